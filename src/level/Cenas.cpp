@@ -1,0 +1,3 @@
+#include "level/Cenas.h"
+
+void registraCenas(astro::Engine&) {}

@@ -1,0 +1,9 @@
+// Registers every scene of the game by name with the engine.
+#pragma once
+
+namespace astro {
+class Engine;
+}
+
+/// Registers "MainMenu", "Fases", "Fase_1" ... "Fase_14" and "Thanks" (those that exist so far).
+void registraCenas(astro::Engine& engine);
