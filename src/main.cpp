@@ -1,7 +1,10 @@
 // The astronauta binary: the game with a window, headless runs, and the progress tool.
-#include "platform/engine/Log.h"
+#include <string_view>
 
-int main() {
-  astro::log::info("astronauta");
-  return 0;
+#include "level/Cenas.h"
+#include "platform/engine/App.h"
+
+int main(int argc, char** argv) {
+  astro::App::setGameSetup(registraCenas);
+  return astro::App::run(argc, argv);
 }

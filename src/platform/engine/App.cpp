@@ -1,0 +1,348 @@
+// The command line, the window loop, the headless loop, screenshots and the state file.
+#include "platform/engine/App.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <charconv>
+#include <cmath>
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/input/InputTimeline.h"
+#include "platform/services/DataFolder.h"
+
+namespace astro {
+
+namespace {
+
+struct Registry {
+  std::vector<ExtraOption> options;
+  std::vector<std::pair<std::string, std::function<std::optional<nlohmann::json>(Engine&)>>> sections;
+  std::vector<std::function<void(Engine&, const SDL_Event&)>> eventHooks;
+  std::function<bool(Engine&, const std::string&)> levelLoader;
+  std::function<void(Engine&)> setup;
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+template <class T>
+bool parseInt(const std::string& s, T& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+bool parsePositiveDouble(const std::string& s, double& out) {
+  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && ptr == s.data() + s.size() && out >= 0 && std::isfinite(out);
+}
+
+constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simulated in one go
+
+}  // namespace
+
+void App::addOption(ExtraOption option) { registry().options.push_back(std::move(option)); }
+void App::addStateSection(std::string name, std::function<std::optional<nlohmann::json>(Engine&)> fn) {
+  registry().sections.emplace_back(std::move(name), std::move(fn));
+}
+void App::addEventHook(std::function<void(Engine&, const SDL_Event&)> hook) {
+  registry().eventHooks.push_back(std::move(hook));
+}
+void App::setLevelLoader(std::function<bool(Engine&, const std::string&)> loader) {
+  registry().levelLoader = std::move(loader);
+}
+void App::setGameSetup(std::function<void(Engine&)> setup) { registry().setup = std::move(setup); }
+
+std::string App::usage() {
+  std::string text =
+      "usage: astronauta [--headless] [--data-dir DIR] [--scene NAME | --level FILE.tmj]\n"
+      "                  [--input FILE] [--frames N | --seconds S] [--fps N] [--seed N]\n"
+      "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n";
+  for (const auto& o : registry().options) {
+    text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
+  }
+  text +=
+      "       astronauta progress show FILE\n"
+      "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n";
+  return text;
+}
+
+std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::string& error) {
+  RunOptions o;
+  auto fault = [&](std::string what) {
+    error = std::move(what);
+    return std::nullopt;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir" || a == "--scene" || a == "--level" || a == "--input" || a == "--state" ||
+               a == "--log" || a == "--screenshot") {
+      if (!value(v) || v.empty()) return fault(a + " needs a value");
+      if (a == "--data-dir") o.dataDir = v;
+      if (a == "--scene") o.scene = v;
+      if (a == "--level") o.level = v;
+      if (a == "--input") o.input = v;
+      if (a == "--state") o.state = v;
+      if (a == "--log") o.logFile = v;
+      if (a == "--screenshot") o.screenshot = v;
+    } else if (a == "--frames") {
+      if (!value(v) || !parseInt(v, o.frames) || o.frames < 0) return fault("--frames needs a whole number of frames");
+    } else if (a == "--seconds") {
+      if (!value(v) || !parsePositiveDouble(v, o.seconds)) return fault("--seconds needs a number of seconds");
+    } else if (a == "--fps") {
+      if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return fault("--fps needs a rate from 1 to 10000");
+    } else if (a == "--seed") {
+      if (!value(v) || !parseInt(v, o.seed)) return fault("--seed needs a whole number");
+    } else if (a == "--at-frame") {
+      if (!value(v) || !parseInt(v, o.atFrame) || o.atFrame < 1) return fault("--at-frame needs a frame number from 1");
+    } else if (a == "--size") {
+      auto x = value(v) ? v.find('x') : std::string::npos;
+      if (x == std::string::npos || !parseInt(v.substr(0, x), o.width) || !parseInt(v.substr(x + 1), o.height) ||
+          o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192) {
+        return fault("--size needs WIDTHxHEIGHT in pixels, e.g. 1280x720");
+      }
+    } else {
+      bool known = false;
+      for (const auto& extra : registry().options) {
+        if (extra.name != a) continue;
+        known = true;
+        if (!value(v)) return fault(a + " needs a value");
+        if (auto problem = extra.apply(v)) return fault(a + ": " + *problem);
+      }
+      if (!known) return fault(fmt::format("unknown option \"{}\"", a));
+    }
+  }
+  if (!o.scene.empty() && !o.level.empty()) return fault("give --scene or --level, not both");
+  if (o.frames >= 0 && o.seconds >= 0) return fault("give --frames or --seconds, not both");
+  if (o.atFrame >= 0 && o.screenshot.empty()) return fault("--at-frame needs --screenshot");
+  return o;
+}
+
+nlohmann::json App::stateOf(Engine& engine) {
+  nlohmann::json state = nlohmann::json::object();
+  state["scene"] = engine.scene().name();
+  state["frame"] = engine.time().frameCount;
+  state["time"] = engine.time().unscaledTime;
+  state["scaledTime"] = engine.time().time;
+  state["timeScale"] = engine.timeScale();
+  for (const auto& [name, fn] : registry().sections) {
+    try {
+      if (auto section = fn(engine)) state[name] = std::move(*section);
+    } catch (const std::exception& e) {
+      log::error(fmt::format("STATE SECTION {} FAILED {}", name, e.what()));
+    }
+  }
+  return state;
+}
+
+namespace {
+
+bool writeScreenshot(SDL_Surface* surface, const std::string& path) {
+  if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    log::error(fmt::format("SCREENSHOT {} NOT WRITTEN: {}", path, IMG_GetError()));
+    return false;
+  }
+  log::info(fmt::format("SCREENSHOT {}", path));
+  return true;
+}
+
+int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
+  if (timeline) engine.setBeforeFrame([timeline](Engine& e) { timeline->apply(e); });
+
+  long frames = o.frames;
+  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * o.fps));
+  if (frames < 0 && o.headless) {
+    // By default a headless run lasts past the script's last event, or ten seconds.
+    double seconds = timeline && !timeline->events().empty() ? timeline->endTime() + 2.0 : 10.0;
+    frames = static_cast<long>(std::llround(seconds * o.fps));
+  }
+  const float frameTime = 1.0f / static_cast<float>(o.fps);
+
+  if (o.headless) {
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    long shotFrame = o.atFrame >= 0 ? o.atFrame : std::max<long>(frames, 1);
+    if (!o.screenshot.empty()) {
+      surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
+      renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+      if (!renderer) {
+        log::error(fmt::format("SCREENSHOT RENDERER FAILED: {}", SDL_GetError()));
+        return 1;
+      }
+      engine.setRenderTarget(renderer, {o.width, o.height});
+    }
+    int code = 0;
+    for (long f = 1; f <= frames && !engine.quitRequested(); ++f) {
+      bool draw = renderer && f == shotFrame;
+      engine.frame(frameTime, draw);
+      if (draw) {
+        SDL_RenderFlush(renderer);
+        if (!writeScreenshot(surface, o.screenshot)) code = 1;
+      }
+    }
+    engine.setRenderTarget(nullptr, {o.width, o.height});
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    return code;
+  }
+
+  SDL_Window* window = SDL_CreateWindow("Astronauta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                        o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::cerr << "astronauta: cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    std::cerr << "astronauta: cannot create a renderer: " << SDL_GetError() << "\n";
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  const auto framePeriod = std::chrono::duration<double>(1.0 / refresh);
+
+  auto updateSize = [&] {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    engine.setRenderTarget(renderer, {w, h});
+  };
+  updateSize();
+  bool fullscreen = false;
+  auto last = std::chrono::steady_clock::now();
+  long frame = 0;
+  while (!engine.quitRequested() && (frames < 0 || frame < frames)) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) engine.quit();
+      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                            event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+        updateSize();
+      }
+      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        updateSize();
+      }
+      for (auto& hook : registry().eventHooks) hook(engine, event);
+      engine.input().handleEvent(event);
+    }
+    auto now = std::chrono::steady_clock::now();
+    double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (frame == 0 || elapsed <= 0) elapsed = 1.0 / refresh;
+    engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
+    SDL_RenderPresent(renderer);
+    ++frame;
+    if (!vsync) {
+      // No vsync: sleep out the rest of the display's frame instead of spinning.
+      auto spent = std::chrono::steady_clock::now() - now;
+      if (spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
+    }
+  }
+  engine.setRenderTarget(nullptr, {o.width, o.height});
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace
+
+int App::run(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto parsed = parse(args, error);
+  if (!parsed) {
+    std::cerr << "astronauta: " << error << "\n" << usage();
+    return 2;
+  }
+  const RunOptions& o = *parsed;
+
+  std::optional<InputTimeline> timeline;
+  if (!o.input.empty()) {
+    timeline = InputTimeline::load(o.input, error);
+    if (!timeline) {
+      std::cerr << "astronauta: " << error << "\n";
+      return 2;
+    }
+  }
+  if (!o.logFile.empty() && !log::addFile(o.logFile)) {
+    std::cerr << "astronauta: cannot write the log file " << o.logFile << "\n";
+    return 2;
+  }
+  if (!o.dataDir.empty()) setDataFolder(o.dataDir);
+
+  if (o.headless) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  Uint32 subsystems = o.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+  if (SDL_Init(subsystems) != 0) {
+    std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+
+  int code = 0;
+  {
+    Engine engine;
+    engine.setHeadless(o.headless);
+    engine.seed(o.seed);
+    engine.setRenderTarget(nullptr, {o.width, o.height});
+    if (registry().setup) registry().setup(engine);
+
+    bool loaded = false;
+    if (!o.level.empty()) {
+      if (!registry().levelLoader) {
+        log::error("LEVEL FILES CANNOT BE PLAYED IN THIS BUILD");
+      } else {
+        loaded = registry().levelLoader(engine, o.level);
+      }
+    } else if (!o.scene.empty()) {
+      loaded = engine.loadSceneNow(o.scene);
+    } else {
+      auto names = engine.sceneNames();
+      std::string first = engine.hasScene("MainMenu") ? "MainMenu" : (names.empty() ? "" : names.front());
+      loaded = !first.empty() && engine.loadSceneNow(first);
+    }
+    if (!loaded) {
+      std::cerr << "astronauta: nothing to play (see the log above)\n";
+      code = 2;
+    } else {
+      code = runLoop(engine, o, timeline ? &*timeline : nullptr);
+      if (!o.state.empty()) {
+        std::ofstream out(o.state, std::ios::binary);
+        out << stateOf(engine).dump(2) << "\n";
+        if (!out) {
+          std::cerr << "astronauta: cannot write the state file " << o.state << "\n";
+          code = code ? code : 1;
+        }
+      }
+    }
+  }
+  IMG_Quit();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace astro

@@ -1,0 +1,68 @@
+// Running the one binary: with a window, or headless with scripted input, a fixed frame time,
+// a state file and screenshots. Game code plugs in scenes, extra options and state sections.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+union SDL_Event;
+
+namespace astro {
+
+class Engine;
+
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;
+  std::string scene;
+  std::string level;
+  std::string input;
+  std::string state;
+  std::string logFile;
+  std::string screenshot;
+  long frames = -1;
+  double seconds = -1;
+  int fps = 60;
+  unsigned seed = 0;
+  long atFrame = -1;
+  int width = 1280;
+  int height = 720;
+};
+
+/// An extra command-line option a later part of the game adds ("--ads", "--games-signin").
+struct ExtraOption {
+  std::string name;   ///< with the dashes
+  std::string value;  ///< the value's placeholder for the usage text, e.g. "MODE"
+  std::string help;
+  /// Takes the value; returns an error text when it is not acceptable.
+  std::function<std::optional<std::string>(const std::string&)> apply;
+};
+
+class App {
+ public:
+  /// Adds an option to the command line (call before run).
+  static void addOption(ExtraOption option);
+  /// Adds a section to the --state file; fn returns nothing when the section does not apply.
+  static void addStateSection(std::string name, std::function<std::optional<nlohmann::json>(Engine&)> fn);
+  /// Sees every SDL event of a windowed run before the engine's input does (UI pointer events).
+  static void addEventHook(std::function<void(Engine&, const SDL_Event&)> hook);
+  /// Plays a level file (--level); returns false after logging why it cannot.
+  static void setLevelLoader(std::function<bool(Engine&, const std::string& file)> loader);
+  /// Called once the engine exists, to register scenes and services.
+  static void setGameSetup(std::function<void(Engine&)> setup);
+
+  /// Parses the command line. Returns nothing and fills error on a fault.
+  static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
+  static std::string usage();
+  /// The whole run; returns the process exit code (2 for a bad command line).
+  static int run(int argc, char** argv);
+
+  /// The state file's object for this engine at this moment.
+  static nlohmann::json stateOf(Engine& engine);
+};
+
+}  // namespace astro

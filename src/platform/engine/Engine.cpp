@@ -1,0 +1,169 @@
+// The frame loop and scene loading.
+#include "platform/engine/Engine.h"
+
+#include <SDL.h>
+
+#include <cassert>
+#include <fmt/format.h>
+
+#include "platform/engine/Log.h"
+
+namespace astro {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double kFixedEpsilon = 1e-7;
+}  // namespace
+
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+  scene_ = std::make_unique<Scene>(*this);
+}
+
+Engine::~Engine() {
+  scene_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::current() {
+  assert(g_current && "no engine is running");
+  return *g_current;
+}
+
+bool Engine::exists() { return g_current != nullptr; }
+
+void Engine::setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+
+void Engine::registerScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+
+bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> out;
+  for (const auto& [name, build] : scenes_) out.push_back(name);
+  return out;
+}
+
+void Engine::loadScene(std::string name) {
+  if (!hasScene(name)) {
+    log::error(fmt::format("SCENE NOT FOUND: \"{}\"", name));
+    return;
+  }
+  pendingLoad_ = std::move(name);
+}
+
+bool Engine::loadSceneNow(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    log::error(fmt::format("SCENE NOT FOUND: \"{}\"", name));
+    return false;
+  }
+  SceneBuilder build = it->second;  // a copy: the builder may register scenes
+  performLoad(name, build);
+  return true;
+}
+
+void Engine::loadSceneNow(const std::string& name, const SceneBuilder& build) { performLoad(name, build); }
+
+void Engine::keepAcrossLoads(GameObject& object) {
+  if (object.transform().parent()) object.transform().setParent(nullptr, true);
+  for (const auto& k : kept_) {
+    if (k.get() == &object) return;
+  }
+  kept_.emplace_back(&object);
+}
+
+void Engine::performLoad(const std::string& name, const SceneBuilder& build) {
+  pendingLoad_.reset();
+  std::vector<GameObject*> kept;
+  for (const auto& k : kept_) {
+    if (GameObject* o = k.get(); o && !o->destroyed()) kept.push_back(o);
+  }
+  std::erase_if(kept_, [](const Handle<GameObject>& h) { return !h; });
+  // Every object of the old scene is gone before the first one of the new scene is made.
+  scene_->unload(kept, name);
+  fixedAccumulator_ = 0;
+  Scene::BuildScope scope(*scene_);
+  if (build) build(*scene_);
+}
+
+void Engine::postToMainThread(std::function<void()> work) {
+  std::lock_guard lock(queueMutex_);
+  queue_.push_back(std::move(work));
+}
+
+void Engine::drainMainThread() {
+  {
+    std::lock_guard lock(queueMutex_);
+    if (queue_.empty()) return;
+    running_.swap(queue_);
+  }
+  for (auto& work : running_) {
+    if (work) work();
+  }
+  running_.clear();
+}
+
+float Engine::randomRange(float min, float max) {
+  if (max < min) std::swap(min, max);
+  return std::uniform_real_distribution<float>(min, max)(rng_);
+}
+
+int Engine::randomRange(int min, int maxExclusive) {
+  if (maxExclusive <= min) return min;
+  return std::uniform_int_distribution<int>(min, maxExclusive - 1)(rng_);
+}
+
+void Engine::frame(float unscaledSeconds, bool draw) {
+  if (beforeFrame_) beforeFrame_(*this);
+  time_.unscaledDeltaTime = unscaledSeconds;
+  time_.deltaTime = unscaledSeconds * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += unscaledSeconds;
+  ++time_.frameCount;
+
+  input_.beginFrame();
+  drainMainThread();
+  Scene& s = *scene_;
+  s.runStarts();
+
+  fixedAccumulator_ += time_.deltaTime;
+  int steps = 0;
+  const float frameDelta = time_.deltaTime;
+  while (fixedAccumulator_ + kFixedEpsilon >= Time::kFixedDeltaTime && steps < Time::kMaxFixedStepsPerFrame) {
+    fixedAccumulator_ -= Time::kFixedDeltaTime;
+    ++steps;
+    time_.inFixedStep = true;
+    time_.deltaTime = Time::kFixedDeltaTime;
+    s.runFixedStep(Time::kFixedDeltaTime);
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+  if (steps == Time::kMaxFixedStepsPerFrame && fixedAccumulator_ > Time::kFixedDeltaTime) {
+    fixedAccumulator_ = 0;  // too far behind: drop the backlog rather than spiral
+  }
+
+  s.runUpdate();
+  s.runSequencesAndTimers();
+  s.runAnimate(time_.deltaTime);
+  s.runLateUpdate();
+  if (draw && renderer_) {
+    SDL_SetRenderDrawColor(renderer_, 8, 10, 24, 255);
+    SDL_RenderClear(renderer_);
+    s.runRender();
+  }
+  s.sweep();
+  input_.endFrame();
+  if (pendingLoad_) {
+    std::string name = *pendingLoad_;
+    auto it = scenes_.find(name);
+    if (it != scenes_.end()) {
+      SceneBuilder build = it->second;
+      performLoad(name, build);
+    } else {
+      pendingLoad_.reset();
+    }
+  }
+}
+
+}  // namespace astro

@@ -1,0 +1,48 @@
+// Scripted input: a timeline of input events read from a text file (the --input option).
+//
+//   # seconds  action   name         value
+//   0.0        hold     Horizontal   1      # held at a value until released
+//   2.5        release  Horizontal
+//   1.0        press    Jump                # pressed for one frame
+//   3.0        click    btnJogar            # presses the active button with this object name
+//   4.0        key      Escape              # a key pressed for one frame
+//
+// Times count unscaled seconds from the start of the run, so a paused game still reaches them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace astro {
+
+class Engine;
+
+struct InputEvent {
+  enum class Action { Hold, Release, Press, Click, Key };
+  double time = 0;
+  Action action = Action::Press;
+  std::string name;
+  float value = 1.0f;
+  int line = 0;
+};
+
+class InputTimeline {
+ public:
+  /// Parses a timeline. On a fault returns nothing and sets error to "FILE:LINE: fault".
+  static std::optional<InputTimeline> parse(const std::string& text, const std::string& fileName, std::string& error);
+  static std::optional<InputTimeline> load(const std::string& path, std::string& error);
+
+  const std::vector<InputEvent>& events() const { return events_; }
+  /// Time of the last event (0 when empty).
+  double endTime() const;
+
+  /// Applies every event due at the engine's current unscaled time (call before each frame).
+  void apply(Engine& engine);
+
+ private:
+  std::vector<InputEvent> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace astro
