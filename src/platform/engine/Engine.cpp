@@ -153,7 +153,6 @@ void Engine::frame(float unscaledSeconds, bool draw) {
     s.runRender();
   }
   s.sweep();
-  input_.endFrame();
   if (pendingLoad_) {
     std::string name = *pendingLoad_;
     auto it = scenes_.find(name);

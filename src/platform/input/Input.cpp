@@ -106,15 +106,10 @@ void Input::releaseAll(Source source) {
 void Input::latch(std::vector<Entry>& list, const Input& self) {
   for (auto& e : list) {
     for (View v : {View::Device, View::Virtual}) {
+      e.prev[idx(v)] = e.now[idx(v)];
       e.now[idx(v)] = std::fabs(self.viewValue(e, v)) >= kPressedThreshold;
     }
-  }
-}
-
-void Input::rollOver(std::vector<Entry>& list) {
-  for (auto& e : list) {
-    e.prev[0] = e.now[0];
-    e.prev[1] = e.now[1];
+    // A one-frame press has been seen by this frame; it is released in the next.
     std::fill(std::begin(e.pulse), std::end(e.pulse), false);
   }
 }
@@ -122,11 +117,6 @@ void Input::rollOver(std::vector<Entry>& list) {
 void Input::beginFrame() {
   latch(controls_, *this);
   latch(keys_, *this);
-}
-
-void Input::endFrame() {
-  rollOver(controls_);
-  rollOver(keys_);
 }
 
 void Input::handleEvent(const SDL_Event& event) {

@@ -49,9 +49,9 @@ class Input {
   /// Keyboard and gamepad events from SDL.
   void handleEvent(const SDL_Event& event);
 
-  /// Frame bookkeeping (the engine calls these): latch at the frame's start, roll over at its end.
+  /// Latches this frame's state at the frame's start (the engine calls it). Queries then answer
+  /// for this frame until the next one begins; a one-frame press is consumed here.
   void beginFrame();
-  void endFrame();
 
  private:
   static constexpr int kSources = 3;
@@ -66,7 +66,6 @@ class Input {
   const Entry* find(const std::vector<Entry>& list, std::string_view name) const;
   float viewValue(const Entry& e, View view) const;
   static void latch(std::vector<Entry>& list, const Input& self);
-  static void rollOver(std::vector<Entry>& list);
 
   std::vector<Entry> controls_;  // axes and buttons
   std::vector<Entry> keys_;      // keys, on the device source only

@@ -1,0 +1,88 @@
+// The binary's command line: exit codes, the state file, scripted runs and screenshots.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+struct Outcome {
+  int code;
+  std::string output;
+};
+
+Outcome runGame(const std::string& args) {
+  std::string command = std::string(ASTRO_BINARY) + " " + args + " 2>&1";
+  Outcome r{-1, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return r;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+  int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+nlohmann::json readJson(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return nlohmann::json::parse(in);
+}
+
+}  // namespace
+
+TEST(CommandLine, badOptionsAndValuesGiveTheUsageAndExitCode2) {
+  for (const char* args : {"--bogus", "--frames", "--frames ten", "--fps 0", "--seconds -1", "--scene",
+                           "--frames 5 --seconds 1", "--at-frame 3", "--size 10"}) {
+    Outcome r = runGame(std::string("--headless ") + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.output.find("usage: astronauta"), std::string::npos) << args;
+  }
+}
+
+TEST(CommandLine, aBrokenInputTimelineStopsTheRunBeforeItStarts) {
+  astro::test::TempDir dir;
+  auto input = dir.path() / "route.txt";
+  std::ofstream(input) << "0 hold Horizontal 1\n1.0 jmp Jump\n";
+  Outcome r = runGame("--headless --data-dir " + dir.path().string() + " --input " + input.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find(input.string() + ":2: unknown action \"jmp\""), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, headlessRunWritesTheStateFileCountingUnscaledTime) {
+  astro::test::TempDir dir;
+  auto state = dir.path() / "state.json";
+  Outcome r = runGame("--headless --scene Demo --fps 50 --seconds 2 --data-dir " + dir.path().string() + " --state " +
+                  state.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto s = readJson(state);
+  EXPECT_EQ(s["scene"], "Demo");
+  EXPECT_EQ(s["frame"], 100);
+  EXPECT_NEAR(s["time"].get<double>(), 2.0, 1e-4);
+  EXPECT_EQ(s["timeScale"], 1.0);
+}
+
+TEST(CommandLine, unknownSceneIsAnErrorNotAnEmptyRun) {
+  astro::test::TempDir dir;
+  Outcome r = runGame("--headless --frames 1 --scene Nowhere --data-dir " + dir.path().string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("error: SCENE NOT FOUND: \"Nowhere\""), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, headlessScreenshotWritesAPngOfTheAskedSize) {
+  astro::test::TempDir dir;
+  auto png = dir.path() / "shot.png";
+  Outcome r = runGame("--headless --scene Demo --frames 3 --size 320x200 --screenshot " + png.string() +
+                  " --at-frame 2 --data-dir " + dir.path().string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(png, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  ASSERT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
+  auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  EXPECT_EQ(be32(16), 320);
+  EXPECT_EQ(be32(20), 200);
+}
