@@ -8,9 +8,12 @@ namespace Kovani {
 
 std::string_view nomeDaForma(FormaContagem forma) {
   switch (forma) {
-    case FormaContagem::Zero: return "zero";
-    case FormaContagem::One: return "one";
-    case FormaContagem::Other: return "other";
+    case FormaContagem::Zero:
+      return "zero";
+    case FormaContagem::One:
+      return "one";
+    case FormaContagem::Other:
+      return "other";
   }
   return "other";
 }

@@ -2,6 +2,7 @@
 #include "i18n/I18n.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "i18n/FormaContagem.h"
 #include "i18n/formataTexto.h"
@@ -69,14 +70,19 @@ void I18n::carregaTabela() {
     return;
   }
   const std::string nome = "Locales/" + atual_;
-  const auto recurso = fonte_(nome);
-  if (!recurso) {
-    relataErroUmaVez(kPrefixoErroTabela + nome + ": arquivo não encontrado");
-    return;
+  try {
+    const auto recurso = fonte_(nome);
+    if (!recurso) {
+      relataErroUmaVez(kPrefixoErroTabela + nome + ": arquivo não encontrado");
+      return;
+    }
+    auto leitura = TabelaTraducao::le(recurso->text, recurso->path.string());
+    if (leitura.erro) relataErroUmaVez(kPrefixoErroTabela + *leitura.erro);
+    tabela_ = std::move(leitura.tabela);
+  } catch (const std::exception& e) {
+    // A screen asks for its texts at start-up; an unreadable table must not stop it.
+    relataErroUmaVez(kPrefixoErroTabela + nome + ": " + e.what());
   }
-  auto leitura = TabelaTraducao::le(recurso->text, recurso->path.string());
-  if (leitura.erro) relataErroUmaVez(kPrefixoErroTabela + *leitura.erro);
-  tabela_ = std::move(leitura.tabela);
 }
 
 std::string I18n::translate(std::string_view key, const Argumentos& argumentos) {

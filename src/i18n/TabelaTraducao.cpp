@@ -10,9 +10,12 @@ namespace Kovani {
 
 const std::optional<std::string>& TextoContado::forma(FormaContagem f) const {
   switch (f) {
-    case FormaContagem::Zero: return zero;
-    case FormaContagem::One: return one;
-    case FormaContagem::Other: return other;
+    case FormaContagem::Zero:
+      return zero;
+    case FormaContagem::One:
+      return one;
+    case FormaContagem::Other:
+      return other;
   }
   return other;
 }
@@ -29,8 +32,8 @@ struct FalhaDeForma {
 std::string mensagem(std::string_view origem, std::string_view texto, std::size_t deslocamento,
                      std::string_view descricao) {
   const auto lc = detail::linhaColuna(texto, deslocamento);
-  return std::string(origem) + " linha " + std::to_string(lc.linha) + ", coluna " + std::to_string(lc.coluna) +
-         ": " + std::string(descricao);
+  return std::string(origem) + " linha " + std::to_string(lc.linha) + ", coluna " + std::to_string(lc.coluna) + ": " +
+         std::string(descricao);
 }
 
 /// nlohmann's message repeats its own byte-based position before a colon; keep only the fault.
@@ -89,7 +92,8 @@ TabelaTraducao::Leitura TabelaTraducao::le(std::string_view texto, std::string_v
   for (const auto& [chave, valor] : documento.items()) {
     EntradaTraducao entrada;
     if (auto falha = leEntrada(chave, valor, entrada)) {
-      leitura.erro = mensagem(origem, texto, detail::inicioDoValor(texto, falha->caminho).value_or(0), falha->descricao);
+      leitura.erro =
+          mensagem(origem, texto, detail::inicioDoValor(texto, falha->caminho).value_or(0), falha->descricao);
       leitura.tabela.entradas_.clear();
       return leitura;
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "TabelasDeTeste.h"
 
 using Kovani::Argumentos;
@@ -54,19 +56,22 @@ const std::vector<Caso> kCasos = {
     {"LITERAL", {7}, "{7} e {x}", ""},
     {"DOIS", {1}, "1 e {1}", "I18N FORMATO DOIS: marcador {1} sem argumento"},
     {"DOIS", {1, "dois", 3}, "1 e dois", ""},
-    {"TORTO", {3}, "A 3 B } C {x",
+    {"TORTO",
+     {3},
+     "A 3 B } C {x",
      "I18N FORMATO TORTO: '}' sem '{' na posição 8; '{' sem marcador válido na posição 12"},
 };
 
 TEST(I18n, translateFollowsTheTableTheCountRuleAndThePlaceholders) {
   TabelasDeTeste tabelas({{"en-US", kTabelaInglesa}});
   for (const auto& caso : kCasos) {
-    SCOPED_TRACE(std::string(caso.chave) + " with " + std::to_string(caso.argumentos.size()) + " argument(s), expecting " +
-                 caso.esperado);
+    SCOPED_TRACE(std::string(caso.chave) + " with " + std::to_string(caso.argumentos.size()) +
+                 " argument(s), expecting " + caso.esperado);
     astro::LogCapture capture;
     EXPECT_EQ(I18n::instance().translate(caso.chave, caso.argumentos), caso.esperado);
-    const std::vector<std::string> esperadas =
-        std::string_view(caso.linhaDoLog).empty() ? std::vector<std::string>{} : std::vector<std::string>{caso.linhaDoLog};
+    const std::vector<std::string> esperadas = std::string_view(caso.linhaDoLog).empty()
+                                                   ? std::vector<std::string>{}
+                                                   : std::vector<std::string>{caso.linhaDoLog};
     EXPECT_EQ(capture.texts(astro::LogLevel::Info), esperadas);
     EXPECT_TRUE(capture.texts(astro::LogLevel::Error).empty());
   }
@@ -129,6 +134,18 @@ TEST(I18n, missingTableIsReportedOnceAndShowsEveryKey) {
             std::vector<std::string>{"ERRO TABELA DE TRADUÇÃO Locales/pt-BR: arquivo não encontrado"});
 }
 
+TEST(I18n, tableThatCannotBeReadIsReportedAndShowsEveryKey) {
+  astro::log::setConsole(false);
+  I18n::reset(
+      [](std::string_view) -> std::optional<astro::TextResource> { throw std::runtime_error("disco ilegível"); });
+  astro::LogCapture capture;
+  EXPECT_EQ(I18n::instance().translate("JOGAR", {}), "JOGAR");
+  EXPECT_EQ(capture.texts(astro::LogLevel::Error),
+            std::vector<std::string>{"ERRO TABELA DE TRADUÇÃO Locales/en-US: disco ilegível"});
+  I18n::reset();
+  astro::log::setConsole(true);
+}
+
 struct TabelaQuebrada {
   const char* descricao;
   std::string json;
@@ -156,7 +173,8 @@ TEST(I18n, brokenTableIsReportedOnceWithItsPlaceAndActsEmpty) {
     EXPECT_EQ(I18n::instance().translate("A", {}), "A");
     const auto erros = capture.texts(astro::LogLevel::Error);
     ASSERT_EQ(erros.size(), 1u);
-    const std::string inicio = std::string("ERRO TABELA DE TRADUÇÃO assets/Locales/pt-BR.json ") + quebrada.lugar + ": ";
+    const std::string inicio =
+        std::string("ERRO TABELA DE TRADUÇÃO assets/Locales/pt-BR.json ") + quebrada.lugar + ": ";
     EXPECT_TRUE(erros[0].starts_with(inicio)) << erros[0];
     EXPECT_GT(erros[0].size(), inicio.size()) << "the error says what is wrong";
   }

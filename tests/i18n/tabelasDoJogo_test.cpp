@@ -39,11 +39,28 @@ std::map<std::string, TabelaTraducao> tabelasDoJogo() {
 /// Keys whose callers find them elsewhere than in src/: the screens' labels and the achievement
 /// texts of the games service screens.
 std::vector<std::string> chavesDasTelas() {
-  std::vector<std::string> chaves = {
-      "JOGAR", "CONFIGURAÇÕES", "IDIOMA", "MÚSICA", "SOM", "VIBRAÇÃO", "CREDITOS", "SELECIONE A FASE",
-      "VOCÊ MORREU", "SUCESSO", "PAUSADO", "PRÓXIMO", "RETOMAR", "REVIVER", "AGRADECIMENTOS_ESTRELAS{0}",
-      "AGRADECIMENTOS_TEXTO", "TUTORIAL_1_1", "TUTORIAL_1_2", "TUTORIAL_1_3", "TUTORIAL_1_4", "CONQUISTAS",
-      "RANKING"};
+  std::vector<std::string> chaves = {"JOGAR",
+                                     "CONFIGURAÇÕES",
+                                     "IDIOMA",
+                                     "MÚSICA",
+                                     "SOM",
+                                     "VIBRAÇÃO",
+                                     "CREDITOS",
+                                     "SELECIONE A FASE",
+                                     "VOCÊ MORREU",
+                                     "SUCESSO",
+                                     "PAUSADO",
+                                     "PRÓXIMO",
+                                     "RETOMAR",
+                                     "REVIVER",
+                                     "AGRADECIMENTOS_ESTRELAS{0}",
+                                     "AGRADECIMENTOS_TEXTO",
+                                     "TUTORIAL_1_1",
+                                     "TUTORIAL_1_2",
+                                     "TUTORIAL_1_3",
+                                     "TUTORIAL_1_4",
+                                     "CONQUISTAS",
+                                     "RANKING"};
   for (const char* conquista : {"PRIMEIRA_FASE", "PLANTAS_NO_CAMINHO", "50_ESTRELAS", "100_ESTRELAS", "1K_ESTRELAS",
                                 "COLECIONADOR", "CACADOR_DE_MONSTROS", "ALIEN_ATIRADOR", "LUGAR_ESCONDIDO",
                                 "MONSTRO_VOADOR", "FIM_DE_JOGO", "TODAS_AS_ESTRELAS"}) {
@@ -99,7 +116,7 @@ TEST(tabelasDoJogo, keyFinderSeesBothCallShapesAndNothingElse) {
     char aspas = '"'; i18n->translate(textos[i], {}); retranslate("OUTRA_FUNCAO");
     chave("COM \"ASPAS\"");
   )src",
-                                                  "exemplo.cpp");
+                                                    "exemplo.cpp");
   std::vector<std::pair<std::string, int>> chaves;
   for (const auto& a : achadas) chaves.emplace_back(a.chave, a.linha);
   const std::vector<std::pair<std::string, int>> esperadas = {
