@@ -1,0 +1,25 @@
+// How each kind of translation argument is written into a text.
+#include "i18n/Argumento.h"
+
+#include <array>
+#include <charconv>
+
+namespace Kovani {
+
+namespace {
+struct EmTexto {
+  std::string operator()(bool flag) const { return flag ? "True" : "False"; }
+  std::string operator()(std::int64_t numero) const { return std::to_string(numero); }
+  std::string operator()(double numero) const {
+    std::array<char, 32> buffer{};
+    auto [fim, erro] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero);
+    if (erro != std::errc{}) return std::to_string(numero);
+    return std::string(buffer.data(), fim);
+  }
+  std::string operator()(const std::string& texto) const { return texto; }
+};
+}  // namespace
+
+std::string Argumento::texto() const { return std::visit(EmTexto{}, valor_); }
+
+}  // namespace Kovani
