@@ -19,7 +19,7 @@ echo "== tests under ASan + UBSan"
 cmake -S . -B build/asan -G Ninja -DASTRO_WERROR=ON -DASTRO_SANITIZE=ON -DASTRO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/asan -j "$jobs"
-(cd build/asan && ASAN_OPTIONS=detect_leaks=0 ctest -j "$jobs" --output-on-failure --timeout 600)
+(cd build/asan && ctest -j "$jobs" --output-on-failure --timeout 600)
 
 for step in tools/ci.d/*.sh; do
   [[ -e "$step" ]] || continue
