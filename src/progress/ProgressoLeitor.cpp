@@ -79,13 +79,13 @@ struct Valor {
 };
 
 struct Membro {
-  std::string nome;
+  std::string_view nome;
   std::uint8_t tipo = kTipoObjeto;
   std::uint8_t primitivo = 0;
 };
 
 struct Classe {
-  std::string nome;
+  std::string_view nome;
   std::vector<Membro> membros;
 };
 
@@ -93,10 +93,12 @@ struct Objeto {
   enum Genero : std::uint8_t { DeClasse, ArrayDeObjetos, ArrayDePrimitivos, Texto } genero = DeClasse;
   std::size_t offset = 0;
   std::size_t classe = 0;        // index of its metadata, for class objects
-  std::vector<Valor> valores;    // member values, or the non-null elements of an object array
+  std::size_t primeiroValor = 0;  // where a class object's member values begin in the table
+  std::vector<Valor> valores;    // the non-null elements of an object array
   std::vector<std::int64_t> posicoes;  // the slot of each element of an object array
   std::int64_t tamanho = 0;      // slots of an array
   bool unidimensional = false;
+  ListaProgresso::Registro registro;  // the record made from it, once resolved
 };
 
 class Leitor {
@@ -104,6 +106,8 @@ class Leitor {
   Leitor(std::span<const std::uint8_t> bytes, const std::string& nome) : bytes_(bytes), nome_(nome) {}
 
   std::shared_ptr<ListaProgresso> le() {
+    objetos_.reserve(32);
+    valores_.reserve(64);
     leRegistros();
     return resolve();
   }
@@ -116,10 +120,12 @@ class Leitor {
   std::size_t resta() const { return bytes_.size() - pos_; }
 
   void precisa(std::size_t n, const char* oque) const {
-    if (resta() < n) {
-      falha(pos_, std::string("the file ends inside ") + oque + " (" + std::to_string(n) +
-                      " bytes needed, " + std::to_string(resta()) + " left)");
-    }
+    if (resta() < n) [[unlikely]] faltam(n, oque);
+  }
+
+  [[noreturn, gnu::noinline]] void faltam(std::size_t n, const char* oque) const {
+    falha(pos_, std::string("the file ends inside ") + oque + " (" + std::to_string(n) +
+                    " bytes needed, " + std::to_string(resta()) + " left)");
   }
 
   std::uint8_t u8(const char* oque) {
@@ -154,7 +160,8 @@ class Leitor {
   }
 
   // Length as a 7-bit variable-length integer of at most five bytes, then UTF-8 bytes.
-  std::string texto(const char* oque) {
+  // The text stays inside the input, which outlives the parse.
+  std::string_view texto(const char* oque) {
     const std::size_t at = pos_;
     std::uint64_t n = 0;
     for (int i = 0;; ++i) {
@@ -170,7 +177,7 @@ class Leitor {
       falha(at, std::string("the length of ") + oque + " (" + std::to_string(n) +
                     ") is larger than the rest of the file (" + std::to_string(resta()) + " bytes)");
     }
-    std::string s(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(n));
+    std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), static_cast<std::size_t>(n));
     pos_ += static_cast<std::size_t>(n);
     return s;
   }
@@ -223,8 +230,7 @@ class Leitor {
 
   void biblioteca(std::size_t at) {
     const std::int32_t id = i32("a library id");
-    std::string nome = texto("a library name");
-    if (!bibliotecas_.emplace(id, std::move(nome)).second) {
+    if (!bibliotecas_.emplace(id, texto("a library name")).second) {
       falha(at, "library id " + std::to_string(id) + " is declared twice");
     }
   }
@@ -374,16 +380,16 @@ class Leitor {
   }
 
   void membros(std::int32_t id, int profundidade) {
+    // Objects nested inside take their values after this object's, so these are set aside first.
     Objeto& o = objetos_.at(id);  // references into the table stay valid while it grows
     const std::size_t n = classes_[o.classe].membros.size();
-    o.valores.reserve(n);
+    const std::size_t primeiro = valores_.size();
+    o.primeiroValor = primeiro;
+    valores_.resize(primeiro + n);
     for (std::size_t i = 0; i < n; ++i) {
       const Membro& m = classes_[o.classe].membros[i];
-      if (m.tipo == kTipoPrimitivo) {
-        o.valores.push_back(primitivo(m.primitivo));
-      } else {
-        o.valores.push_back(valor(profundidade, nullptr));
-      }
+      const Valor v = m.tipo == kTipoPrimitivo ? primitivo(m.primitivo) : valor(profundidade, nullptr);
+      valores_[primeiro + i] = v;
     }
   }
 
@@ -448,7 +454,7 @@ class Leitor {
   const Valor* membro(const Objeto& o, std::string_view nome) const {
     const Classe& c = classes_[o.classe];
     for (std::size_t i = 0; i < c.membros.size(); ++i) {
-      if (c.membros[i].nome == nome) return &o.valores[i];
+      if (c.membros[i].nome == nome) return &valores_[o.primeiroValor + i];
     }
     return nullptr;
   }
@@ -491,7 +497,6 @@ class Leitor {
 
     std::vector<ListaProgresso::Registro> registros;
     registros.reserve(static_cast<std::size_t>(n));
-    std::unordered_map<std::int32_t, ListaProgresso::Registro> lidos;
     for (std::int32_t k = 0; k < n; ++k) {
       const auto idx = static_cast<std::size_t>(k);
       if (idx >= array.posicoes.size() || array.posicoes[idx] != k) {
@@ -499,16 +504,15 @@ class Leitor {
       }
       const Valor& v = array.valores[idx];
       if (v.tipo != Valor::Objeto) falha(array.offset, "slot " + std::to_string(k) + " of the list holds a plain value");
-      ListaProgresso::Registro& r = lidos[v.n];
-      if (!r) r = registro(k, v.n);
-      registros.push_back(r);
+      Objeto& o = objetos_.at(v.n);
+      if (!o.registro) o.registro = registro(k, o);
+      registros.push_back(o.registro);
     }
     const std::int32_t v = versao && versao->tipo == Valor::Int32 ? versao->n : 0;
     return std::make_shared<ListaProgresso>(std::move(registros), static_cast<std::int32_t>(array.tamanho), v);
   }
 
-  ListaProgresso::Registro registro(std::int32_t slot, std::int32_t id) const {
-    const Objeto& o = objetos_.at(id);
+  ListaProgresso::Registro registro(std::int32_t slot, const Objeto& o) const {
     if (o.genero != Objeto::DeClasse || classes_[o.classe].nome != "ProgressoFase") {
       falha(o.offset, "slot " + std::to_string(slot) + " of the list is not a ProgressoFase but " + descreve(o));
     }
@@ -530,8 +534,9 @@ class Leitor {
   std::size_t pos_ = 0;
   std::int32_t raiz_ = 0;
   std::unordered_map<std::int32_t, Objeto> objetos_;
-  std::unordered_map<std::int32_t, std::string> bibliotecas_;
+  std::unordered_map<std::int32_t, std::string_view> bibliotecas_;
   std::vector<Classe> classes_;
+  std::vector<Valor> valores_;  // the member values of every class object
   std::vector<std::pair<std::int32_t, std::size_t>> referencias_;
 };
 
