@@ -1,10 +1,10 @@
 // Benchmarks of the progress file with the fourteen records a finished game holds: serialising
 // and parsing alone, and a whole SaveFase + Load with the flush to disk.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "platform/engine/Log.h"
 #include "platform/services/DataFolder.h"

@@ -5,8 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-ListaProgresso::ListaProgresso(std::vector<Registro> registros, std::int32_t capacidade,
-                               std::int32_t versao)
+ListaProgresso::ListaProgresso(std::vector<Registro> registros, std::int32_t capacidade, std::int32_t versao)
     : registros_(std::move(registros)), capacidade_(capacidade), versao_(versao) {
   if (capacidade_ < 0 || static_cast<std::size_t>(capacidade_) < registros_.size()) {
     throw std::invalid_argument("ListaProgresso: fewer slots than records");
@@ -17,8 +16,7 @@ ListaProgresso::ListaProgresso(std::vector<Registro> registros, std::int32_t cap
 }
 
 ListaProgresso::Registro ListaProgresso::procura(std::int32_t fase) const {
-  auto it = std::find_if(registros_.begin(), registros_.end(),
-                         [fase](const Registro& r) { return r->fase == fase; });
+  auto it = std::find_if(registros_.begin(), registros_.end(), [fase](const Registro& r) { return r->fase == fase; });
   return it == registros_.end() ? nullptr : *it;
 }
 

@@ -5,8 +5,7 @@
 
 namespace {
 
-constexpr std::string_view kBiblioteca =
-    "Assembly-CSharp, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::string_view kBiblioteca = "Assembly-CSharp, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 constexpr std::string_view kTipoLista =
     "System.Collections.Generic.List`1[[ProgressoFase, Assembly-CSharp, Version=1.0.0.0, "
     "Culture=neutral, PublicKeyToken=null]]";

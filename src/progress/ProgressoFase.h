@@ -17,8 +17,7 @@ class ProgressoFase {
 
   /// All four fields 0, for a creator that sets them one by one.
   ProgressoFase() = default;
-  ProgressoFase(std::int32_t _fase, std::int32_t _estrelas, std::int32_t _estrelasPegas,
-                std::int32_t _desbloqueada)
+  ProgressoFase(std::int32_t _fase, std::int32_t _estrelas, std::int32_t _estrelasPegas, std::int32_t _desbloqueada)
       : fase(_fase), estrelas(_estrelas), estrelasPegas(_estrelasPegas), desbloqueada(_desbloqueada) {}
 
   bool operator==(const ProgressoFase&) const = default;

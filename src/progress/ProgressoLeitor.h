@@ -20,5 +20,4 @@
 /// a reference to an object that is not there, a root that is not a list of ProgressoFase, a
 /// null or foreign object among the first `_size` slots, a `_size` that is negative or larger
 /// than the slots. Work and memory grow with the size of the input only.
-std::shared_ptr<ListaProgresso> decodificaProgresso(std::span<const std::uint8_t> bytes,
-                                                    const std::string& nome);
+std::shared_ptr<ListaProgresso> decodificaProgresso(std::span<const std::uint8_t> bytes, const std::string& nome);

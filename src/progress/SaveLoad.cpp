@@ -7,7 +7,9 @@
 #include "platform/services/DataFolder.h"
 #include "progress/ArquivoProgresso.h"
 
-std::string SaveLoad::Caminho() { return astro::dataFolder() + "/fases.gd"; }
+std::string SaveLoad::Caminho() {
+  return astro::dataFolder() + "/fases.gd";
+}
 
 std::shared_ptr<ListaProgresso> SaveLoad::Load() {
   const std::string caminho = Caminho();
@@ -43,9 +45,13 @@ std::string SaveLoad::MoveArquivoIlegivel() {
   return destino;
 }
 
-std::int64_t SaveLoad::SomaEstrelas() { return savedGamesFases->somaEstrelas(); }
+std::int64_t SaveLoad::SomaEstrelas() {
+  return savedGamesFases->somaEstrelas();
+}
 
-std::int64_t SaveLoad::SomaEstrelasPegas() { return savedGamesFases->somaEstrelasPegas(); }
+std::int64_t SaveLoad::SomaEstrelasPegas() {
+  return savedGamesFases->somaEstrelasPegas();
+}
 
 void SaveLoad::Reinicia() {
   savedGamesFases = std::make_shared<ListaProgresso>();

@@ -57,8 +57,7 @@ int progressCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
       for (int i = 0; i < 4; ++i) {
         const std::optional<std::int32_t> v = inteiro(argv[3 + i]);
         if (!v) {
-          err << "astronauta progress: " << nomes[i] << " must be a 32-bit integer, not \"" << argv[3 + i]
-              << "\"\n"
+          err << "astronauta progress: " << nomes[i] << " must be a 32-bit integer, not \"" << argv[3 + i] << "\"\n"
               << kUso;
           return 2;
         }

@@ -60,20 +60,34 @@ inline Bytes cabecalho(std::int32_t raiz = 1, std::int32_t maior = 1, std::int32
 }
 
 /// Library record for the game's assembly.
-inline Bytes biblioteca(std::int32_t id = 2) { return Bytes{}.hex("0C").i32(id).str(kBibliotecaJogo); }
+inline Bytes biblioteca(std::int32_t id = 2) {
+  return Bytes{}.hex("0C").i32(id).str(kBibliotecaJogo);
+}
 
 /// The generic list (system class with member types) and its three values.
-inline Bytes lista(std::int32_t tamanho, std::int32_t versao = 0, std::int32_t itens = 3,
-                   std::int32_t id = 1, std::string_view nome = kTipoListaJogo) {
+inline Bytes lista(std::int32_t tamanho, std::int32_t versao = 0, std::int32_t itens = 3, std::int32_t id = 1,
+                   std::string_view nome = kTipoListaJogo) {
   return Bytes{}
-      .hex("04").i32(id).str(nome).i32(3).str("_items").str("_size").str("_version")
-      .hex("04 00 00").str("ProgressoFase[]").i32(2).hex("08 08")
-      .hex("09").i32(itens).i32(tamanho).i32(versao);
+      .hex("04")
+      .i32(id)
+      .str(nome)
+      .i32(3)
+      .str("_items")
+      .str("_size")
+      .str("_version")
+      .hex("04 00 00")
+      .str("ProgressoFase[]")
+      .i32(2)
+      .hex("08 08")
+      .hex("09")
+      .i32(itens)
+      .i32(tamanho)
+      .i32(versao);
 }
 
 /// The element array of class ProgressoFase: a reference per id, then `nulos` as hex.
-inline Bytes array(std::int32_t vagas, std::initializer_list<std::int32_t> refs,
-                   std::string_view nulos = "", std::int32_t id = 3) {
+inline Bytes array(std::int32_t vagas, std::initializer_list<std::int32_t> refs, std::string_view nulos = "",
+                   std::int32_t id = 3) {
   Bytes b;
   b.hex("07").i32(id).hex("00").i32(1).i32(vagas).hex("04").str("ProgressoFase").i32(2);
   for (std::int32_t r : refs) b.hex("09").i32(r);
@@ -83,9 +97,17 @@ inline Bytes array(std::int32_t vagas, std::initializer_list<std::int32_t> refs,
 /// The first record: class with its four Int32 member types.
 inline Bytes primeiro(std::int32_t id, const ProgressoFase& p) {
   return Bytes{}
-      .hex("05").i32(id).str("ProgressoFase").i32(4)
-      .str("fase").str("estrelas").str("estrelasPegas").str("desbloqueada")
-      .hex("00 00 00 00 08 08 08 08").i32(2).campos(p);
+      .hex("05")
+      .i32(id)
+      .str("ProgressoFase")
+      .i32(4)
+      .str("fase")
+      .str("estrelas")
+      .str("estrelasPegas")
+      .str("desbloqueada")
+      .hex("00 00 00 00 08 08 08 08")
+      .i32(2)
+      .campos(p);
 }
 
 /// A later record, taking its class from object `metadados`.
@@ -93,7 +115,9 @@ inline Bytes seguinte(std::int32_t id, const ProgressoFase& p, std::int32_t meta
   return Bytes{}.hex("01").i32(id).i32(metadados).campos(p);
 }
 
-inline Bytes fim() { return Bytes{}.hex("0B"); }
+inline Bytes fim() {
+  return Bytes{}.hex("0B");
+}
 
 /// A file of the test corpus (real files written by Mono's BinaryFormatter).
 inline std::vector<std::uint8_t> arquivoDoCorpus(const std::string& nome) {

@@ -32,12 +32,16 @@ struct Substituicao {
 TEST(ListaProgresso, substituiRemovesTheFirstRecordOfTheLevelAndAppends) {
   const std::vector<Substituicao> casos = {
       {"a level that has a record moves to the end, the length stays",
-       {{1, 3, 3, 1}, {2, 5, 1, 1}, {3, 4, 0, 1}}, {1, 3, 2, 1}, {{2, 5, 1, 1}, {3, 4, 0, 1}, {1, 3, 2, 1}}},
+       {{1, 3, 3, 1}, {2, 5, 1, 1}, {3, 4, 0, 1}},
+       {1, 3, 2, 1},
+       {{2, 5, 1, 1}, {3, 4, 0, 1}, {1, 3, 2, 1}}},
       {"fewer stars replace more", {{2, 5, 5, 1}}, {2, 5, 1, 1}, {{2, 5, 1, 1}}},
       {"a new level is appended", {{1, 1, 0, 1}}, {2, 1, 0, 1}, {{1, 1, 0, 1}, {2, 1, 0, 1}}},
       {"into an empty list", {}, {1, 1, 0, 1}, {{1, 1, 0, 1}}},
       {"of two records of one level only the first goes",
-       {{3, 5, 5, 1}, {1, 1, 0, 1}, {3, 5, 2, 1}}, {3, 9, 9, 1}, {{1, 1, 0, 1}, {3, 5, 2, 1}, {3, 9, 9, 1}}},
+       {{3, 5, 5, 1}, {1, 1, 0, 1}, {3, 5, 2, 1}},
+       {3, 9, 9, 1},
+       {{1, 1, 0, 1}, {3, 5, 2, 1}, {3, 9, 9, 1}}},
   };
   for (const Substituicao& c : casos) {
     ListaProgresso l = cria(c.antes);

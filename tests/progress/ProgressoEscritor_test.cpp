@@ -7,23 +7,23 @@
 namespace {
 
 struct Layout {
-  int registros;        // added one by one to an empty list
-  std::int32_t vagas;   // element array length expected
-  const char* nulos;    // the records for the unused slots
+  int registros;       // added one by one to an empty list
+  std::int32_t vagas;  // element array length expected
+  const char* nulos;   // the records for the unused slots
 };
 
-ProgressoFase registro(int k) { return {k, 10 + k, k, 1}; }
+ProgressoFase registro(int k) {
+  return {k, 10 + k, k, 1};
+}
 
 }  // namespace
 
 TEST(ProgressoEscritor, writesTheLayoutByteForByte) {
   const Layout casos[] = {
-      {1, 4, "0D 03"},  // a run of 3 nulls with a one-byte count
-      {2, 4, "0D 02"},
-      {3, 4, "0A"},     // one null
-      {4, 4, ""},       // a full array, no null record
-      {5, 8, "0D 03"},
-      {9, 16, "0D 07"},
+      {1, 4, "0D 03"},                // a run of 3 nulls with a one-byte count
+      {2, 4, "0D 02"}, {3, 4, "0A"},  // one null
+      {4, 4, ""},                     // a full array, no null record
+      {5, 8, "0D 03"}, {9, 16, "0D 07"},
   };
   for (const Layout& c : casos) {
     ListaProgresso l;
@@ -46,8 +46,9 @@ TEST(ProgressoEscritor, fileBeginsWithTheHeaderAndLibrary) {
   l.adiciona(std::make_shared<ProgressoFase>(1, 1, 0, 1));
   const std::vector<std::uint8_t> bytes = codificaProgresso(l);
   const std::vector<std::uint8_t> inicio = Bytes{}
-      .hex("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00")
-      .hex("0C 02 00 00 00 46").v;  // library 2, a name of 70 bytes
+                                               .hex("00 01 00 00 00 FF FF FF FF 01 00 00 00 00 00 00 00")
+                                               .hex("0C 02 00 00 00 46")
+                                               .v;  // library 2, a name of 70 bytes
   ASSERT_GT(bytes.size(), inicio.size());
   EXPECT_TRUE(std::equal(inicio.begin(), inicio.end(), bytes.begin()));
 }
@@ -58,16 +59,16 @@ TEST(ProgressoEscritor, unusedSlotsOfAListReadFromAFileTakeTheShortestNullRecord
     const char* nulos;
   };
   const Caso casos[] = {
-      {256, "0D FF"},            // 255 nulls still fit a one-byte count
-      {257, "0E 00 01 00 00"},   // 256 take a 32-bit count
+      {256, "0D FF"},           // 255 nulls still fit a one-byte count
+      {257, "0E 00 01 00 00"},  // 256 take a 32-bit count
       {300, "0E 2B 01 00 00"},
       {2147483647, "0E FE FF FF 7F"},
   };
   const ProgressoFase p(7, 2147483647, -2147483648, -1);
   for (const Caso& c : casos) {
     const ListaProgresso l({std::make_shared<ProgressoFase>(p)}, c.vagas, 42);
-    const Bytes esperado = cabecalho() + biblioteca() + lista(1, 42) + array(c.vagas, {4}, c.nulos) +
-                           primeiro(4, p) + fim();
+    const Bytes esperado =
+        cabecalho() + biblioteca() + lista(1, 42) + array(c.vagas, {4}, c.nulos) + primeiro(4, p) + fim();
     EXPECT_EQ(codificaProgresso(l), esperado.v) << c.vagas << " slots";
   }
   const ListaProgresso vazia({}, 0, 3);

@@ -59,8 +59,8 @@ TEST(progressCommand, anUnreadableFileIsReportedAndLeftAsItWas) {
   std::vector<std::uint8_t> ruim = arquivoDoCorpus("mono-5.gd");
   ruim[0x1b5] = 0x63;  // a record type that does not exist
   PastaTemporaria::escreve(arquivo, ruim);
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"show", arquivo},
-                                               std::vector<std::string>{"save", arquivo, "1", "1", "0", "1"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"show", arquivo}, std::vector<std::string>{"save", arquivo, "1", "1", "0", "1"}}) {
     const Saida s = roda(args);
     EXPECT_EQ(s.codigo, 1) << args[0];
     EXPECT_EQ(s.out, "") << args[0];
@@ -93,7 +93,8 @@ TEST(progressCommand, badArgumentsPrintTheUsage) {
   for (const char* numero : {"x", "", "1x", " 1", "+1", "2147483648", "-2147483649", "1.5"}) {
     const Saida s = roda({"save", arquivo, "1", numero, "0", "1"});
     EXPECT_EQ(s.codigo, 2) << numero;
-    EXPECT_EQ(s.err, std::string("astronauta progress: ESTRELAS must be a 32-bit integer, not \"") + numero + "\"\n" + kUso);
+    EXPECT_EQ(s.err,
+              std::string("astronauta progress: ESTRELAS must be a 32-bit integer, not \"") + numero + "\"\n" + kUso);
   }
   EXPECT_EQ(pasta.conteudo(), std::vector<std::string>{}) << "nothing is written on bad arguments";
 }
