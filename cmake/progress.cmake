@@ -2,11 +2,11 @@
 # the assembly Assembly-CSharp 1.0.0.0 writes and reads files that the game's side reads and writes.
 # The libFuzzer target is built by tools/ci.d/progress.sh with clang.
 
-# progress_tool: the "progress" command on its own (sources kept as .cc, out of the unit tests).
-add_executable(progress_tool tests/progress/tool/progress_tool.cc)
-target_link_libraries(progress_tool PRIVATE astro_game astro_warnings)
-
 if(ASTRO_TESTS)
+  # progress_tool: the "progress" command on its own (its source is a .cc, out of the unit tests).
+  add_executable(progress_tool tests/progress/tool/progress_tool.cc)
+  target_link_libraries(progress_tool PRIVATE astro_game astro_warnings)
+
   find_program(ASTRO_MCS mcs)
   find_program(ASTRO_MONO mono)
   if(ASTRO_MCS AND ASTRO_MONO)
