@@ -1,0 +1,56 @@
+// The progress store: the list of level records kept for the whole run and the file it lives in.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "progress/ErroProgresso.h"
+#include "progress/ListaProgresso.h"
+#include "progress/ProgressoFase.h"
+
+/// Static store of the levels' progress. Everything runs on the frame loop; there is no lock.
+/// Failures are raised as ErroProgresso for the caller to catch, log and recover from.
+class SaveLoad {
+ public:
+  SaveLoad() = delete;
+
+  /// The store's own list: empty at first use, replaced by each successful Load, edited by
+  /// SaveFase. Callers that keep it see later SaveFase calls.
+  static inline std::shared_ptr<ListaProgresso> savedGamesFases = std::make_shared<ListaProgresso>();
+
+  /// The data folder followed by "/fases.gd".
+  static std::string Caminho();
+
+  /// Reads the whole file and makes its list savedGamesFases; returns that same list. Returns
+  /// null, leaving savedGamesFases as it is, when there is no file. Raises ErroProgresso when
+  /// the file cannot be read or holds no list of ProgressoFase; savedGamesFases and the file
+  /// then stay as they were, and the store remembers the file as unreadable (see SaveFase).
+  static std::shared_ptr<ListaProgresso> Load();
+
+  /// Removes the first record of `progressoFase->fase` from savedGamesFases, appends
+  /// `progressoFase`, and writes the whole list to the file (through a temporary file renamed
+  /// over the old one). A file that the last Load of this run could not read is first moved
+  /// aside (MoveArquivoIlegivel), never overwritten. Raises ErroProgresso when the file cannot
+  /// be moved or written: the old file is then intact and the list already holds the record.
+  static void SaveFase(std::shared_ptr<ProgressoFase> progressoFase);
+  /// Saves a shared copy of the record.
+  static void SaveFase(const ProgressoFase& progressoFase);
+
+  /// Moves the progress file aside to a free name (fases.gd.ilegivel-1, -2, ...), never deleting
+  /// or replacing a file, and logs at error level "PROGRESSO ILEGÍVEL MOVIDO " followed by
+  /// "OLD -> NEW". Returns the new path, or an empty string when there was no file. Raises
+  /// ErroProgresso when the move fails. The screens use it to recover from an unreadable file.
+  static std::string MoveArquivoIlegivel();
+
+  /// Star totals over savedGamesFases, in 64 bits so that no record values can overflow them.
+  static std::int64_t SomaEstrelas();
+  static std::int64_t SomaEstrelasPegas();
+
+  /// Back to the state at the start of a run: an empty list and no file known to be unreadable.
+  static void Reinicia();
+
+ private:
+  // The path whose last Load failed, empty when none did.
+  static inline std::string caminhoIlegivel_;
+};
