@@ -86,3 +86,14 @@ TEST(CommandLine, headlessScreenshotWritesAPngOfTheAskedSize) {
   EXPECT_EQ(be32(16), 320);
   EXPECT_EQ(be32(20), 200);
 }
+
+TEST(CommandLine, progressToolRunsThroughTheGameBinary) {
+  astro::test::TempDir dir;
+  auto file = (dir.path() / "fases.gd").string();
+  EXPECT_EQ(runGame("progress show " + file).code, 1);  // no file yet
+  EXPECT_EQ(runGame("progress save " + file + " 1 5 3 1").code, 0);
+  Outcome shown = runGame("progress show " + file);
+  EXPECT_EQ(shown.code, 0);
+  EXPECT_EQ(shown.output, "1 5 3 1\n");
+  EXPECT_EQ(runGame("progress save " + file + " 1 5").code, 2);
+}
