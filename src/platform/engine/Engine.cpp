@@ -123,8 +123,9 @@ void Engine::frame(float unscaledSeconds, bool draw) {
   ++time_.frameCount;
 
   input_.beginFrame();
-  drainMainThread();
   Scene& s = *scene_;
+  s.runBeginFrame();
+  drainMainThread();
   s.runStarts();
 
   fixedAccumulator_ += time_.deltaTime;
