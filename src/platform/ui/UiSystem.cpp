@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fmt/format.h>
 #include <functional>
 
@@ -21,6 +22,8 @@
 namespace astro {
 
 namespace {
+
+constexpr float kSidewaysWeight = 2.0f;  // arrow navigation: a unit sideways costs two ahead
 
 /// The first object from start up through its parents with a live component implementing T.
 template <class T>
@@ -244,7 +247,8 @@ void UiSystem::navigate(NavCommand command) {
     setSelected(order[static_cast<size_t>(next)]);
     return;
   }
-  // The best candidate lies in the direction asked for, near and close to its line.
+  // The best candidate lies in the direction asked for: the nearest along it, where straying
+  // sideways counts double, so the button straight below wins over a nearer one off to the side.
   glm::vec2 dir = command == NavCommand::Up     ? glm::vec2(0, 1)
                   : command == NavCommand::Down ? glm::vec2(0, -1)
                   : command == NavCommand::Left ? glm::vec2(-1, 0)
@@ -254,15 +258,16 @@ void UiSystem::navigate(NavCommand command) {
   if (!currentRect) return;
   glm::vec2 from = currentRect->worldRect().center();
   Selectable* best = nullptr;
-  float bestScore = 0;
+  float bestCost = 0;
   for (Selectable* s : order) {
     if (s == current) continue;
     glm::vec2 v = centre(s) - from;
     float along = glm::dot(dir, v);
     if (along <= 0) continue;
-    float score = along / glm::dot(v, v);
-    if (score > bestScore) {
-      bestScore = score;
+    float across = std::abs(dir.x * v.y - dir.y * v.x);
+    float cost = along + kSidewaysWeight * across;
+    if (!best || cost < bestCost) {
+      bestCost = cost;
       best = s;
     }
   }
