@@ -2,7 +2,7 @@
 # development package brings along), so no binary sound file lives in the sources.
 find_package(PkgConfig QUIET)
 if(PkgConfig_FOUND)
-  pkg_check_modules(ASTRO_VORBISENC QUIET IMPORTED_TARGET vorbisenc)
+  pkg_check_modules(ASTRO_VORBISENC QUIET IMPORTED_TARGET vorbisenc vorbis ogg)
 endif()
 function(astro_link_audio_test_tools)
   if(TARGET astro_tests AND ASTRO_VORBISENC_FOUND)
