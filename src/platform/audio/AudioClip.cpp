@@ -2,8 +2,8 @@
 #include "platform/audio/AudioClip.h"
 
 #include <SDL_mixer.h>
-
 #include <fmt/format.h>
+
 #include <map>
 
 #include "platform/audio/detail/AudioOutput.h"

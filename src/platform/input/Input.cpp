@@ -2,12 +2,12 @@
 // the frame's pointer events and menu navigation.
 #include "platform/input/Input.h"
 
-#include "platform/input/detail/DeviceInput.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/input/detail/DeviceInput.h"
 
 namespace astro {
 
@@ -148,13 +148,20 @@ bool Input::navigationDown(NavCommand command) const {
   if (navPulse_[static_cast<int>(command)]) return true;
   const bool shift = getKey("Left Shift") || getKey("Right Shift");
   switch (command) {
-    case NavCommand::Up: return getKeyDown("Up");
-    case NavCommand::Down: return getKeyDown("Down");
-    case NavCommand::Left: return getKeyDown("Left");
-    case NavCommand::Right: return getKeyDown("Right");
-    case NavCommand::Next: return getKeyDown("Tab") && !shift;
-    case NavCommand::Previous: return getKeyDown("Tab") && shift;
-    case NavCommand::Submit: return getKeyDown("Return") || getKeyDown("Keypad Enter");
+    case NavCommand::Up:
+      return getKeyDown("Up");
+    case NavCommand::Down:
+      return getKeyDown("Down");
+    case NavCommand::Left:
+      return getKeyDown("Left");
+    case NavCommand::Right:
+      return getKeyDown("Right");
+    case NavCommand::Next:
+      return getKeyDown("Tab") && !shift;
+    case NavCommand::Previous:
+      return getKeyDown("Tab") && shift;
+    case NavCommand::Submit:
+      return getKeyDown("Return") || getKeyDown("Keypad Enter");
   }
   return false;
 }

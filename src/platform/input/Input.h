@@ -5,12 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 union SDL_Event;
 
@@ -70,8 +69,12 @@ class Input {
 
   // Pointers -----------------------------------------------------------------------------
   /// Queues a pointer event for this frame (the user interface reads them in frame phase 1).
-  void pointerDown(int pointer, glm::vec2 pixel) { pointerEvents_.push_back({PointerEvent::Kind::Down, pointer, pixel}); }
-  void pointerMove(int pointer, glm::vec2 pixel) { pointerEvents_.push_back({PointerEvent::Kind::Move, pointer, pixel}); }
+  void pointerDown(int pointer, glm::vec2 pixel) {
+    pointerEvents_.push_back({PointerEvent::Kind::Down, pointer, pixel});
+  }
+  void pointerMove(int pointer, glm::vec2 pixel) {
+    pointerEvents_.push_back({PointerEvent::Kind::Move, pointer, pixel});
+  }
   void pointerUp(int pointer, glm::vec2 pixel) { pointerEvents_.push_back({PointerEvent::Kind::Up, pointer, pixel}); }
   /// The pointer events that arrived for this frame, in order.
   const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }

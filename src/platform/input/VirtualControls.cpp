@@ -15,8 +15,8 @@
 namespace astro {
 
 namespace {
-constexpr int kSortOrder = 500;                // above every interface of the level
-constexpr float kButtonSize = 150.0f;          // canvas units
+constexpr int kSortOrder = 500;        // above every interface of the level
+constexpr float kButtonSize = 150.0f;  // canvas units
 constexpr float kEdgeMargin = 40.0f;
 constexpr float kGap = 30.0f;
 constexpr glm::vec4 kFill{1.0f, 1.0f, 1.0f, 0.18f};
@@ -72,10 +72,10 @@ VirtualControls& VirtualControls::create(Scene& scene) {
   };
   const float step = kButtonSize + kGap;
   const Spec specs[] = {
-      {"virtualLeft", "\xE2\x97\x80", "Horizontal", -1.0f, {0, 0}, {kEdgeMargin, kEdgeMargin}},        // ◀
+      {"virtualLeft", "\xE2\x97\x80", "Horizontal", -1.0f, {0, 0}, {kEdgeMargin, kEdgeMargin}},         // ◀
       {"virtualRight", "\xE2\x96\xB6", "Horizontal", 1.0f, {0, 0}, {kEdgeMargin + step, kEdgeMargin}},  // ▶
-      {"virtualFire", "\xE2\x97\x8F", "Fire1", 1.0f, {1, 0}, {-kEdgeMargin - step, kEdgeMargin}},        // ●
-      {"virtualJump", "\xE2\x96\xB2", "Jump", 1.0f, {1, 0}, {-kEdgeMargin, kEdgeMargin}},                // ▲
+      {"virtualFire", "\xE2\x97\x8F", "Fire1", 1.0f, {1, 0}, {-kEdgeMargin - step, kEdgeMargin}},       // ●
+      {"virtualJump", "\xE2\x96\xB2", "Jump", 1.0f, {1, 0}, {-kEdgeMargin, kEdgeMargin}},               // ▲
   };
   for (const Spec& s : specs) {
     Image& image = ui::createImage(group, s.name, ui::Layout::at(s.anchor, s.offset, {kButtonSize, kButtonSize}));

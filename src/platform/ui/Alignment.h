@@ -6,9 +6,15 @@ namespace astro {
 /// Row by row from the top: the value modulo 3 is the column (left, centre, right), the value
 /// divided by 3 the row (upper, middle, lower).
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight
 };
 
 /// 0, 0.5 or 1 across: left, centre, right.

@@ -47,4 +47,3 @@ void Canvas::refresh() {
 }
 
 }  // namespace astro
-

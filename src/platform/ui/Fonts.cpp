@@ -2,8 +2,8 @@
 #include "platform/ui/Fonts.h"
 
 #include <SDL_ttf.h>
-
 #include <fmt/format.h>
+
 #include <map>
 #include <set>
 #include <utility>
@@ -29,10 +29,14 @@ Cache& cache() {
 
 const char* assetName(FontFace face) {
   switch (face) {
-    case FontFace::Sans: return "fonts/DejaVuSans.ttf";
-    case FontFace::SansBold: return "fonts/DejaVuSans-Bold.ttf";
-    case FontFace::Title: return "fonts/Comfortaa-Regular.ttf";
-    case FontFace::TitleBold: return "fonts/Comfortaa-Bold.ttf";
+    case FontFace::Sans:
+      return "fonts/DejaVuSans.ttf";
+    case FontFace::SansBold:
+      return "fonts/DejaVuSans-Bold.ttf";
+    case FontFace::Title:
+      return "fonts/Comfortaa-Regular.ttf";
+    case FontFace::TitleBold:
+      return "fonts/Comfortaa-Bold.ttf";
   }
   return "fonts/DejaVuSans.ttf";
 }
@@ -51,7 +55,8 @@ TTF_Font* get(FontFace face, int pixelSize) {
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), pixelSize);
   if (!font) {
     if (c.reported.insert(face).second) {
-      log::error(fmt::format("FONT {} NOT FOUND: {}", assetName(face), path.empty() ? "no such asset" : TTF_GetError()));
+      log::error(
+          fmt::format("FONT {} NOT FOUND: {}", assetName(face), path.empty() ? "no such asset" : TTF_GetError()));
     }
     return nullptr;
   }

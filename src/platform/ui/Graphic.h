@@ -2,9 +2,9 @@
 // pointers hit it, and the tint its button or toggle gives it.
 #pragma once
 
-#include <cstdint>
-
 #include <SDL.h>
+
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"

@@ -4,8 +4,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 
 #include <algorithm>
-#include <cmath>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "platform/engine/GameObject.h"

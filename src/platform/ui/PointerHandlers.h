@@ -9,10 +9,10 @@ namespace astro {
 
 /// A pointer's event in world units, which for a canvas are screen pixels (x right, y up).
 struct UiPointer {
-  int pointer = 0;           ///< 0 the mouse, 1 and up the touches
-  glm::vec2 position{0.0f};  ///< where the pointer is now
+  int pointer = 0;                ///< 0 the mouse, 1 and up the touches
+  glm::vec2 position{0.0f};       ///< where the pointer is now
   glm::vec2 pressPosition{0.0f};  ///< where it went down
-  glm::vec2 delta{0.0f};     ///< movement since its last event
+  glm::vec2 delta{0.0f};          ///< movement since its last event
 };
 
 class PointerDownHandler {

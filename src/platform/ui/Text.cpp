@@ -2,10 +2,10 @@
 #include "platform/ui/Text.h"
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -33,13 +33,15 @@ bool Text::render(SDL_Renderer* renderer, int pixelSize, int wrapWidth, int fitW
   Rendered want{text_, font, pixelSize, wrapWidth, bestFit ? fitWidth : 0, bestFit ? fitHeight : 0, alignment, 0, 0};
   if (texture_.get(renderer) && want.text == rendered_.text && want.font == rendered_.font &&
       want.pixelSize == rendered_.pixelSize && want.wrapWidth == rendered_.wrapWidth &&
-      want.fitWidth == rendered_.fitWidth && want.fitHeight == rendered_.fitHeight && want.alignment == rendered_.alignment) {
+      want.fitWidth == rendered_.fitWidth && want.fitHeight == rendered_.fitHeight &&
+      want.alignment == rendered_.alignment) {
     return true;
   }
   texture_.reset();
   rendered_ = want;
-  int minPixels = std::max(1, static_cast<int>(std::lround(static_cast<float>(minFontSize) * static_cast<float>(pixelSize) /
-                                                           static_cast<float>(std::max(1, fontSize)))));
+  int minPixels =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(minFontSize) * static_cast<float>(pixelSize) /
+                                               static_cast<float>(std::max(1, fontSize)))));
   SDL_Surface* surface = nullptr;
   for (int size = pixelSize;;) {
     TTF_Font* face = fonts::get(font, size);
@@ -71,7 +73,8 @@ void Text::draw(const UiDrawContext& context) {
   float scale = transform().lossyScale().y;
   int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
   int wrapWidth = wrap ? std::max(1, static_cast<int>(box.w)) : 0;
-  if (!render(context.renderer, pixelSize, wrapWidth, static_cast<int>(std::ceil(box.w)), static_cast<int>(std::ceil(box.h)))) {
+  if (!render(context.renderer, pixelSize, wrapWidth, static_cast<int>(std::ceil(box.w)),
+              static_cast<int>(std::ceil(box.h)))) {
     return;
   }
   SDL_Texture* texture = texture_.get(context.renderer);

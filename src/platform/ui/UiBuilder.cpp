@@ -88,7 +88,8 @@ Toggle& createToggle(GameObject& parent, std::string name, const Layout& layout,
   mark.color = kCheckColor;
   auto& toggle = o.addComponent<Toggle>();
   toggle.setTargetGraphic(&boxImage);
-  Layout text{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {box + kToggleLabelGap, 0.0f}, {-(box + kToggleLabelGap), 0.0f}};
+  Layout text{
+      {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.5f}, {box + kToggleLabelGap, 0.0f}, {-(box + kToggleLabelGap), 0.0f}};
   auto& caption = createText(o, std::move(labelName), text, std::move(label), 28, FontFace::Title);
   caption.alignment = TextAnchor::MiddleLeft;
   toggle.setCheckmark(&mark.gameObject());

@@ -2,9 +2,8 @@
 // toggles placed by a Layout. Every object is an ordinary scene object with ordinary components.
 #pragma once
 
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/ui/Fonts.h"
 
@@ -30,10 +29,14 @@ struct Layout {
   glm::vec2 size{100.0f};    ///< the size (anchors together) or the size beyond the anchors' span
 
   /// Centred in the parent, offset by position.
-  static Layout centered(glm::vec2 position, glm::vec2 size) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size}; }
+  static Layout centered(glm::vec2 position, glm::vec2 size) {
+    return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, position, size};
+  }
   /// Fixed to a point of the parent ((0,1) its upper-left corner), the same point of the object
   /// on it, offset by position.
-  static Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) { return {anchor, anchor, anchor, position, size}; }
+  static Layout at(glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    return {anchor, anchor, anchor, position, size};
+  }
   /// Filling the parent, less a margin on every side.
   static Layout stretch(float margin = 0.0f) {
     return {{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {-2 * margin, -2 * margin}};

@@ -2,9 +2,8 @@
 // object name) and "panels" (whether each panel is shown, by object name).
 #pragma once
 
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace astro {
 

@@ -2,10 +2,10 @@
 #include "platform/ui/UiSystem.h"
 
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <functional>
 
 #include "platform/content/Assets.h"
@@ -196,7 +196,8 @@ std::vector<Selectable*> UiSystem::navigable() {
     items.push_back({s, rt->worldRect()});
   }
   // Rows from the top: a new row begins when a centre is lower than half the row's first height.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.r.center().y > b.r.center().y; });
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.r.center().y > b.r.center().y; });
   std::vector<Selectable*> out;
   for (size_t i = 0; i < items.size();) {
     size_t j = i + 1;

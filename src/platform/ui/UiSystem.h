@@ -2,13 +2,13 @@
 // pointer, moves the keyboard and gamepad selection, and draws the canvases after the world.
 #pragma once
 
+#include <SDL.h>
+
+#include <glm/glm.hpp>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <SDL.h>
-#include <glm/glm.hpp>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"

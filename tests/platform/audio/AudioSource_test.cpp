@@ -45,8 +45,10 @@ std::filesystem::path writeWav(const std::filesystem::path& file, int rate, int 
   for (int f = 0; f < frames; ++f) {
     for (int c = 0; c < channels; ++c) {
       double s = 0.2 * std::sin(f * 0.05);
-      if (bits == 8) put(out, static_cast<std::uint32_t>(128 + s * 127), 1);
-      else put(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(s * 32767)) & 0xFFFF, 2);
+      if (bits == 8)
+        put(out, static_cast<std::uint32_t>(128 + s * 127), 1);
+      else
+        put(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(s * 32767)) & 0xFFFF, 2);
     }
   }
   return file;
@@ -154,7 +156,8 @@ TEST_F(AudioTest, unreadableClipsAreRefusedWithTheFileAndTheFault) {
   EXPECT_FALSE(AudioClip::load("sounds/nao-existe.wav"));
   auto errors = game.log().texts(LogLevel::Error);
   ASSERT_EQ(errors.size(), 3u);
-  EXPECT_EQ(errors[0], "AUDIO CLIP " + (game.dataDir() / "texto.wav").string() + " NOT LOADED: neither a WAV nor an OGG file");
+  EXPECT_EQ(errors[0],
+            "AUDIO CLIP " + (game.dataDir() / "texto.wav").string() + " NOT LOADED: neither a WAV nor an OGG file");
   EXPECT_NE(errors[1].find("quebrado.ogg NOT LOADED: "), std::string::npos);
   EXPECT_EQ(errors[2], "AUDIO CLIP sounds/nao-existe.wav NOT LOADED: no such asset");
 }

@@ -1,7 +1,8 @@
 // Input timelines: faults name the file and line; click presses buttons and toggles by name.
+#include "platform/input/InputTimeline.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/input/InputTimeline.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
@@ -36,14 +37,17 @@ TEST_F(InputTimelineClick, clickPressesTheActiveButtonOrToggleWithThatName) {
   Button* hidden = nullptr;
   game.loadScene("Menu", [&](Scene& s) {
     GameObject& canvas = ui::createCanvas(s, "canvas");
-    ui::createButton(canvas, "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR").addHandler([&] { ++pressed; });
+    ui::createButton(canvas, "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR").addHandler([&] {
+      ++pressed;
+    });
     toggle = &ui::createToggle(canvas, "toSom", ui::Layout::centered({0, -120}, {300, 60}), "SOM", true);
     hidden = &ui::createButton(canvas, "btnEscondido", ui::Layout::centered({0, 120}, {200, 80}), "X");
     hidden->addHandler([&] { ++pressed; });
     hidden->gameObject().setActive(false);
   });
   std::string error;
-  auto timeline = InputTimeline::parse("0 click btnJogar\n0 click toSom\n0.5 click btnEscondido\n0.5 click nada", "t.txt", error);
+  auto timeline =
+      InputTimeline::parse("0 click btnJogar\n0 click toSom\n0.5 click btnEscondido\n0.5 click nada", "t.txt", error);
   ASSERT_TRUE(timeline) << error;
   game.engine().setBeforeFrame([&](Engine& e) { timeline->apply(e); });
   game.stepSeconds(1.0);

@@ -1,8 +1,9 @@
 // The on-screen controls: held by pointers (several at once), feeding only the virtual view,
 // shown on a setting.
+#include "platform/input/VirtualControls.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/input/VirtualControls.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

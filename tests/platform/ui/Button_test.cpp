@@ -1,11 +1,12 @@
 // Buttons: every press handler runs, in the order added, only while the button can be pressed.
+#include "platform/ui/Button.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/UiBuilder.h"
 #include "UiTestSupport.h"
+#include "platform/ui/UiBuilder.h"
 
 using namespace astro;
 using ButtonTest = astro::test::GameTest;
@@ -14,7 +15,8 @@ TEST_F(ButtonTest, handlersRunInOrderOnEveryKindOfPress) {
   Button* button = nullptr;
   std::string trace;
   game.loadScene("Menu", [&](Scene& s) {
-    button = &ui::createButton(ui::createCanvas(s, "canvas"), "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR");
+    button =
+        &ui::createButton(ui::createCanvas(s, "canvas"), "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR");
   });
   int third = 0;
   button->addHandler([&] { trace += "a"; });
@@ -38,7 +40,8 @@ TEST_F(ButtonTest, aButtonThatCannotBePressedRunsNothing) {
   Button* button = nullptr;
   int presses = 0;
   game.loadScene("Menu", [&](Scene& s) {
-    button = &ui::createButton(ui::createCanvas(s, "canvas"), "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR");
+    button =
+        &ui::createButton(ui::createCanvas(s, "canvas"), "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR");
   });
   button->addHandler([&] { ++presses; });
   glm::vec2 centre = test::pixelCentre(button->gameObject());

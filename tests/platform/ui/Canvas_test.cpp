@@ -1,13 +1,14 @@
 // The canvas scales from its reference resolution to any window; anchored objects stay where
 // their anchors put them, and a click lands on a button exactly inside its rectangle.
+#include "platform/ui/Canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/UiBuilder.h"
 #include "UiTestSupport.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
 
 using namespace astro;
 using CanvasTest = astro::test::GameTest;
@@ -31,7 +32,8 @@ TEST_F(CanvasTest, aClickInsideAButtonPressesItAtAnyWindowSizeAndOutsideDoesNot)
     float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
     float left = w - 240 * scale, right = w - 40 * scale, top = h - 140 * scale, bottom = h - 40 * scale;
     const glm::vec2 inside[] = {{left + 1, top + 1}, {right - 1, bottom - 1}, {(left + right) / 2, (top + bottom) / 2}};
-    const glm::vec2 outside[] = {{left - 2, top + 5}, {left + 5, top - 2}, {right + 2, bottom - 5}, {right - 5, bottom + 2}};
+    const glm::vec2 outside[] = {
+        {left - 2, top + 5}, {left + 5, top - 2}, {right + 2, bottom - 5}, {right - 5, bottom + 2}};
     for (glm::vec2 p : inside) {
       presses = 0;
       test::clickPixel(game, p);
@@ -51,7 +53,8 @@ TEST_F(CanvasTest, scaleFollowsTheMatchBetweenWidthAndHeight) {
     glm::ivec2 view;
     float scale;
   };
-  const Case cases[] = {{0.0f, {2560, 720}, 2.0f}, {1.0f, {2560, 720}, 1.0f}, {0.5f, {2560, 1440}, 2.0f}, {1.0f, {640, 360}, 0.5f}};
+  const Case cases[] = {
+      {0.0f, {2560, 720}, 2.0f}, {1.0f, {2560, 720}, 1.0f}, {0.5f, {2560, 1440}, 2.0f}, {1.0f, {640, 360}, 0.5f}};
   Canvas* canvas = nullptr;
   game.loadScene("Menu", [&](Scene& s) { canvas = ui::createCanvas(s, "canvas").getComponent<Canvas>(); });
   for (const auto& c : cases) {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "UiTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/UiBuilder.h"
-#include "UiTestSupport.h"
 
 using namespace astro;
 using DragTest = astro::test::GameTest;
@@ -31,7 +31,9 @@ TEST_F(DragTest, dragAndEndOfDragCarryThePressAndPointerPositions) {
     GameObject& canvas = ui::createCanvas(s, "canvas");
     auto& holder = ui::createPanel(canvas, "levelHolder", ui::Layout::stretch());
     swiper = &holder.gameObject().addComponent<Swiper>();
-    ui::createButton(holder.gameObject(), "Level 1", ui::Layout::centered({0, 0}, {200, 200}), "1").addHandler([&] { ++clicks; });
+    ui::createButton(holder.gameObject(), "Level 1", ui::Layout::centered({0, 0}, {200, 200}), "1").addHandler([&] {
+      ++clicks;
+    });
   });
   Input& in = game.input();
   // Pixels are y down; world positions y up, so pixel row 300 of 720 is world y 420.

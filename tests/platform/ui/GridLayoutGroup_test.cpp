@@ -1,11 +1,12 @@
 // The grid layout: fourteen cells of one size, spaced, filled row by row from the top and left
 // to right, the block of cells placed by the alignment.
+#include "platform/ui/GridLayoutGroup.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/GridLayoutGroup.h"
+#include "UiTestSupport.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiBuilder.h"
-#include "UiTestSupport.h"
 
 using namespace astro;
 using GridLayoutGroupTest = astro::test::GameTest;
@@ -26,7 +27,15 @@ TEST_F(GridLayoutGroupTest, placesFourteenCellsRowByRowFromTheTop) {
       // 6 columns fit exactly; 3 rows of 170 need 490 of 600, so the block starts 55 down.
       {"centred block", {1000, 600}, {150, 150}, {20, 20}, TextAnchor::MiddleCenter, {}, 6, {215, 530}, {170, -170}},
       // 7 columns fit in 800 - 20 of padding; the block hugs the upper-left corner.
-      {"upper left with padding", {800, 400}, {100, 80}, {10, 5}, TextAnchor::UpperLeft, {20, 0, 10, 0}, 7, {310, 510}, {110, -85}},
+      {"upper left with padding",
+       {800, 400},
+       {100, 80},
+       {10, 5},
+       TextAnchor::UpperLeft,
+       {20, 0, 10, 0},
+       7,
+       {310, 510},
+       {110, -85}},
       // All 14 fit in one row with room to spare: 1250 of 1400 wide, centred both ways.
       {"one centred row", {1400, 200}, {80, 80}, {10, 10}, TextAnchor::MiddleCenter, {}, 14, {55, 360}, {90, 0}},
   };
@@ -48,7 +57,8 @@ TEST_F(GridLayoutGroupTest, placesFourteenCellsRowByRowFromTheTop) {
     game.stepFrames(1);
     for (int i = 0; i < 14; ++i) {
       Rect r = cells[static_cast<size_t>(i)]->getComponent<RectTransform>()->worldRect();
-      glm::vec2 want = c.firstCentre + c.step * glm::vec2(static_cast<float>(i % c.perRow), static_cast<float>(i / c.perRow));
+      glm::vec2 want =
+          c.firstCentre + c.step * glm::vec2(static_cast<float>(i % c.perRow), static_cast<float>(i / c.perRow));
       EXPECT_NEAR(r.center().x, want.x, 1e-3) << "cell " << i;
       EXPECT_NEAR(r.center().y, want.y, 1e-3) << "cell " << i;
       EXPECT_EQ(r.size(), c.cell) << "cell " << i;

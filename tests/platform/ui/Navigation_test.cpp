@@ -5,13 +5,13 @@
 #include <set>
 #include <string>
 
+#include "UiTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
-#include "UiTestSupport.h"
 
 using namespace astro;
 
@@ -69,8 +69,8 @@ TEST_F(NavigationTest, theKeyboardAloneReachesAndPressesEveryButton) {
     visited.insert(selectedName());
     key("Return");
   }
-  const std::set<std::string> every = {"voltar", "Level 1", "Level 2", "Level 3", "Level 4", "Level 5",
-                                       "Level 6", "toSom", "openCreditos"};
+  const std::set<std::string> every = {"voltar",  "Level 1", "Level 2", "Level 3",     "Level 4",
+                                       "Level 5", "Level 6", "toSom",   "openCreditos"};
   EXPECT_EQ(visited, every);
   std::set<std::string> buttons = every;
   buttons.erase("toSom");
@@ -79,7 +79,8 @@ TEST_F(NavigationTest, theKeyboardAloneReachesAndPressesEveryButton) {
 }
 
 TEST_F(NavigationTest, tabFollowsReadingOrderAndWrapsAround) {
-  const char* order[] = {"voltar", "Level 1", "Level 2", "Level 3", "Level 4", "Level 5", "Level 6", "toSom", "openCreditos"};
+  const char* order[] = {"voltar",  "Level 1", "Level 2", "Level 3",     "Level 4",
+                         "Level 5", "Level 6", "toSom",   "openCreditos"};
   for (const char* name : order) {
     key("Tab");
     EXPECT_EQ(selectedName(), name);
@@ -98,8 +99,8 @@ TEST_F(NavigationTest, arrowsMoveToTheNearestButtonThatWay) {
     const char* key;
     const char* expected;
   };
-  const Step steps[] = {{"Down", "Level 1"}, {"Right", "Level 2"}, {"Down", "Level 5"}, {"Right", "Level 6"},
-                        {"Right", "Level 6"}, {"Down", "openCreditos"}, {"Left", "toSom"}, {"Up", "Level 4"}};
+  const Step steps[] = {{"Down", "Level 1"},  {"Right", "Level 2"},     {"Down", "Level 5"}, {"Right", "Level 6"},
+                        {"Right", "Level 6"}, {"Down", "openCreditos"}, {"Left", "toSom"},   {"Up", "Level 4"}};
   for (const Step& s : steps) {
     key(s.key);
     EXPECT_EQ(selectedName(), s.expected) << "after " << s.key;

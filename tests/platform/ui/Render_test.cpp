@@ -8,6 +8,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
@@ -62,7 +63,8 @@ TEST_F(RenderTest, panelsAndLabelsAreDrawnWhereTheLayoutPutsThem) {
     GameObject& canvas = ui::createCanvas(s, "canvas", {320, 240});
     Panel& red = ui::createPanel(canvas, "panelRed", ui::Layout::at({0, 0}, {0, 0}, {160, 120}));
     red.color = glm::vec4(1, 0, 0, 1);
-    label = &ui::createText(canvas, "tTitulo", ui::Layout::at({1, 1}, {0, 0}, {160, 120}), "Ação", 40, FontFace::TitleBold);
+    label =
+        &ui::createText(canvas, "tTitulo", ui::Layout::at({1, 1}, {0, 0}, {160, 120}), "Ação", 40, FontFace::TitleBold);
   });
   {
     Screen screen(game.engine(), {640, 480});  // twice the reference: everything doubles
@@ -82,14 +84,27 @@ TEST_F(RenderTest, panelsAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   EXPECT_EQ(game.log().texts(LogLevel::Error).size(), 0u);
 }
 
+TEST_F(RenderTest, aMissingPictureIsReportedOnceAndItsColourDrawnInstead) {
+  game.loadScene("Menu", [&](Scene& s) {
+    GameObject& canvas = ui::createCanvas(s, "canvas", {320, 240});
+    Image& star = ui::createImage(canvas, "starUi", ui::Layout::stretch(), "ui/nao-existe.png");
+    star.color = glm::vec4(0, 0, 1, 1);
+  });
+  Screen screen(game.engine(), {320, 240});
+  screen.draw();
+  screen.draw();
+  EXPECT_EQ(screen.at(160, 120).b, 255);
+  EXPECT_EQ(game.log().count("UI IMAGE ui/nao-existe.png NOT LOADED: no such asset"), 1);
+}
+
 TEST(Fonts, everyFaceHoldsEveryPortugueseAndSpanishLetter) {
   const std::u32string letters = U"áàâãéêíóôõúüçñÁÀÂÃÉÊÍÓÔÕÚÜÇÑ¿¡ºª";
   for (FontFace face : {FontFace::Sans, FontFace::SansBold, FontFace::Title, FontFace::TitleBold}) {
     TTF_Font* font = fonts::get(face, 24);
     ASSERT_NE(font, nullptr) << fonts::assetName(face);
     for (char32_t c : letters) {
-      EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) << fonts::assetName(face) << " U+" << std::hex
-                                                                        << static_cast<unsigned>(c);
+      EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)))
+          << fonts::assetName(face) << " U+" << std::hex << static_cast<unsigned>(c);
     }
   }
 }

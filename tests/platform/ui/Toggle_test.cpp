@@ -1,12 +1,13 @@
 // Toggles: a change by the player or by code runs the change handlers; setting the state it
 // already has does not.
+#include "platform/ui/Toggle.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/ui/Toggle.h"
-#include "platform/ui/UiBuilder.h"
 #include "UiTestSupport.h"
+#include "platform/ui/UiBuilder.h"
 
 using namespace astro;
 using ToggleTest = astro::test::GameTest;
@@ -14,7 +15,8 @@ using ToggleTest = astro::test::GameTest;
 TEST_F(ToggleTest, changeHandlersRunOnEveryChangeAndOnlyThen) {
   Toggle* toggle = nullptr;
   game.loadScene("Menu", [&](Scene& s) {
-    toggle = &ui::createToggle(ui::createCanvas(s, "canvas"), "toSom", ui::Layout::centered({0, 0}, {300, 60}), "SOM", true);
+    toggle =
+        &ui::createToggle(ui::createCanvas(s, "canvas"), "toSom", ui::Layout::centered({0, 0}, {300, 60}), "SOM", true);
   });
   std::vector<bool> seen;
   toggle->addHandler([&](bool on) { seen.push_back(on); });

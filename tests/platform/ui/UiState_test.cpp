@@ -1,11 +1,13 @@
 // The state file's interface sections: shown labels' texts and every panel's visibility, by
 // object name.
+#include "platform/ui/UiState.h"
+
 #include <gtest/gtest.h>
 
+#include "platform/engine/App.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
-#include "platform/ui/UiState.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -28,4 +30,17 @@ TEST_F(UiStateTest, labelsAndPanelsByObjectName) {
   game.scene().findByNameIncludingInactive("panelPause")->setActive(true);
   EXPECT_EQ((*labelsState(game.scene()))["tPause"], "PAUSADO");
   EXPECT_EQ((*panelsState(game.scene()))["panelPause"], true);
+}
+
+TEST_F(UiStateTest, theStateFileCarriesBothSectionsOnceRegistered) {
+  registerUiStateSections();
+  registerUiStateSections();  // a second call adds nothing
+  game.loadScene("MainMenu", [&](Scene& s) {
+    GameObject& canvas = ui::createCanvas(s, "canvas");
+    ui::createText(canvas, "tJogar", ui::Layout{}, "PLAY");
+    ui::createPanel(canvas, "panelNiveis", ui::Layout::stretch()).gameObject().setActive(false);
+  });
+  nlohmann::json state = App::stateOf(game.engine());
+  EXPECT_EQ(state["labels"], nlohmann::json({{"tJogar", "PLAY"}}));
+  EXPECT_EQ(state["panels"], nlohmann::json({{"panelNiveis", false}}));
 }

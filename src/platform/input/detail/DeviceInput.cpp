@@ -3,9 +3,10 @@
 // trigger fire, Back is Escape; A and Start submit in menus, the d-pad and shoulders navigate.
 #include "platform/input/detail/DeviceInput.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
@@ -13,8 +14,8 @@
 namespace astro {
 
 namespace {
-constexpr float kStickDeadZone = 0.25f;     // of full deflection; smaller counts as centred
-constexpr float kStickNavigation = 0.5f;    // deflection at which the stick navigates menus
+constexpr float kStickDeadZone = 0.25f;   // of full deflection; smaller counts as centred
+constexpr float kStickNavigation = 0.5f;  // deflection at which the stick navigates menus
 constexpr float kTriggerPressed = 0.5f;
 
 float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
@@ -38,12 +39,22 @@ DeviceInput::~DeviceInput() {
 void DeviceInput::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_KEYDOWN:
-    case SDL_KEYUP: key(event.key); break;
-    case SDL_CONTROLLERDEVICEADDED: padAdded(event.cdevice.which); break;
-    case SDL_CONTROLLERDEVICEREMOVED: padRemoved(event.cdevice.which); break;
+    case SDL_KEYUP:
+      key(event.key);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      padAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      padRemoved(event.cdevice.which);
+      break;
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: padButton(event.cbutton); break;
-    case SDL_CONTROLLERAXISMOTION: padAxis(event.caxis); break;
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(event.cbutton);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      padAxis(event.caxis);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
@@ -89,7 +100,8 @@ void DeviceInput::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -101,12 +113,23 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
     // A held arrow or Tab keeps moving through a menu at the keyboard's repeat rate.
     bool shift = held_[SDL_SCANCODE_LSHIFT] || held_[SDL_SCANCODE_RSHIFT];
     switch (code) {
-      case SDL_SCANCODE_UP: input_.pressNavigation(NavCommand::Up); break;
-      case SDL_SCANCODE_DOWN: input_.pressNavigation(NavCommand::Down); break;
-      case SDL_SCANCODE_LEFT: input_.pressNavigation(NavCommand::Left); break;
-      case SDL_SCANCODE_RIGHT: input_.pressNavigation(NavCommand::Right); break;
-      case SDL_SCANCODE_TAB: input_.pressNavigation(shift ? NavCommand::Previous : NavCommand::Next); break;
-      default: break;
+      case SDL_SCANCODE_UP:
+        input_.pressNavigation(NavCommand::Up);
+        break;
+      case SDL_SCANCODE_DOWN:
+        input_.pressNavigation(NavCommand::Down);
+        break;
+      case SDL_SCANCODE_LEFT:
+        input_.pressNavigation(NavCommand::Left);
+        break;
+      case SDL_SCANCODE_RIGHT:
+        input_.pressNavigation(NavCommand::Right);
+        break;
+      case SDL_SCANCODE_TAB:
+        input_.pressNavigation(shift ? NavCommand::Previous : NavCommand::Next);
+        break;
+      default:
+        break;
     }
     return;
   }
@@ -155,16 +178,33 @@ void DeviceInput::padButton(const SDL_ControllerButtonEvent& e) {
   pad.buttons[e.button] = down;
   if (down) {
     switch (e.button) {
-      case SDL_CONTROLLER_BUTTON_BACK: input_.pressKey("Escape"); break;
+      case SDL_CONTROLLER_BUTTON_BACK:
+        input_.pressKey("Escape");
+        break;
       case SDL_CONTROLLER_BUTTON_A:
-      case SDL_CONTROLLER_BUTTON_START: input_.pressNavigation(NavCommand::Submit); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_UP: input_.pressNavigation(NavCommand::Up); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: input_.pressNavigation(NavCommand::Down); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: input_.pressNavigation(NavCommand::Left); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: input_.pressNavigation(NavCommand::Right); break;
-      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: input_.pressNavigation(NavCommand::Previous); break;
-      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: input_.pressNavigation(NavCommand::Next); break;
-      default: break;
+      case SDL_CONTROLLER_BUTTON_START:
+        input_.pressNavigation(NavCommand::Submit);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        input_.pressNavigation(NavCommand::Up);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        input_.pressNavigation(NavCommand::Down);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        input_.pressNavigation(NavCommand::Left);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        input_.pressNavigation(NavCommand::Right);
+        break;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        input_.pressNavigation(NavCommand::Previous);
+        break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        input_.pressNavigation(NavCommand::Next);
+        break;
+      default:
+        break;
     }
   }
   publish();
@@ -199,13 +239,13 @@ void DeviceInput::focusLost() {
 
 void DeviceInput::publish() {
   auto k = [&](SDL_Scancode c) { return held_[c]; };
-  float horizontal = static_cast<float>((k(SDL_SCANCODE_RIGHT) || k(SDL_SCANCODE_D)) -
-                                        (k(SDL_SCANCODE_LEFT) || k(SDL_SCANCODE_A)));
-  float vertical = static_cast<float>((k(SDL_SCANCODE_UP) || k(SDL_SCANCODE_W)) -
-                                      (k(SDL_SCANCODE_DOWN) || k(SDL_SCANCODE_S)));
+  float horizontal =
+      static_cast<float>((k(SDL_SCANCODE_RIGHT) || k(SDL_SCANCODE_D)) - (k(SDL_SCANCODE_LEFT) || k(SDL_SCANCODE_A)));
+  float vertical =
+      static_cast<float>((k(SDL_SCANCODE_UP) || k(SDL_SCANCODE_W)) - (k(SDL_SCANCODE_DOWN) || k(SDL_SCANCODE_S)));
   bool jump = k(SDL_SCANCODE_SPACE) || k(SDL_SCANCODE_W) || k(SDL_SCANCODE_UP);
-  bool fire = k(SDL_SCANCODE_X) || k(SDL_SCANCODE_J) || k(SDL_SCANCODE_K) || k(SDL_SCANCODE_LCTRL) ||
-              k(SDL_SCANCODE_RCTRL);
+  bool fire =
+      k(SDL_SCANCODE_X) || k(SDL_SCANCODE_J) || k(SDL_SCANCODE_K) || k(SDL_SCANCODE_LCTRL) || k(SDL_SCANCODE_RCTRL);
   for (const auto& [id, pad] : pads_) {
     auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };
     float padH = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
@@ -252,7 +292,8 @@ glm::vec2 DeviceInput::windowPixel(Uint32 windowId, float x, float y, bool norma
   }
   if (normalised) return {x * static_cast<float>(pw), y * static_cast<float>(ph)};
   // Mouse positions are in window points; the drawable area may have more pixels (high DPI).
-  if (ww > 0 && wh > 0) return {x * static_cast<float>(pw) / static_cast<float>(ww), y * static_cast<float>(ph) / static_cast<float>(wh)};
+  if (ww > 0 && wh > 0)
+    return {x * static_cast<float>(pw) / static_cast<float>(ww), y * static_cast<float>(ph) / static_cast<float>(wh)};
   return {x, y};
 }
 
@@ -268,7 +309,8 @@ bool DeviceInput::rumble(float strength, int milliseconds) {
   auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
   bool any = false;
   for (auto& [id, pad] : pads_) {
-    if (pad.controller && SDL_GameControllerRumble(pad.controller, level, level, static_cast<Uint32>(std::max(0, milliseconds))) == 0) {
+    if (pad.controller &&
+        SDL_GameControllerRumble(pad.controller, level, level, static_cast<Uint32>(std::max(0, milliseconds))) == 0) {
       any = true;
     }
   }
