@@ -19,6 +19,10 @@ constexpr std::size_t kMaxOpenFonts = 48;  // sizes change with the window; old 
 struct Cache {
   std::map<std::pair<FontFace, int>, TTF_Font*> open;
   std::set<FontFace> reported;  // faces whose failure was logged once already
+  ~Cache() {
+    for (auto& [key, font] : open) TTF_CloseFont(font);
+    if (TTF_WasInit()) TTF_Quit();
+  }
 };
 
 Cache& cache() {

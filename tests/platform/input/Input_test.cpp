@@ -270,3 +270,25 @@ TEST_F(InputDevices, pointerEventsLastOneFrameAndTouchMadeMouseEventsAreIgnored)
   frame();
   EXPECT_TRUE(in.pointerEvents().empty());
 }
+
+TEST_F(InputDevices, eachFingerIsItsOwnPointer) {
+  Input& in = game.input();
+  auto finger = [&](Uint32 type, SDL_FingerID id) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = id;
+    in.handleEvent(e);
+  };
+  finger(SDL_FINGERDOWN, 501);
+  finger(SDL_FINGERDOWN, 502);
+  finger(SDL_FINGERUP, 501);
+  finger(SDL_FINGERDOWN, 503);
+  const auto& events = in.pointerEvents();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].pointer, 1);
+  EXPECT_EQ(events[1].pointer, 2);
+  EXPECT_EQ(events[2].kind, PointerEvent::Kind::Up);
+  EXPECT_EQ(events[2].pointer, 1);
+  EXPECT_EQ(events[3].pointer, 1) << "a lifted finger's number is free again";
+}
