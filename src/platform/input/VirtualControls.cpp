@@ -62,7 +62,7 @@ VirtualControls& VirtualControls::create(Scene& scene) {
   GameObject& root = ui::createCanvas(scene, "virtualControls", {1280.0f, 720.0f}, kSortOrder);
   root.getComponent<Canvas>()->arrowsStartSelection = false;
   GameObject& group = ui::createRect(root, "virtualButtons", ui::Layout::stretch());
-  struct Spec {
+  struct Control {
     const char* name;
     const char* glyph;
     const char* control;
@@ -71,13 +71,13 @@ VirtualControls& VirtualControls::create(Scene& scene) {
     glm::vec2 offset;
   };
   const float step = kButtonSize + kGap;
-  const Spec specs[] = {
+  const Control controls[] = {
       {"virtualLeft", "\xE2\x97\x80", "Horizontal", -1.0f, {0, 0}, {kEdgeMargin, kEdgeMargin}},         // ◀
       {"virtualRight", "\xE2\x96\xB6", "Horizontal", 1.0f, {0, 0}, {kEdgeMargin + step, kEdgeMargin}},  // ▶
       {"virtualFire", "\xE2\x97\x8F", "Fire1", 1.0f, {1, 0}, {-kEdgeMargin - step, kEdgeMargin}},       // ●
       {"virtualJump", "\xE2\x96\xB2", "Jump", 1.0f, {1, 0}, {-kEdgeMargin, kEdgeMargin}},               // ▲
   };
-  for (const Spec& s : specs) {
+  for (const Control& s : controls) {
     Image& image = ui::createImage(group, s.name, ui::Layout::at(s.anchor, s.offset, {kButtonSize, kButtonSize}));
     image.color = kFill;
     image.outlineWidth = 4.0f;
