@@ -123,8 +123,9 @@ void Engine::frame(float unscaledSeconds, bool draw) {
   ++time_.frameCount;
 
   input_.beginFrame();
-  drainMainThread();
   Scene& s = *scene_;
+  s.runBeginFrame();
+  drainMainThread();
   s.runStarts();
 
   fixedAccumulator_ += time_.deltaTime;
@@ -153,6 +154,7 @@ void Engine::frame(float unscaledSeconds, bool draw) {
     s.runRender();
   }
   s.sweep();
+  input_.endFrame();
   if (pendingLoad_) {
     std::string name = *pendingLoad_;
     auto it = scenes_.find(name);

@@ -136,6 +136,10 @@ void Scene::forEachLiveBehaviour(Fn&& fn) {
   }
 }
 
+void Scene::runBeginFrame() {
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->beginFrame();
+}
+
 void Scene::runStarts() {
   for (int pass = 0; pass < kMaxSettlePasses && !pendingStart_.empty(); ++pass) {
     std::vector<Behaviour*> batch;

@@ -106,6 +106,7 @@ class Scene {
   }
 
   // Frame phases, in frame order (run by the engine).
+  void runBeginFrame();
   void runStarts();
   void runFixedStep(float dt);
   void runUpdate();

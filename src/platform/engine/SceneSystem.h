@@ -12,6 +12,8 @@ class SceneSystem {
   virtual ~SceneSystem() = default;
   /// Lower runs first in every phase.
   virtual int order() const { return 0; }
+  /// Frame phase 1: right after the OS events and input are latched, before any start().
+  virtual void beginFrame() {}
   /// Frame phase 4: after every behaviour's fixedUpdate in each fixed step (dt = 0.02).
   virtual void fixedStep(float /*dt*/) {}
   /// Frame phase 7: after sequences and timers (dt = scaled frame time).

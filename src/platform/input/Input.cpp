@@ -1,10 +1,13 @@
-// Named input state, merged over its sources, with "pressed this frame" latched per frame.
+// Named input state, merged over its sources, with "pressed this frame" latched per frame;
+// the frame's pointer events and menu navigation.
 #include "platform/input/Input.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "platform/input/detail/DeviceInput.h"
 
 namespace astro {
 
@@ -14,10 +17,12 @@ constexpr int idx(Input::View v) { return static_cast<int>(v); }
 constexpr float kPressedThreshold = 0.5f;
 }  // namespace
 
-Input::Input() {
+Input::Input() : devices_(std::make_unique<DeviceInput>(*this)) {
   for (const char* n : {"Horizontal", "Vertical", "Jump", "Fire1"}) entry(controls_, n);
   for (const char* n : {"Escape"}) entry(keys_, n);
 }
+
+Input::~Input() = default;
 
 Input::Entry& Input::entry(std::vector<Entry>& list, std::string_view name) {
   for (auto& e : list) {
@@ -106,10 +111,15 @@ void Input::releaseAll(Source source) {
 void Input::latch(std::vector<Entry>& list, const Input& self) {
   for (auto& e : list) {
     for (View v : {View::Device, View::Virtual}) {
-      e.prev[idx(v)] = e.now[idx(v)];
       e.now[idx(v)] = std::fabs(self.viewValue(e, v)) >= kPressedThreshold;
     }
-    // A one-frame press has been seen by this frame; it is released in the next.
+  }
+}
+
+void Input::rollOver(std::vector<Entry>& list) {
+  for (auto& e : list) {
+    e.prev[0] = e.now[0];
+    e.prev[1] = e.now[1];
     std::fill(std::begin(e.pulse), std::end(e.pulse), false);
   }
 }
@@ -119,32 +129,41 @@ void Input::beginFrame() {
   latch(keys_, *this);
 }
 
-void Input::handleEvent(const SDL_Event& event) {
-  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return;
-  if (event.key.repeat) return;
-  bool down = event.type == SDL_KEYDOWN;
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  switch (event.key.keysym.scancode) {
-    case SDL_SCANCODE_ESCAPE: setKey("Escape", down); break;
-    case SDL_SCANCODE_LEFT: case SDL_SCANCODE_RIGHT: case SDL_SCANCODE_A: case SDL_SCANCODE_D: {
-      float h = 0;
-      if (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]) h -= 1;
-      if (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) h += 1;
-      setAxis(Source::Device, "Horizontal", h);
-      break;
-    }
-    case SDL_SCANCODE_SPACE: case SDL_SCANCODE_UP: case SDL_SCANCODE_W:
-      setButton(Source::Device, "Jump",
-                keys[SDL_SCANCODE_SPACE] || keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]);
-      break;
-    case SDL_SCANCODE_LCTRL: case SDL_SCANCODE_J: case SDL_SCANCODE_X:
-      setButton(Source::Device, "Fire1", keys[SDL_SCANCODE_LCTRL] || keys[SDL_SCANCODE_J] || keys[SDL_SCANCODE_X]);
-      break;
-    default: {
-      const char* keyName = SDL_GetScancodeName(event.key.keysym.scancode);
-      if (keyName && *keyName) setKey(keyName, down);
-    }
+void Input::endFrame() {
+  rollOver(controls_);
+  rollOver(keys_);
+  pointerEvents_.clear();
+  std::fill(std::begin(navPulse_), std::end(navPulse_), false);
+}
+
+void Input::handleEvent(const SDL_Event& event) { devices_->handle(event); }
+
+std::vector<std::string> Input::gamepads() const { return devices_->gamepadNames(); }
+
+bool Input::rumble(float strength, int milliseconds) { return devices_->rumble(strength, milliseconds); }
+
+void Input::pressNavigation(NavCommand command) { navPulse_[static_cast<int>(command)] = true; }
+
+bool Input::navigationDown(NavCommand command) const {
+  if (navPulse_[static_cast<int>(command)]) return true;
+  const bool shift = getKey("Left Shift") || getKey("Right Shift");
+  switch (command) {
+    case NavCommand::Up:
+      return getKeyDown("Up");
+    case NavCommand::Down:
+      return getKeyDown("Down");
+    case NavCommand::Left:
+      return getKeyDown("Left");
+    case NavCommand::Right:
+      return getKeyDown("Right");
+    case NavCommand::Next:
+      return getKeyDown("Tab") && !shift;
+    case NavCommand::Previous:
+      return getKeyDown("Tab") && shift;
+    case NavCommand::Submit:
+      return getKeyDown("Return") || getKeyDown("Keypad Enter");
   }
+  return false;
 }
 
 }  // namespace astro

@@ -1,8 +1,12 @@
 // Named input the game reads: the axis "Horizontal", the buttons "Jump" and "Fire1", and keys
 // such as "Escape". Several sources feed it: the device (keyboard, gamepads), the on-screen
-// virtual controls, and scripted input from an --input timeline.
+// virtual controls, and scripted input from an --input timeline. It also queues the frame's
+// pointer events (mouse and touch) and menu navigation for the user interface.
 #pragma once
 
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +14,19 @@
 union SDL_Event;
 
 namespace astro {
+
+class DeviceInput;
+
+/// One pointer event of this frame, in pixels of the drawable area (x right, y down).
+struct PointerEvent {
+  enum class Kind { Down, Move, Up };
+  Kind kind = Kind::Down;
+  int pointer = 0;  ///< 0 is the mouse; touches count from 1
+  glm::vec2 pixel{0.0f};
+};
+
+/// Menu commands, from the keyboard (arrows, Tab, Return) and gamepads (d-pad, shoulders, A, Start).
+enum class NavCommand { Up, Down, Left, Right, Next, Previous, Submit };
 
 class Input {
  public:
@@ -20,13 +37,17 @@ class Input {
   enum class View { Device, Virtual };
 
   Input();
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
 
   // Queries, for game code. Names are case-sensitive ("Horizontal", "Jump", "Fire1").
   float getAxis(std::string_view name, View view = View::Device) const;
   bool getButton(std::string_view name, View view = View::Device) const;
   bool getButtonDown(std::string_view name, View view = View::Device) const;
   bool getButtonUp(std::string_view name, View view = View::Device) const;
-  /// Keys by their names ("Escape", "F11", "Return"); Escape includes a gamepad's Back button.
+  /// Keys by their SDL names ("Escape", "F11", "Return", "Left", "Tab"); Escape includes a
+  /// gamepad's Back button and the phone's back key.
   bool getKey(std::string_view name) const;
   bool getKeyDown(std::string_view name) const;
 
@@ -46,15 +67,42 @@ class Input {
   void setDeviceFeedsVirtual(bool on) { deviceFeedsVirtual_ = on; }
   bool deviceFeedsVirtual() const { return deviceFeedsVirtual_; }
 
-  /// Keyboard and gamepad events from SDL.
-  void handleEvent(const SDL_Event& event);
+  // Pointers -----------------------------------------------------------------------------
+  /// Queues a pointer event for this frame (the user interface reads them in frame phase 1).
+  void pointerDown(int pointer, glm::vec2 pixel) {
+    pointerEvents_.push_back({PointerEvent::Kind::Down, pointer, pixel});
+  }
+  void pointerMove(int pointer, glm::vec2 pixel) {
+    pointerEvents_.push_back({PointerEvent::Kind::Move, pointer, pixel});
+  }
+  void pointerUp(int pointer, glm::vec2 pixel) { pointerEvents_.push_back({PointerEvent::Kind::Up, pointer, pixel}); }
+  /// The pointer events that arrived for this frame, in order.
+  const std::vector<PointerEvent>& pointerEvents() const { return pointerEvents_; }
 
-  /// Latches this frame's state at the frame's start (the engine calls it). Queries then answer
-  /// for this frame until the next one begins; a one-frame press is consumed here.
+  // Menu navigation ------------------------------------------------------------------------
+  /// The command was given this frame (a key went down, a key repeated, a pad button went down).
+  bool navigationDown(NavCommand command) const;
+  /// A one-frame navigation command (gamepads, key repeat).
+  void pressNavigation(NavCommand command);
+
+  // Devices ----------------------------------------------------------------------------------
+  /// Keyboard, gamepad, mouse, touch and window-focus events from SDL.
+  void handleEvent(const SDL_Event& event);
+  /// Names of the gamepads now connected.
+  std::vector<std::string> gamepads() const;
+  /// Rumbles every connected gamepad that can; returns whether one did.
+  bool rumble(float strength, int milliseconds);
+
+  /// Frame bookkeeping (the engine calls these): latch at the frame's start, roll over at its end.
   void beginFrame();
+  void endFrame();
+  /// Latches again after a source changed during frame phase 1 (the on-screen controls), so
+  /// this frame's queries already see it. Pulses stay.
+  void refresh() { beginFrame(); }
 
  private:
   static constexpr int kSources = 3;
+  static constexpr int kNavCommands = 7;
   struct Entry {
     std::string name;
     float value[kSources] = {0, 0, 0};
@@ -66,10 +114,14 @@ class Input {
   const Entry* find(const std::vector<Entry>& list, std::string_view name) const;
   float viewValue(const Entry& e, View view) const;
   static void latch(std::vector<Entry>& list, const Input& self);
+  static void rollOver(std::vector<Entry>& list);
 
   std::vector<Entry> controls_;  // axes and buttons
   std::vector<Entry> keys_;      // keys, on the device source only
+  std::vector<PointerEvent> pointerEvents_;
+  bool navPulse_[kNavCommands] = {};
   bool deviceFeedsVirtual_ = true;
+  std::unique_ptr<DeviceInput> devices_;
 };
 
 }  // namespace astro

@@ -1,10 +1,11 @@
 // Parsing and playing input timelines.
 #include "platform/input/InputTimeline.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 
@@ -102,10 +103,18 @@ void InputTimeline::apply(Engine& engine) {
   while (next_ < events_.size() && events_[next_].time <= now + kDueEpsilon) {
     const InputEvent& e = events_[next_++];
     switch (e.action) {
-      case A::Hold: input.setAxis(Input::Source::Script, e.name, e.value); break;
-      case A::Release: input.setAxis(Input::Source::Script, e.name, 0.0f); break;
-      case A::Press: input.pressButton(Input::Source::Script, e.name); break;
-      case A::Key: input.pressKey(e.name); break;
+      case A::Hold:
+        input.setAxis(Input::Source::Script, e.name, e.value);
+        break;
+      case A::Release:
+        input.setAxis(Input::Source::Script, e.name, 0.0f);
+        break;
+      case A::Press:
+        input.pressButton(Input::Source::Script, e.name);
+        break;
+      case A::Key:
+        input.pressKey(e.name);
+        break;
       case A::Click: {
         bool pressed = false;
         for (const auto& object : engine.scene().objects()) {

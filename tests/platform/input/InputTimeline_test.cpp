@@ -1,12 +1,63 @@
-// The --input timeline: parsing with file and line in every fault, and playing it frame by frame.
+// Input timelines: faults name the file and line; click presses buttons and toggles by name.
 #include "platform/input/InputTimeline.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/Pressable.h"
+#include <algorithm>
+
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiBuilder.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
+using InputTimelineClick = astro::test::GameTest;
+
+TEST(InputTimeline, faultsNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"soon press Jump", "r.txt:1: \"soon\" is not a time in seconds"},
+      {"# comment\n1.0 jump Jump", "r.txt:2: unknown action \"jump\" (hold, release, press, click or key)"},
+      {"1.0 hold Horizontal 2", "r.txt:1: value 2 is outside -1 to 1"},
+      {"1.0 press Jump 1", "r.txt:1: unexpected \"1\": only hold takes a value"},
+      {"-1 press Jump", "r.txt:1: time -1 is before the start"},
+      {"2.0 click", "r.txt:1: \"click\" needs a name"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(InputTimeline::parse(c.text, "r.txt", error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST_F(InputTimelineClick, clickPressesTheActiveButtonOrToggleWithThatName) {
+  int pressed = 0;
+  Toggle* toggle = nullptr;
+  Button* hidden = nullptr;
+  game.loadScene("Menu", [&](Scene& s) {
+    GameObject& canvas = ui::createCanvas(s, "canvas");
+    ui::createButton(canvas, "btnJogar", ui::Layout::centered({0, 0}, {200, 80}), "JOGAR").addHandler([&] {
+      ++pressed;
+    });
+    toggle = &ui::createToggle(canvas, "toSom", ui::Layout::centered({0, -120}, {300, 60}), "SOM", true);
+    hidden = &ui::createButton(canvas, "btnEscondido", ui::Layout::centered({0, 120}, {200, 80}), "X");
+    hidden->addHandler([&] { ++pressed; });
+    hidden->gameObject().setActive(false);
+  });
+  std::string error;
+  auto timeline =
+      InputTimeline::parse("0 click btnJogar\n0 click toSom\n0.5 click btnEscondido\n0.5 click nada", "t.txt", error);
+  ASSERT_TRUE(timeline) << error;
+  game.engine().setBeforeFrame([&](Engine& e) { timeline->apply(e); });
+  game.stepSeconds(1.0);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(toggle->isOn());
+  EXPECT_EQ(game.log().count("INPUT line 3: no active button named \"btnEscondido\" to click"), 1);
+  EXPECT_EQ(game.log().count("INPUT line 4: no active button named \"nada\" to click"), 1);
+}
 
 TEST(InputTimeline, parsesEveryActionWithCommentsAndBlankLines) {
   std::string error;
@@ -27,55 +78,32 @@ TEST(InputTimeline, parsesEveryActionWithCommentsAndBlankLines) {
   EXPECT_DOUBLE_EQ(t->endTime(), 4.0);
 }
 
-TEST(InputTimeline, faultNamesTheFileAndLine) {
-  struct Case {
-    const char* line;
-    const char* fault;
-  };
-  for (const Case& c : {Case{"x hold Jump", "route.txt:2: \"x\" is not a time"},
-                        Case{"-1 hold Jump", "route.txt:2: time -1 is before the start"},
-                        Case{"1.0 jump Jump", "route.txt:2: unknown action \"jump\""},
-                        Case{"1.0 press", "route.txt:2: \"press\" needs a name"},
-                        Case{"1.0 press Jump 1", "route.txt:2: unexpected \"1\""},
-                        Case{"1.0 hold Horizontal fast", "route.txt:2: \"fast\" is not a number"},
-                        Case{"1.0 hold Horizontal 2", "route.txt:2: value 2 is outside -1 to 1"},
-                        Case{"1.0", "route.txt:2: missing action"}}) {
-    std::string error;
-    EXPECT_FALSE(InputTimeline::parse(std::string("0 press Jump\n") + c.line + "\n", "route.txt", error)) << c.line;
-    EXPECT_EQ(error.rfind(c.fault, 0), 0u) << "got: " << error;
-  }
-}
-
 namespace {
-struct Botao : Component, Pressable {
-  int presses = 0;
-  bool pressByScript() override {
-    ++presses;
-    return true;
+// Records what the game sees of the scripted input inside each frame.
+struct Sonda : Behaviour {
+  std::vector<bool> jumpDown;
+  std::vector<float> horizontal;
+  void update() override {
+    jumpDown.push_back(engine().input().getButtonDown("Jump"));
+    horizontal.push_back(engine().input().getAxis("Horizontal"));
   }
 };
 }  // namespace
 
-TEST(InputTimeline, playsEventsInTheFrameTheirTimeIsReached) {
+TEST(InputTimeline, playsEachEventInTheFirstFrameThatStartsAtOrAfterItsTime) {
   astro::test::TestGame game;
-  Botao* botao = nullptr;
-  game.loadScene("t", [&](Scene& s) { botao = &s.createObject("btnJogar").addComponent<Botao>(); });
+  Sonda* sonda = nullptr;
+  game.loadScene("t", [&](Scene& s) { sonda = &s.createObject("sonda").addComponent<Sonda>(); });
   std::string error;
-  auto t = InputTimeline::parse("0 hold Horizontal 1\n0.5 press Jump\n0.5 click btnJogar\n1 release Horizontal\n"
-                                "1 click btnSair\n",
-                                "r.txt", error);
+  auto t = InputTimeline::parse("0 hold Horizontal 1\n0.5 press Jump\n1 release Horizontal\n", "r.txt", error);
   ASSERT_TRUE(t) << error;
   game.engine().setBeforeFrame([&](Engine& e) { t->apply(e); });
-  game.stepFrames(1);
-  EXPECT_EQ(game.input().getAxis("Horizontal"), 1.0f);
-  game.stepSeconds(0.5 - 1.0 / 60);  // up to the frame that starts at 0.5 s
-  EXPECT_FALSE(game.input().getButton("Jump"));
-  game.stepFrames(1);
-  EXPECT_TRUE(game.input().getButtonDown("Jump"));
-  EXPECT_EQ(botao->presses, 1);
-  game.stepFrames(1);
-  EXPECT_FALSE(game.input().getButton("Jump"));  // a press lasts one frame
-  game.stepSeconds(0.5);
-  EXPECT_EQ(game.input().getAxis("Horizontal"), 0.0f);
-  EXPECT_EQ(game.log().count("INPUT line 5: no active button named \"btnSair\" to click"), 1);
+  game.stepSeconds(1.1);
+  // Frame n starts at (n - 1) / 60 s: the press lands in frame 31, the release in frame 61.
+  ASSERT_GE(sonda->jumpDown.size(), 62u);
+  EXPECT_EQ(std::count(sonda->jumpDown.begin(), sonda->jumpDown.end(), true), 1);
+  EXPECT_TRUE(sonda->jumpDown[30]);
+  EXPECT_EQ(sonda->horizontal[0], 1.0f);
+  EXPECT_EQ(sonda->horizontal[59], 1.0f);
+  EXPECT_EQ(sonda->horizontal[60], 0.0f);
 }

@@ -1,0 +1,13 @@
+// Reads how long a WAV or OGG (Vorbis or Opus) file plays, from its headers, without a device.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace astro::audio {
+
+/// Seconds of sound in the file; nothing, with the fault in error, when it cannot be read.
+std::optional<double> clipLength(const std::filesystem::path& file, std::string& error);
+
+}  // namespace astro::audio

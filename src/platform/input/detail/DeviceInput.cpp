@@ -1,0 +1,320 @@
+// Keyboard, gamepad and pointer mapping. Keyboard: arrows or A/D move, Space, W or Up jump,
+// X, J, K or Ctrl fire. Gamepad: left stick or d-pad move, A or Y jump, X, B or the right
+// trigger fire, Back is Escape; A and Start submit in menus, the d-pad and shoulders navigate.
+#include "platform/input/detail/DeviceInput.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Log.h"
+#include "platform/input/Input.h"
+
+namespace astro {
+
+namespace {
+constexpr float kStickDeadZone = 0.25f;   // of full deflection; smaller counts as centred
+constexpr float kStickNavigation = 0.5f;  // deflection at which the stick navigates menus
+constexpr float kTriggerPressed = 0.5f;
+
+float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+
+float deadZoned(float v) {
+  if (std::fabs(v) < kStickDeadZone) return 0.0f;
+  float sign = v < 0 ? -1.0f : 1.0f;
+  return sign * (std::fabs(v) - kStickDeadZone) / (1.0f - kStickDeadZone);
+}
+
+// The larger magnitude wins, so a centred stick does not cancel a held key.
+float strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+}  // namespace
+
+DeviceInput::~DeviceInput() {
+  for (auto& [id, pad] : pads_) {
+    if (pad.controller) SDL_GameControllerClose(pad.controller);
+  }
+}
+
+void DeviceInput::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      key(event.key);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      padAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      padRemoved(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      padButton(event.cbutton);
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      padAxis(event.caxis);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      glm::vec2 p = windowPixel(event.button.windowID, static_cast<float>(event.button.x),
+                                static_cast<float>(event.button.y), false);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        downPointers_[0] = p;
+        input_.pointerDown(0, p);
+      } else {
+        downPointers_.erase(0);
+        input_.pointerUp(0, p);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      glm::vec2 p = windowPixel(event.motion.windowID, static_cast<float>(event.motion.x),
+                                static_cast<float>(event.motion.y), false);
+      if (downPointers_.count(0)) downPointers_[0] = p;
+      input_.pointerMove(0, p);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      glm::vec2 p = windowPixel(event.tfinger.windowID, event.tfinger.x, event.tfinger.y, true);
+      int id = fingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      if (id < 0) break;
+      if (event.type == SDL_FINGERDOWN) {
+        downPointers_[id] = p;
+        input_.pointerDown(id, p);
+      } else if (event.type == SDL_FINGERMOTION) {
+        downPointers_[id] = p;
+        input_.pointerMove(id, p);
+      } else {
+        downPointers_.erase(id);
+        fingers_.erase(event.tfinger.fingerId);
+        input_.pointerUp(id, p);
+      }
+      break;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+      break;
+    default:
+      break;
+  }
+}
+
+void DeviceInput::key(const SDL_KeyboardEvent& e) {
+  const bool down = e.type == SDL_KEYDOWN;
+  const SDL_Scancode code = e.keysym.scancode;
+  if (code < 0 || code >= SDL_NUM_SCANCODES) return;
+  if (e.repeat) {
+    // A held arrow or Tab keeps moving through a menu at the keyboard's repeat rate.
+    bool shift = held_[SDL_SCANCODE_LSHIFT] || held_[SDL_SCANCODE_RSHIFT];
+    switch (code) {
+      case SDL_SCANCODE_UP:
+        input_.pressNavigation(NavCommand::Up);
+        break;
+      case SDL_SCANCODE_DOWN:
+        input_.pressNavigation(NavCommand::Down);
+        break;
+      case SDL_SCANCODE_LEFT:
+        input_.pressNavigation(NavCommand::Left);
+        break;
+      case SDL_SCANCODE_RIGHT:
+        input_.pressNavigation(NavCommand::Right);
+        break;
+      case SDL_SCANCODE_TAB:
+        input_.pressNavigation(shift ? NavCommand::Previous : NavCommand::Next);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+  held_[code] = down;
+  if (code == SDL_SCANCODE_AC_BACK) {
+    input_.setKey("Escape", down);
+  } else if (const char* name = SDL_GetScancodeName(code); name && *name) {
+    input_.setKey(name, down);
+  }
+  publish();
+}
+
+void DeviceInput::padAdded(int deviceIndex) {
+  if (!SDL_IsGameController(deviceIndex)) return;
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) {
+    log::error(fmt::format("GAMEPAD {} CANNOT BE OPENED: {}", deviceIndex, SDL_GetError()));
+    return;
+  }
+  SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  Pad& pad = pads_[id];
+  if (pad.controller) {
+    SDL_GameControllerClose(controller);  // already open: SDL reports pads present at start-up too
+    return;
+  }
+  pad.controller = controller;
+  const char* name = SDL_GameControllerName(controller);
+  pad.name = name ? name : "gamepad";
+  log::info(fmt::format("GAMEPAD CONNECTED: {}", pad.name));
+}
+
+void DeviceInput::padRemoved(SDL_JoystickID id) {
+  auto it = pads_.find(id);
+  if (it == pads_.end()) return;
+  if (it->second.controller) SDL_GameControllerClose(it->second.controller);
+  log::info(fmt::format("GAMEPAD DISCONNECTED: {}", it->second.name));
+  pads_.erase(it);
+  publish();  // whatever that pad held is released
+}
+
+void DeviceInput::padButton(const SDL_ControllerButtonEvent& e) {
+  if (e.button >= SDL_CONTROLLER_BUTTON_MAX) return;
+  const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+  Pad& pad = pads_[e.which];
+  if (pad.buttons[e.button] == down) return;
+  pad.buttons[e.button] = down;
+  if (down) {
+    switch (e.button) {
+      case SDL_CONTROLLER_BUTTON_BACK:
+        input_.pressKey("Escape");
+        break;
+      case SDL_CONTROLLER_BUTTON_A:
+      case SDL_CONTROLLER_BUTTON_START:
+        input_.pressNavigation(NavCommand::Submit);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        input_.pressNavigation(NavCommand::Up);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        input_.pressNavigation(NavCommand::Down);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        input_.pressNavigation(NavCommand::Left);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        input_.pressNavigation(NavCommand::Right);
+        break;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        input_.pressNavigation(NavCommand::Previous);
+        break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        input_.pressNavigation(NavCommand::Next);
+        break;
+      default:
+        break;
+    }
+  }
+  publish();
+}
+
+void DeviceInput::padAxis(const SDL_ControllerAxisEvent& e) {
+  if (e.axis >= SDL_CONTROLLER_AXIS_MAX) return;
+  Pad& pad = pads_[e.which];
+  float before = pad.axes[e.axis];
+  float now = axisValue(e.value);
+  pad.axes[e.axis] = now;
+  // The stick navigates once each time it is pushed past half way.
+  auto crossed = [&](float sign) { return before * sign < kStickNavigation && now * sign >= kStickNavigation; };
+  if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+    if (crossed(1)) input_.pressNavigation(NavCommand::Right);
+    if (crossed(-1)) input_.pressNavigation(NavCommand::Left);
+  } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+    if (crossed(1)) input_.pressNavigation(NavCommand::Down);
+    if (crossed(-1)) input_.pressNavigation(NavCommand::Up);
+  }
+  publish();
+}
+
+void DeviceInput::focusLost() {
+  held_.fill(false);
+  input_.releaseAll(Input::Source::Device);
+  for (auto& [id, p] : downPointers_) input_.pointerUp(id, p);
+  downPointers_.clear();
+  fingers_.clear();
+  publish();
+}
+
+void DeviceInput::publish() {
+  auto k = [&](SDL_Scancode c) { return held_[c]; };
+  float horizontal =
+      static_cast<float>((k(SDL_SCANCODE_RIGHT) || k(SDL_SCANCODE_D)) - (k(SDL_SCANCODE_LEFT) || k(SDL_SCANCODE_A)));
+  float vertical =
+      static_cast<float>((k(SDL_SCANCODE_UP) || k(SDL_SCANCODE_W)) - (k(SDL_SCANCODE_DOWN) || k(SDL_SCANCODE_S)));
+  bool jump = k(SDL_SCANCODE_SPACE) || k(SDL_SCANCODE_W) || k(SDL_SCANCODE_UP);
+  bool fire =
+      k(SDL_SCANCODE_X) || k(SDL_SCANCODE_J) || k(SDL_SCANCODE_K) || k(SDL_SCANCODE_LCTRL) || k(SDL_SCANCODE_RCTRL);
+  for (const auto& [id, pad] : pads_) {
+    auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };
+    float padH = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
+    float padV = -deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
+    if (b(SDL_CONTROLLER_BUTTON_DPAD_LEFT) != b(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) {
+      padH = b(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : -1.0f;
+    }
+    if (b(SDL_CONTROLLER_BUTTON_DPAD_UP) != b(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) {
+      padV = b(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : -1.0f;
+    }
+    horizontal = strongest(horizontal, padH);
+    vertical = strongest(vertical, padV);
+    jump = jump || b(SDL_CONTROLLER_BUTTON_A) || b(SDL_CONTROLLER_BUTTON_Y);
+    fire = fire || b(SDL_CONTROLLER_BUTTON_X) || b(SDL_CONTROLLER_BUTTON_B) ||
+           pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] >= kTriggerPressed;
+  }
+  input_.setAxis(Input::Source::Device, "Horizontal", horizontal);
+  input_.setAxis(Input::Source::Device, "Vertical", vertical);
+  input_.setButton(Input::Source::Device, "Jump", jump);
+  input_.setButton(Input::Source::Device, "Fire1", fire);
+}
+
+int DeviceInput::fingerPointer(SDL_FingerID finger, bool allocate) {
+  if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
+  if (!allocate) return -1;
+  int id = 1;
+  while (downPointers_.count(id)) ++id;
+  fingers_[finger] = id;
+  return id;
+}
+
+glm::vec2 DeviceInput::windowPixel(Uint32 windowId, float x, float y, bool normalised) const {
+  SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+  if (!window) window = SDL_GetMouseFocus();
+  if (!window) window = SDL_GetKeyboardFocus();
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  if (window) {
+    SDL_GetWindowSize(window, &ww, &wh);
+    if (SDL_Renderer* r = SDL_GetRenderer(window)) SDL_GetRendererOutputSize(r, &pw, &ph);
+  }
+  if (pw <= 0 || ph <= 0) {
+    pw = ww;
+    ph = wh;
+  }
+  if (normalised) return {x * static_cast<float>(pw), y * static_cast<float>(ph)};
+  // Mouse positions are in window points; the drawable area may have more pixels (high DPI).
+  if (ww > 0 && wh > 0)
+    return {x * static_cast<float>(pw) / static_cast<float>(ww), y * static_cast<float>(ph) / static_cast<float>(wh)};
+  return {x, y};
+}
+
+std::vector<std::string> DeviceInput::gamepadNames() const {
+  std::vector<std::string> out;
+  for (const auto& [id, pad] : pads_) {
+    if (pad.controller) out.push_back(pad.name);
+  }
+  return out;
+}
+
+bool DeviceInput::rumble(float strength, int milliseconds) {
+  auto level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
+  bool any = false;
+  for (auto& [id, pad] : pads_) {
+    if (pad.controller &&
+        SDL_GameControllerRumble(pad.controller, level, level, static_cast<Uint32>(std::max(0, milliseconds))) == 0) {
+      any = true;
+    }
+  }
+  return any;
+}
+
+}  // namespace astro

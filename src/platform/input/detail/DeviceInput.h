@@ -1,0 +1,54 @@
+// Maps SDL's keyboard, gamepad, mouse and touch events onto the named input: held keys, the
+// connected gamepads (opened and closed as they are plugged in and out) and the pointers.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace astro {
+
+class Input;
+
+class DeviceInput {
+ public:
+  explicit DeviceInput(Input& input) : input_(input) {}
+  ~DeviceInput();
+  DeviceInput(const DeviceInput&) = delete;
+  DeviceInput& operator=(const DeviceInput&) = delete;
+
+  void handle(const SDL_Event& event);
+  std::vector<std::string> gamepadNames() const;
+  bool rumble(float strength, int milliseconds);
+
+ private:
+  struct Pad {
+    SDL_GameController* controller = nullptr;  // null for a pad only seen through its events
+    std::string name;
+    std::array<float, SDL_CONTROLLER_AXIS_MAX> axes{};
+    std::array<bool, SDL_CONTROLLER_BUTTON_MAX> buttons{};
+  };
+  void key(const SDL_KeyboardEvent& e);
+  void padAdded(int deviceIndex);
+  void padRemoved(SDL_JoystickID id);
+  void padButton(const SDL_ControllerButtonEvent& e);
+  void padAxis(const SDL_ControllerAxisEvent& e);
+  void focusLost();
+  /// Sets the device source's named controls from the keyboard and every pad.
+  void publish();
+  int fingerPointer(SDL_FingerID finger, bool allocate);
+  glm::vec2 windowPixel(Uint32 windowId, float x, float y, bool normalised) const;
+
+  Input& input_;
+  std::array<bool, SDL_NUM_SCANCODES> held_{};
+  std::map<SDL_JoystickID, Pad> pads_;
+  std::map<SDL_FingerID, int> fingers_;
+  std::map<int, glm::vec2> downPointers_;  // pointers held now, with their last position
+};
+
+}  // namespace astro

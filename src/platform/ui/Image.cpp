@@ -1,0 +1,51 @@
+// Drawing images and plain rectangles.
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/UiSystem.h"
+
+namespace astro {
+
+void Image::draw(const UiDrawContext& context) {
+  RectTransform* rt = rectTransform();
+  if (!rt) return;
+  glm::vec4 c = drawColor();
+  SDL_FRect dst = context.toPixels(rt->worldRect());
+  SDL_Color sc = toSdlColor(c);
+  SDL_Texture* texture = sprite.empty() ? nullptr : context.system->texture(sprite);
+  if (texture) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src = region.w > 0 && region.h > 0 ? region : SDL_Rect{0, 0, tw, th};
+    SDL_FRect place = dst;
+    if (preserveAspect && src.w > 0 && src.h > 0) {
+      float scale = std::min(dst.w / static_cast<float>(src.w), dst.h / static_cast<float>(src.h));
+      place.w = static_cast<float>(src.w) * scale;
+      place.h = static_cast<float>(src.h) * scale;
+      place.x = dst.x + (dst.w - place.w) / 2;
+      place.y = dst.y + (dst.h - place.h) / 2;
+    }
+    SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
+    SDL_SetTextureAlphaMod(texture, sc.a);
+    SDL_RenderCopyF(context.renderer, texture, &src, &place);
+  } else if (sc.a > 0) {
+    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(context.renderer, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectF(context.renderer, &dst);
+  }
+  if (outlineWidth > 0) {
+    float w = outlineWidth * transform().lossyScale().x;
+    SDL_Color oc = toSdlColor(outlineColor * glm::vec4(1, 1, 1, c.w));
+    SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(context.renderer, oc.r, oc.g, oc.b, oc.a);
+    SDL_FRect edges[4] = {{dst.x, dst.y, dst.w, w},
+                          {dst.x, dst.y + dst.h - w, dst.w, w},
+                          {dst.x, dst.y + w, w, dst.h - 2 * w},
+                          {dst.x + dst.w - w, dst.y + w, w, dst.h - 2 * w}};
+    SDL_RenderFillRectsF(context.renderer, edges, 4);
+  }
+}
+
+}  // namespace astro

@@ -1,0 +1,31 @@
+// A rectangle of the interface filled with a colour or a picture (a whole image file or a
+// region of one), with an optional outline.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace astro {
+
+class Image : public Graphic {
+ public:
+  /// The picture, as an asset path ("ui/estrela.png"); empty for a plain colour.
+  std::string sprite;
+  /// The region of the picture to show; a width of 0 shows the whole picture.
+  SDL_Rect region{0, 0, 0, 0};
+  /// Keeps the picture's proportions inside the rectangle (centred) instead of stretching it.
+  bool preserveAspect = false;
+  /// An outline inside the rectangle's edge, in canvas units; 0 draws none.
+  float outlineWidth = 0.0f;
+  glm::vec4 outlineColor{1.0f};
+
+  void setSprite(std::string path, SDL_Rect part = {0, 0, 0, 0}) {
+    sprite = std::move(path);
+    region = part;
+  }
+
+  void draw(const UiDrawContext& context) override;
+};
+
+}  // namespace astro

@@ -1,0 +1,51 @@
+// A text label: UTF-8 text drawn with SDL_ttf in one of the game's faces, with a size, a colour,
+// an alignment inside its rectangle, wrapping and an optional shrink-to-fit.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Alignment.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/detail/OwnedTexture.h"
+
+namespace astro {
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text) { text_ = std::move(text); }
+
+  FontFace font = FontFace::Sans;
+  /// In canvas units (pixels at the reference resolution).
+  int fontSize = 28;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  /// Breaks lines at the rectangle's width (and always at "\n").
+  bool wrap = true;
+  /// Shrinks the text down to minFontSize until it fits the rectangle.
+  bool bestFit = false;
+  int minFontSize = 10;
+
+  void draw(const UiDrawContext& context) override;
+
+ private:
+  struct Rendered {
+    std::string text;
+    FontFace font = FontFace::Sans;
+    int pixelSize = 0;
+    int wrapWidth = 0;
+    int fitWidth = 0;
+    int fitHeight = 0;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    int width = 0, height = 0;
+  };
+  bool render(SDL_Renderer* renderer, int pixelSize, int wrapWidth, int fitWidth, int fitHeight);
+
+  std::string text_;
+  Rendered rendered_;
+  OwnedTexture texture_;
+};
+
+}  // namespace astro

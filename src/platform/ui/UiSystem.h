@@ -1,0 +1,89 @@
+// The user interface of a scene: lays out every canvas, sends pointer events to what is under the
+// pointer, moves the keyboard and gamepad selection, and draws the canvases after the world.
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/SceneSystem.h"
+#include "platform/input/Input.h"
+#include "platform/ui/detail/OwnedTexture.h"
+
+namespace astro {
+
+class Canvas;
+class Graphic;
+class Scene;
+class Selectable;
+
+/// Made by the first canvas of a scene (scene.system<UiSystem>()). In frame phase 1 it lays out
+/// the canvases, then handles the frame's pointer events (down, up, click, enter, exit, drag)
+/// and navigation commands (arrows, Tab, Return; d-pad, shoulders, A, Start). It draws in the
+/// render phase, after the world renderer (order 100 against the world's 0). Headless, layout,
+/// hit tests and events work the same; nothing is drawn without a renderer.
+class UiSystem : public SceneSystem {
+ public:
+  explicit UiSystem(Scene& scene) : scene_(scene) {}
+  ~UiSystem() override;
+
+  int order() const override { return 100; }
+  void beginFrame() override;
+  void render() override;
+  void objectRemoved(GameObject& object) override;
+
+  /// Places every shown interface object for the present window size (anchors and grids).
+  void updateLayout();
+  /// The topmost shown graphic that pointers hit at this world point, or null.
+  Graphic* raycast(glm::vec2 world);
+  /// A pixel of the drawable area (y down) as a world point (y up).
+  glm::vec2 pixelToWorld(glm::vec2 pixel) const;
+  glm::vec2 worldToPixel(glm::vec2 world) const { return pixelToWorld(world); }
+
+  // Selection ----------------------------------------------------------------------------------
+  Selectable* selected() const;
+  void setSelected(Selectable* selectable);
+  /// The shown, interactable, navigable buttons and toggles in reading order (rows from the top,
+  /// left to right in a row): the order Tab visits them.
+  std::vector<Selectable*> navigable();
+  /// Carries out one navigation command (also what the keyboard and gamepad do).
+  void navigate(NavCommand command);
+
+  /// A picture for drawing, loaded once per renderer; null (logged once) when it cannot be read.
+  SDL_Texture* texture(const std::string& assetPath);
+
+ private:
+  struct DrawEntry {
+    Graphic* graphic;
+    Canvas* canvas;
+  };
+  struct PointerState {
+    bool down = false;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    glm::vec2 pressPosition{0.0f};
+    glm::vec2 last{0.0f};
+    Handle<GameObject> press;
+    Handle<GameObject> drag;
+    Handle<GameObject> hover;
+  };
+  std::vector<Canvas*> canvases() const;
+  void buildDrawList();
+  void handlePointer(const PointerEvent& event);
+  void handleNavigation(const Input& input);
+
+  Scene& scene_;
+  std::vector<DrawEntry> drawList_;
+  std::map<int, PointerState> pointers_;
+  Handle<Selectable> selected_;
+  std::map<std::string, OwnedTexture> textures_;
+  std::set<std::string> missingTextures_;
+};
+
+}  // namespace astro

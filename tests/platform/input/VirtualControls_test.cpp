@@ -1,0 +1,77 @@
+// The on-screen controls: held by pointers (several at once), feeding only the virtual view,
+// shown on a setting.
+#include "platform/input/VirtualControls.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/services/Settings.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "support/GameFixture.h"
+
+using namespace astro;
+using VirtualControlsTest = astro::test::GameTest;
+
+namespace {
+// Records what behaviours see of the virtual jump in each frame's update.
+class JumpProbe : public Behaviour {
+ public:
+  bool down = false, up = false;
+  void update() override {
+    down = engine().input().getButtonDown("Jump", Input::View::Virtual);
+    up = engine().input().getButtonUp("Jump", Input::View::Virtual);
+  }
+};
+
+glm::vec2 pixelOf(Scene& s, const char* name) {
+  GameObject* o = s.findByNameIncludingInactive(name);
+  auto c = o->getComponent<RectTransform>()->worldRect().center();
+  return s.system<UiSystem>().worldToPixel(c);
+}
+}  // namespace
+
+TEST_F(VirtualControlsTest, onScreenButtonsHoldTheVirtualControlsWhilePressed) {
+  VirtualControls* controls = nullptr;
+  JumpProbe* probe = nullptr;
+  game.loadScene("Fase_1", [&](Scene& s) {
+    controls = &VirtualControls::create(s);
+    probe = &s.createObject("probe").addComponent<JumpProbe>();
+  });
+  controls->forceShown(true);
+  game.stepFrames(1);
+  Input& in = game.input();
+  in.setDeviceFeedsVirtual(false);
+  Scene& s = game.scene();
+
+  in.pointerDown(1, pixelOf(s, "virtualJump"));
+  in.pointerDown(2, pixelOf(s, "virtualLeft"));
+  game.stepFrames(1);
+  EXPECT_TRUE(probe->down) << "seen in the frame of the touch";
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), -1.0f);
+  EXPECT_FALSE(in.getButton("Jump", Input::View::Device));
+
+  in.pointerDown(3, pixelOf(s, "virtualRight"));
+  game.stepFrames(1);
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f) << "both directions held";
+  in.pointerUp(2, pixelOf(s, "virtualLeft"));
+  in.pointerUp(1, {5, 5});  // lifted after sliding off: still released
+  game.stepFrames(1);
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 1.0f);
+  EXPECT_FALSE(in.getButton("Jump", Input::View::Virtual));
+  EXPECT_TRUE(probe->up);
+
+  controls->forceShown(false);
+  game.stepFrames(2);
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f) << "hiding releases them";
+}
+
+TEST_F(VirtualControlsTest, onScreenControlsAreHiddenOnADesktopUnlessTheSettingIsOne) {
+  VirtualControls* controls = nullptr;
+  game.loadScene("Fase_1", [&](Scene& s) { controls = &VirtualControls::create(s); });
+  game.stepFrames(1);
+  EXPECT_FALSE(game.scene().findByName("virtualJump"));
+  Settings::instance().setInt(VirtualControls::kSetting, 1);
+  game.stepFrames(1);
+  EXPECT_TRUE(game.scene().findByName("virtualJump"));
+  EXPECT_TRUE(controls->shown());
+}
