@@ -154,7 +154,8 @@ def build_atlas(args):
     png = f"{args.name}.png"
     rasterise(svg_path, os.path.join(sprites_dir, png))
 
-    index = {"image": png, "width": width, "height": height, "pixelsPerUnit": manifest.svg.PPU,
+    ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if spec.get("kind") == "single" else manifest.svg.PPU
+    index = {"image": png, "width": width, "height": height, "pixelsPerUnit": ppu,
              "frames": {}, "clips": {}}
     for fname, c, f in frames:
         x, y = placed[fname]

@@ -1,6 +1,6 @@
 """The contact sheet: every frame of every atlas, cut from the rasterised atlases themselves,
 laid out by clip on the game's night sky, with a mock level per world on top to judge the look."""
-import base64
+import shutil
 import json
 import os
 
@@ -10,9 +10,17 @@ BG = "#0f1633"
 LABEL = "#aab4ff"
 
 
-def _data_uri(path):
-    with open(path, "rb") as fh:
-        return "data:image/png;base64," + base64.b64encode(fh.read()).decode("ascii")
+def _local_copy(path, work_dir):
+    """rsvg-convert reads images only beside or below the SVG: link the atlas in."""
+    os.makedirs(os.path.join(work_dir, "sheet"), exist_ok=True)
+    dest = os.path.join(work_dir, "sheet", os.path.basename(path))
+    if os.path.exists(dest):
+        os.remove(dest)
+    try:
+        os.link(path, dest)
+    except OSError:
+        shutil.copyfile(path, dest)
+    return "sheet/" + os.path.basename(path)
 
 
 def _cut(uri_id, fr, x, y, scale):
@@ -22,6 +30,7 @@ def _cut(uri_id, fr, x, y, scale):
 
 
 def build(manifest, sprites_dir, out_png, work_dir, rasterise, only=None, unit=UNIT):
+    os.makedirs(work_dir, exist_ok=True)
     body = []
     defs = []
     y = 20
@@ -32,16 +41,18 @@ def build(manifest, sprites_dir, out_png, work_dir, rasterise, only=None, unit=U
             idx = json.load(fh)
         indexes[name] = idx
         defs.append(f'<image id="atlas{k}" width="{idx["width"]}" height="{idx["height"]}" '
-                    f'href="{_data_uri(os.path.join(sprites_dir, idx["image"]))}"/>')
+                    f'href="{_local_copy(os.path.join(sprites_dir, idx["image"]), work_dir)}"/>')
         idx["_id"] = f"atlas{k}"
 
     scenes = getattr(manifest, "sheet_scenes", None)
-    if scenes and not only:
+    if scenes and (not only or only == ["scenes"]):
         svg_scenes, h = scenes(indexes, _cut, SHEET_W)
         body.append(f'<g transform="translate(0 {y})">{svg_scenes}</g>')
         y += h + 30
 
     for name, idx in indexes.items():
+        if only == ["scenes"]:
+            break
         scale = unit / idx["pixelsPerUnit"]
         names_here = [f for f in idx["frames"] if not only or any(f.startswith(o) for o in only)]
         if not names_here:
@@ -95,7 +106,6 @@ def build(manifest, sprites_dir, out_png, work_dir, rasterise, only=None, unit=U
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SHEET_W}" height="{height}" '
            f'viewBox="0 0 {SHEET_W} {height}"><defs>{"".join(defs)}</defs>'
            f'<rect width="100%" height="100%" fill="{BG}"/>{"".join(body)}</svg>')
-    os.makedirs(work_dir, exist_ok=True)
     svg_path = os.path.join(work_dir, "art-sheet.svg")
     with open(svg_path, "w", encoding="utf-8") as fh:
         fh.write(svg)
