@@ -5,6 +5,7 @@ import paleta
 import astronauta
 import fundos
 import inimigos
+import interface
 import objetos
 import tiles
 from paleta import TEMAS
@@ -21,6 +22,8 @@ def _tiles(tema):
 ATLASES = {
     "personagens": {"kind": "pack", "clips": _personagens},
     "objetos": {"kind": "pack", "clips": objetos.clips},
+    "interface": {"kind": "pack", "clips": interface.clips},
+    "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks},
 }
 for _name, _clips in fundos.atlases().items():
     ATLASES[_name] = {"kind": "single", "clips": _clips}
