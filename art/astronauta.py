@@ -12,7 +12,7 @@ from svg import (Clip, Frame, capsule, circle, ellipse, g, glow, lin, line, path
 
 FW = FH = 256          # frame size in pixels
 HIP = (0, 26)          # pelvis, relative to the pivot
-THIGH = SHIN = 30
+THIGH = SHIN = 30.5
 SHOULDER = (4, -14)
 UPPER = 19
 FORE = 18
@@ -37,11 +37,11 @@ def leg(thigh, knee, foot, near):
     ax, ay = kx + ax, ky + ay
     foot = (thigh + knee) * 0.35 if foot is None else foot
     boot_c = C["metalEscuro"] if near else "#4f5773"
-    boot = g(path("M-9,-8 C-9,-14 6,-14 9,-9 L16,-2 C19,1 18,8 13,8 L-10,8 C-13,8 -13,-4 -9,-8 Z",
+    boot = g(path("M-11,-9 C-11,-15 7,-15 10,-10 L18,-3 C22,1 21,9 15,9 L-12,9 C-15,9 -15,-4 -11,-9 Z",
                   boot_c),
-             path("M-11,4 L16,4", stroke=C["laranja"] if near else C["laranjaEscuro"], sw=3),
+             path("M-13,5 L18,5", stroke=C["laranja"] if near else C["laranjaEscuro"], sw=3),
              t=tr(ax, ay, foot))
-    return (capsule(0, 0, kx, ky, 21, suit) + capsule(kx, ky, ax, ay, 19, suit)
+    return (capsule(0, 0, kx, ky, 25, suit) + capsule(kx, ky, ax, ay, 23, suit)
             + line(kx - 2, ky - 1, ax - 2, ay - 2, shade, 5, 'opacity="0.6"')
             + circle(kx, ky, 6.5, C["laranja"] if near else C["laranjaEscuro"], sw=2.5) + boot)
 
@@ -51,7 +51,7 @@ def arm(shoulder, elbow, gun, near, flash):
     ex, ey = rot_vec(0, UPPER, shoulder)
     hx, hy = rot_vec(0, FORE, shoulder + elbow)
     hx, hy = ex + hx, ey + hy
-    out = capsule(0, 0, ex, ey, 18, suit) + capsule(ex, ey, hx, hy, 17, suit)
+    out = capsule(0, 0, ex, ey, 20, suit) + capsule(ex, ey, hx, hy, 19, suit)
     if near and gun is not None:
         out += blaster(hx, hy, gun, flash)
     out += circle(hx, hy, 8.5, C["laranja"] if near else C["laranjaEscuro"], sw=3)
@@ -82,11 +82,11 @@ def jetpack():
 
 def torso():
     d, p = lin([(0, C["traje"]), (0.75, C["traje"]), (1, C["trajeSombra"])], 0, 0, 1, 0)
-    return (d + rect(-24, -32, 48, 66, 17, p)
+    return (d + rect(-27, -32, 54, 66, 18, p)
             + rect(-2, -18, 20, 17, 5, C["metalClaro"], sw=2.5)
             + circle(4, -9.5, 2.6, C["vermelho"], stroke=None)
             + circle(11, -9.5, 2.6, C["verde"], stroke=None)
-            + rect(-24, 16, 48, 8, 0, C["laranja"], sw=2.5)
+            + rect(-27, 16, 54, 8, 0, C["laranja"], sw=2.5)
             + rect(3, 15, 10, 10, 3, C["metal"], sw=2.5))
 
 
@@ -194,9 +194,9 @@ def run():
 
 def jump():
     poses = [
-        dict(dy=4, lean=4, lt=-60, lk=70, ft=10, fk=30, as_=-150, ae=20, fs=-120, fe=10, gun=-30,
+        dict(dy=4, lean=4, lt=-60, lk=70, ft=10, fk=30, as_=-112, ae=-10, fs=-150, fe=10, gun=-20,
              head=-6, lfoot=10, ffoot=20),
-        dict(dy=2, lean=3, lt=-64, lk=76, ft=14, fk=34, as_=-156, ae=24, fs=-126, fe=14, gun=-34,
+        dict(dy=2, lean=3, lt=-64, lk=76, ft=14, fk=34, as_=-116, ae=-6, fs=-156, fe=14, gun=-24,
              head=-7, lfoot=12, ffoot=22),
     ]
     return Clip("astronauta/jump", [frame(p) for p in poses], fps=8, loop=True)
@@ -208,9 +208,9 @@ def airjump():
     poses = [
         dict(dy=10, lean=8, lt=-80, lk=110, ft=-50, fk=110, as_=40, ae=-40, fs=50, fe=-30,
              gun=20, eyes="wide", sx=1.05, sy=0.92, under=ring(16, 0.9), lfoot=20, ffoot=20),
-        dict(dy=0, lean=2, lt=-30, lk=40, ft=20, fk=30, as_=-170, ae=10, fs=-160, fe=0, gun=-60,
+        dict(dy=0, lean=2, lt=-30, lk=40, ft=20, fk=30, as_=-112, ae=-8, fs=-165, fe=0, gun=-30,
              eyes="happy", sx=0.96, sy=1.06, under=ring(28, 0.55), lfoot=15, ffoot=25),
-        dict(dy=0, lean=0, lt=-40, lk=60, ft=10, fk=40, as_=-130, ae=0, fs=-110, fe=0, gun=-30,
+        dict(dy=0, lean=0, lt=-40, lk=60, ft=10, fk=40, as_=-104, ae=-10, fs=-140, fe=0, gun=-14,
              eyes="happy", under=ring(40, 0.25), lfoot=10, ffoot=20),
     ]
     return Clip("astronauta/airjump", [frame(p) for p in poses], fps=12, loop=False,
@@ -219,10 +219,10 @@ def airjump():
 
 def fall():
     poses = [
-        dict(dy=-2, lean=-4, lt=-20, lk=30, ft=18, fk=20, as_=-120, ae=-30, fs=-100, fe=-40,
-             gun=-40, eyes="wide", lfoot=0, ffoot=10),
-        dict(dy=-1, lean=-3, lt=-24, lk=36, ft=22, fk=26, as_=-128, ae=-20, fs=-94, fe=-50,
-             gun=-46, eyes="wide", lfoot=5, ffoot=15),
+        dict(dy=-2, lean=-4, lt=-20, lk=30, ft=18, fk=20, as_=-98, ae=-24, fs=-150, fe=-30,
+             gun=-20, eyes="wide", lfoot=0, ffoot=10),
+        dict(dy=-1, lean=-3, lt=-24, lk=36, ft=22, fk=26, as_=-104, ae=-18, fs=-158, fe=-24,
+             gun=-24, eyes="wide", lfoot=5, ffoot=15),
     ]
     return Clip("astronauta/fall", [frame(p) for p in poses], fps=8, loop=True)
 
@@ -232,7 +232,7 @@ def shoot():
     poses = [dict(base, flash=1, dx=-1), dict(base, flash=2, dx=-3, as_=-94, gun=-4, lean=-5),
              dict(base, dx=-1, as_=-92, gun=-2)]
     return Clip("astronauta/shoot", [frame(p) for p in poses], fps=15, loop=False,
-                note="muzzle at (+0.55, -0.05) units from the pivot")
+                note="muzzle 0.52 units ahead of the pivot and 0.18 above it")
 
 
 def hurt():
@@ -294,8 +294,8 @@ def dance():
         s, c = math.sin(a), math.cos(a)
         up_l = s > 0
         seq.append(frame(dict(
-            lean=8 * s, dy=-4 * abs(s) + 2, dx=4 * s, head=6 * s,
-            as_=-150 + 30 * s, ae=-30 + 30 * c, fs=-140 - 30 * s, fe=-30 - 30 * c, gun=-60 + 20 * s,
+            lean=7 * s, dy=-10 * abs(s) + 2, dx=4 * s, head=6 * s,
+            as_=-35 - 32 * (1 + s), ae=-60 + 25 * c, fs=135 + 25 * s, fe=30 + 20 * c, gun=None,
             lt=-50 if up_l else -6, lk=80 if up_l else 6, ft=8 if up_l else -40,
             fk=4 if up_l else 70, eyes="happy",
             overlay=sparkle(60 * (1 if i % 4 < 2 else -1), -90 + 10 * c, 8 + 3 * abs(s),
@@ -322,11 +322,12 @@ def propulsor():
                + path(inner, C["branco"], stroke=None, extra='opacity="0.9"'))
         out.append(Frame(64, 128, 32, 6, svg))
     return Clip("propulsor/flame", out, fps=20, loop=True,
-                note="pivot at the nozzle; place it at (-0.27, +0.19) units from the astronaut's pivot")
+                note="pivot at the nozzle; place it 0.27 units behind and 0.19 below the astronaut's pivot")
 
 
 def clips():
-    body_size = {"w": 0.8, "h": 1.5, "gunY": 0.0, "muzzleX": 0.55}
+    body_size = {"w": 0.8, "h": 1.5, "feetY": -0.75, "muzzleX": 0.52, "muzzleY": 0.18,
+                 "nozzleX": -0.27, "nozzleY": -0.19}
     cl = [idle(), run(), jump(), airjump(), fall(), shoot(), hurt(), dead(), join(), dance()]
     cl[0].body = body_size
     return cl + [propulsor()]

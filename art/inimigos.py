@@ -116,7 +116,7 @@ def walker_clips():
         dead.append(Frame(WW, WH, WW / 2, WH / 2 + 8,
                           bodysvg + g(poof(t, C["roxoClaro"], 5), t=tr(0, 20))))
     return [Clip("inimigo1/walk", walk, fps=10, loop=True,
-                 body={"w": 1.0, "h": 0.8, "feetY": 0.39}),
+                 body={"w": 1.0, "h": 0.8, "feetY": -0.41}),
             Clip("inimigo1/hurt", hurt, fps=12, loop=False),
             Clip("inimigo1/dead", dead, fps=10, loop=False, note="ends empty; the object goes 2 s later")]
 
@@ -232,8 +232,8 @@ def spitter_clips():
                             opacity=max(0.0, 1 - t * 1.05))
                           + g(poof(t, "#9a8898", 11, 30, 70), t=tr(0, 0))))
     return [Clip("monstro/idle", idle, fps=6, loop=True,
-                 body={"w": 1.2, "h": 1.6, "mouthX": -0.55, "mouthY": 0.05},
-                 note="faces -x; fireballs leave the mouth at (-0.55, +0.05) units"),
+                 body={"w": 1.2, "h": 1.5, "feetY": -0.75, "mouthX": -0.55, "mouthY": -0.05},
+                 note="faces -x; fireballs leave the mouth 0.55 units left of the pivot, 0.05 below it"),
             Clip("monstro/shot", shot, fps=12, loop=False),
             Clip("monstro/hurt", hurt, fps=12, loop=False),
             Clip("monstro/dead", dead, fps=10, loop=False, note="ends empty")]

@@ -162,7 +162,7 @@ def portal_clips():
     joined = [Frame(PW, PH, PW / 2, PH / 2, portal_frame(i / 8 * 1.5, min(1.0, 0.15 + i / 7)))
               for i in range(8)]
     return [Clip("portal/waiting", waiting, fps=12, loop=True,
-                 body={"w": 1.4, "h": 2.2, "feetY": 1.42},
+                 body={"w": 1.4, "h": 2.2, "feetY": -1.42},
                  note="stands on the ground with its feet 1.42 units below the pivot"),
             Clip("portal/joined", joined, fps=12, loop=True)]
 
@@ -246,11 +246,11 @@ def plant_clips():
     jp_bounce = [Frame(256, 192, 128, 112, jump_plant(s, o))
                  for s, o in ((0.8, 0), (0.6, 0), (0.55, 0), (1.4, 1.0), (0.9, 0.6), (1.08, 0.3), (1.0, 0))]
     return [Clip("plantaComEstrelas/idle", sp, fps=5, loop=True,
-                 body={"w": 0.9, "h": 2.3, "feetY": 1.2},
+                 body={"w": 0.9, "h": 2.3, "feetY": -1.17},
                  note="capsule collider; burst with the particula/* frames"),
             Clip("plantaComEstrelas/hit", sp_hit, fps=12, loop=False),
             Clip("pulaPlanta/idle", jp_idle, fps=5, loop=True,
-                 body={"w": 1.3, "h": 0.5, "feetY": 0.31}),
+                 body={"w": 1.3, "h": 0.66, "feetY": -0.34}),
             Clip("pulaPlanta/bounce", jp_bounce, fps=16, loop=False,
                  note="0.44 s; the throw belongs at its end")] + particle_clips()
 
@@ -303,12 +303,12 @@ def slab(w, cracked):
 def platform_clips():
     nave = [Frame(560, 144, 280, 48, hover_platform(512, k, C["ouro"])) for k in range(2)]
     elev = [Frame(432, 144, 216, 48, hover_platform(384, k, C["verde"])) for k in range(2)]
-    return [Clip("plataforma/nave", nave, fps=4, loop=True, body={"w": 4.0, "h": 0.47},
+    return [Clip("plataforma/nave", nave, fps=4, loop=True, body={"sprite": "plataforma/nave", "w": 4.0, "h": 0.47, "topY": 0.25},
                  note="shuttle: 4 units wide, top surface 0.25 units above the pivot"),
-            Clip("plataforma/elevador", elev, fps=4, loop=True, body={"w": 3.0, "h": 0.47},
+            Clip("plataforma/elevador", elev, fps=4, loop=True, body={"sprite": "plataforma/elevador", "w": 3.0, "h": 0.47, "topY": 0.25},
                  note="slider lift: 3 units wide"),
             still("plataforma/desaba", 400, 112, 200, 56, slab(384, False),
-                  note="collapsing ledge, 3 x 0.6 units"),
+                  note="collapsing ledge, 3 x 0.6 units, top 0.3 units above the pivot"),
             still("plataforma/desabaRachada", 400, 112, 200, 56, slab(384, True))]
 
 

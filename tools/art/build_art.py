@@ -168,7 +168,11 @@ def build_atlas(args):
         if c.note:
             entry["note"] = c.note
         index["clips"][c.name] = entry
-    bodies = {c.name.split("/")[0]: c.body for c in clips if c.body}
+    bodies = {}
+    for c in clips:
+        if c.body:
+            body = dict(c.body)
+            bodies[body.pop("sprite", c.name.rsplit("/", 1)[0])] = body
     if bodies:
         index["bodies"] = bodies
     if grid:
