@@ -147,8 +147,14 @@ def planets(tema):
         out += dt + path("M1100,160 L1620,300 L1640,284 Z", pt, stroke=None)
         out += glow(1630, 292, 40, "#c8f4ff", 0.9) + circle(1630, 292, 10, C["branco"], stroke=None)
     elif tema == "lava":
-        veins = "".join(path(smooth_open([(1100 + rng.uni(-200, 200), 300 + rng.uni(-240, 240)) for _ in range(4)]),
-                             stroke="#ffb627", sw=6, extra='opacity="0.6"') for _ in range(7))
+        veins = ""
+        for k in range(6):
+            y0 = 200 + k * 90 + rng.uni(-20, 20)
+            pts = [(880 + j * 110, y0 + 30 * math.sin(j * 1.3 + k)) for j in range(6)]
+            veins += path(smooth_open(pts), stroke="#ffb627", sw=rng.uni(5, 10), extra='opacity="0.55"')
+        for _ in range(5):
+            x, y = rng.uni(950, 1350), rng.uni(220, 620)
+            veins += ellipse(x, y, rng.uni(20, 50), rng.uni(10, 20), "#ffd08a", stroke=None, extra='opacity="0.5"')
         out += planet(1150, 420, 270, "#c2261f", "#ff8a3d", "#3a0a14", extra=veins, atmosphere="#ff5d2a")
         out += planet(380, 200, 70, "#4a3a4a", "#8a7a8a", "#1a1020")
     else:

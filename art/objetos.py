@@ -170,28 +170,44 @@ def portal_clips():
 # --- plants --------------------------------------------------------------------------------
 
 def star_plant(sway=0.0):
-    stem_d, stem_p = lin([(0, "#3fbf9a"), (1, "#1f7d72")], 0, 0, 1, 0)
+    """A tall alien bloom: a ribbed stem, a closed flower bud on top and star fruits."""
+    stem_d, stem_p = lin([(0, "#5fe0b0"), (0.5, "#2fae8e"), (1, "#1f6f6a")], 0, 0, 1, 0)
+    bud_d, bud_p = rad([(0, "#ffb3ea"), (0.55, C["magenta"]), (1, C["roxoEscuro"])], 0.4, 0.35, 0.75)
     out = ""
-    # leaves at the base
     for sgn in (-1, 1):
-        out += path(f"M0,140 C{sgn * 40},120 {sgn * 70},130 {sgn * 80},{n(104 + sway * sgn)} "
-                    f"C{sgn * 50},{n(112 + sway * sgn)} {sgn * 30},140 0,150 Z", "#2fae7e")
-    body = smooth_closed([(-34, 150), (-44, 80), (-40, 0), (-30, -70), (-10, -110),
-                          (10, -112), (30, -72), (40, 0), (44, 80), (34, 150)])
-    out += stem_d + g(path(body, stem_p, sw=4)
-                      + path("M-14,140 C-22,60 -20,-20 -6,-100", stroke="#7ff0c4", sw=5, extra='opacity="0.5"')
-                      + "".join(ellipse(x, y, 5, 8, "#1f7d72", stroke=None, extra='opacity="0.7"')
-                                for x, y in ((18, 100), (-20, 40), (20, -20), (-8, -70))),
-                      t=f"rotate({n(sway)} 0 150)")
-    # star fruits
-    for k, (x, y, r) in enumerate(((-42, 10, 20), (40, -40, 22), (-20, -102, 24), (36, 70, 18))):
-        xx = x + sway * (1 - (y + 110) / 260) * 1.6
-        out += (path(f"M{n(xx * 0.45)},{n(y + 14)} Q{n(xx * 0.8)},{n(y + 10)} {n(xx)},{n(y)}",
-                     stroke="#1f7d72", sw=5)
-                + glow(xx, y, r * 2.2, C["ouro"], 0.45)
-                + path(rounded_star(xx, y, r, r * 0.5, 5, -90 + k * 10, 0.22), C["ouro"], sw=3)
-                + circle(xx - r * 0.2, y - r * 0.2, r * 0.18, C["ouroClaro"], stroke=None))
-    return out
+        out += path(f"M0,146 C{sgn * 40},122 {sgn * 74},132 {sgn * 84},{n(104 + sway * sgn)} "
+                    f"C{sgn * 52},{n(110 + sway * sgn)} {sgn * 30},140 0,152 Z", "#2fae7e")
+    stem = smooth_closed([(-34, 150), (-38, 90), (-30, 20), (-24, -30), (24, -30), (30, 20),
+                          (38, 90), (34, 150)], 0.4)
+    rings = "".join(path(f"M{n(-33 + k * 1.5)},{y} Q0,{y + 9} {n(33 - k * 1.5)},{y}", stroke="#1f6f6a", sw=3.5,
+                         extra='opacity="0.7"') for k, y in enumerate((118, 80, 42, 6)))
+    petals = ""
+    for k, a in enumerate((-150, -115, -90, -65, -30)):
+        r = math.radians(a)
+        tip = (62 * math.cos(r), -62 + 62 * math.sin(r))
+        base_l = (30 * math.cos(r - 0.5), -62 + 30 * math.sin(r - 0.5))
+        base_r = (30 * math.cos(r + 0.5), -62 + 30 * math.sin(r + 0.5))
+        petals += path(f"M{n(base_l[0])},{n(base_l[1])} Q{n(tip[0] * 0.9 - 8)},{n(tip[1] * 0.9)} {n(tip[0])},{n(tip[1])} "
+                       f"Q{n(tip[0] * 0.9 + 8)},{n(tip[1] * 0.9)} {n(base_r[0])},{n(base_r[1])} Z",
+                       C["magentaEscuro"] if k % 2 else C["magenta"], sw=3.5)
+    bud = (petals + bud_d + ellipse(0, -54, 44, 40, bud_p, sw=4)
+           + glow(0, -60, 40, C["ouro"], 0.7)
+           + path(rounded_star(0, -60, 16, 7, 5, -90, 0.2), C["ouroClaro"], sw=3)
+           + path("M-30,-70 C-20,-86 6,-90 18,-84", stroke="#ffd6f3", sw=5, extra='opacity="0.7"'))
+    fruits = ""
+    for k, (x, y, r) in enumerate(((-58, 30, 19), (56, -6, 21), (-50, 100, 16), (52, 84, 17))):
+        sx = 1 if x > 0 else -1
+        fruits += (path(f"M{sx * 26},{y - 16} C{sx * 40},{y - 26} {n(x - sx * 6)},{y - 24} {n(x)},{n(y - r * 0.6)}",
+                        stroke=C["contorno"], sw=8)
+                   + path(f"M{sx * 26},{y - 16} C{sx * 40},{y - 26} {n(x - sx * 6)},{y - 24} {n(x)},{n(y - r * 0.6)}",
+                          stroke="#2fae7e", sw=4)
+                   + glow(x, y, r * 2.1, C["ouro"], 0.45)
+                   + path(rounded_star(x, y, r, r * 0.5, 5, -90 + k * 12, 0.22), C["ouro"], sw=3)
+                   + circle(x - r * 0.2, y - r * 0.25, r * 0.18, C["ouroClaro"], stroke=None))
+    plant = (stem_d + path(stem, stem_p, sw=4) + rings
+             + path("M-16,140 C-22,80 -18,20 -12,-24", stroke="#9fffe0", sw=5, extra='opacity="0.45"')
+             + fruits + bud)
+    return out + g(plant, t=f"rotate({n(sway)} 0 150)")
 
 
 def particle_clips():

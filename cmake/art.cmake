@@ -51,7 +51,19 @@ if(NOT ASTRO_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert not found: run tools/setup.sh (package librsvg2-bin)")
 endif()
 
-file(GLOB ASTRO_ART_SOURCES CONFIGURE_DEPENDS ${ASTRO_ART_DIR}/*.py ${CMAKE_SOURCE_DIR}/tools/art/*.py)
+# The logo is lettered in Comfortaa through fontconfig; without it the title would silently
+# fall back to another face.
+find_program(ASTRO_FC_MATCH fc-match)
+if(ASTRO_FC_MATCH)
+  execute_process(COMMAND ${ASTRO_FC_MATCH} -f "%{family}" "Comfortaa:bold"
+                  OUTPUT_VARIABLE _astro_font RESULT_VARIABLE _astro_font_rc)
+  if(NOT _astro_font MATCHES "Comfortaa")
+    message(FATAL_ERROR "The Comfortaa font is not installed: run tools/setup.sh (package fonts-comfortaa)")
+  endif()
+endif()
+
+file(GLOB ASTRO_ART_SOURCES CONFIGURE_DEPENDS ${ASTRO_ART_DIR}/*.py)
+list(APPEND ASTRO_ART_SOURCES ${ASTRO_ART_TOOL})
 execute_process(
   COMMAND ${Python3_EXECUTABLE} ${ASTRO_ART_TOOL} list --art ${ASTRO_ART_DIR}
   OUTPUT_VARIABLE _astro_atlases ERROR_VARIABLE _astro_atlas_error RESULT_VARIABLE _astro_rc

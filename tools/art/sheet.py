@@ -50,55 +50,73 @@ def build(manifest, sprites_dir, out_png, work_dir, rasterise, only=None, unit=U
         body.append(f'<g transform="translate(0 {y})">{svg_scenes}</g>')
         y += h + 30
 
+    sections = []
+    singles = []
     for name, idx in indexes.items():
         if only == ["scenes"]:
             break
-        scale = unit / idx["pixelsPerUnit"]
         names_here = [f for f in idx["frames"] if not only or any(f.startswith(o) for o in only)]
         if not names_here:
             continue
+        if len(idx["frames"]) == 1:
+            singles.append((idx, names_here[0]))
+            continue
+        sections.append((f'{name}.png  {idx["width"]}x{idx["height"]}',
+                         [(idx, f) for f in sorted(names_here, key=_natural)]))
+    if singles:
+        sections.append(("backdrops: one image each", singles))
+
+    for title, items in sections:
         body.append(f'<text x="20" y="{y + 34}" font-family="Comfortaa" font-weight="bold" '
-                    f'font-size="34" fill="#ffd23f">{name}.png  {idx["width"]}x{idx["height"]}</text>')
+                    f'font-size="34" fill="#ffd23f">{title}</text>')
         y += 56
         groups = {}
-        for fname in sorted(names_here, key=_natural):
-            key = fname.rsplit("/", 1)[0] if fname.rsplit("/", 1)[-1].isdigit() else fname.rsplit("/", 1)[0] + "/*"
-            groups.setdefault(key, []).append(fname)
+        for idx, fname in items:
+            last = fname.rsplit("/", 1)
+            key = last[0] if last[-1].isdigit() or len(items) == len(singles) else last[0] + "/*"
+            if items is singles:
+                key = fname
+            groups.setdefault(key, []).append((idx, fname))
         x = 20
         row_h = 0
-        for key, names in groups.items():
-            frames = [idx["frames"][f] for f in names]
-            s = scale
-            widest = max(fr["w"] for fr in frames) * s
-            if widest > SHEET_W - 60:
-                s = (SHEET_W - 60) / max(fr["w"] for fr in frames)
-            gw = sum(fr["w"] * s + 8 for fr in frames) + 10
-            gh = max(fr["h"] * s for fr in frames) + 30
+        for key, members in groups.items():
+            frames = [(idx, idx["frames"][f]) for idx, f in members]
+            s = unit / frames[0][0]["pixelsPerUnit"]
+            widest = max(fr["w"] for _, fr in frames) * s
+            if len(frames) == 1 and widest > 740:
+                s = 740 / frames[0][1]["w"]
+            elif widest > SHEET_W - 60:
+                s = (SHEET_W - 60) / max(fr["w"] for _, fr in frames)
+            gw = sum(fr["w"] * s + 8 for _, fr in frames) + 10
             if gw > SHEET_W - 40:
                 gw = SHEET_W - 40
             if x + gw > SHEET_W - 20:
                 x = 20
                 y += row_h + 12
                 row_h = 0
-            body.append(f'<rect x="{x}" y="{y}" width="{gw:.0f}" height="{gh:.0f}" rx="8" '
-                        f'fill="#1d2152" opacity="0.6"/>')
             body.append(f'<text x="{x + 6}" y="{y + 18}" font-family="DejaVu Sans" '
                         f'font-size="14" fill="{LABEL}">{key} ({len(frames)})</text>')
             fx, fy = x + 6, y + 26
             line_h = 0
-            for fr in frames:
+            cells = []
+            for idx, fr in frames:
                 fw, fh = fr["w"] * s, fr["h"] * s
                 if fx + fw > x + gw:
                     fx = x + 6
                     fy += line_h + 6
                     line_h = 0
-                body.append(_cut(idx["_id"], fr, fx, fy, s))
+                cells.append(_cut(idx["_id"], fr, fx, fy, s))
                 px, py = fx + fr["pivot"][0] * fw, fy + fr["pivot"][1] * fh
-                body.append(f'<path d="M{px - 4:.1f},{py:.1f} h8 M{px:.1f},{py - 4:.1f} v8" '
-                            f'stroke="#ff4d5e" stroke-width="1" opacity="0.7"/>')
+                cells.append(f'<path d="M{px - 4:.1f},{py:.1f} h8 M{px:.1f},{py - 4:.1f} v8" '
+                             f'stroke="#ff4d5e" stroke-width="1" opacity="0.7"/>')
                 fx += fw + 8
                 line_h = max(line_h, fh)
             gh = fy + line_h + 6 - y
+            body.append(f'<rect x="{x}" y="{y}" width="{gw:.0f}" height="{gh:.0f}" rx="8" '
+                        f'fill="#1d2152" opacity="0.6"/>')
+            body.append(f'<text x="{x + 6}" y="{y + 18}" font-family="DejaVu Sans" '
+                        f'font-size="14" fill="{LABEL}">{key} ({len(frames)})</text>')
+            body.extend(cells)
             x += gw + 12
             row_h = max(row_h, gh)
         y += row_h + 30
