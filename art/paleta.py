@@ -63,7 +63,7 @@ C = {
 
 # One rock or metal ramp per world: top surface, light, mid, dark, deep, and an accent.
 TEMAS = {
-    "lua": dict(topo="#e7e9f2", claro="#b9bccb", medio="#8e92a6", escuro="#61657d",
+    "lua": dict(topo="#e3e6f0", claro="#a9adbf", medio="#7d8298", escuro="#565a72",
                 fundo="#3e4158", acento="#cfd3e6", nome="Moon"),
     "asteroide": dict(topo="#d9b48a", claro="#a97f5c", medio="#7d5a44", escuro="#563d33",
                       fundo="#372824", acento="#ffcf5a", nome="Asteroid base"),

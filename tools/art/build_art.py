@@ -24,13 +24,18 @@ def fail(msg):
     sys.exit(1)
 
 
+def _rel(filename, art_dir):
+    """A source file named from the repository's root: art/inimigos.py."""
+    return os.path.relpath(filename, os.path.dirname(os.path.abspath(art_dir)))
+
+
 def load_manifest(art_dir):
     sys.path.insert(0, art_dir)
     try:
         return importlib.import_module("atlases")
     except Exception as e:  # noqa: BLE001 - any fault in a source is reported with its place
         tb = traceback.extract_tb(e.__traceback__)
-        where = next((f"{os.path.relpath(f.filename)}:{f.lineno}" for f in reversed(tb)
+        where = next((f"{_rel(f.filename, art_dir)}:{f.lineno}" for f in reversed(tb)
                       if f.filename.startswith(os.path.abspath(art_dir))), "art/atlases.py")
         fail(f"{where}: {type(e).__name__}: {e}")
 
@@ -44,7 +49,7 @@ def draw_atlas(manifest, name, art_dir):
         clips = spec["clips"]()
     except Exception as e:  # noqa: BLE001
         tb = traceback.extract_tb(e.__traceback__)
-        where = next((f"{os.path.relpath(f.filename)}:{f.lineno}" for f in reversed(tb)
+        where = next((f"{_rel(f.filename, art_dir)}:{f.lineno}" for f in reversed(tb)
                       if f.filename.startswith(os.path.abspath(art_dir))), f"atlas {name}")
         fail(f"{where}: while drawing atlas '{name}': {type(e).__name__}: {e}")
     seen = set()
