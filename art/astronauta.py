@@ -178,17 +178,17 @@ def run():
     for i in range(8):
         a = 2 * math.pi * i / 8
         c, s = math.cos(a), math.sin(a)
-        near_thigh = -38 * c
-        far_thigh = 38 * c
-        near_knee = 12 + 58 * max(0.0, -s)
-        far_knee = 12 + 58 * max(0.0, s)
+        near_thigh = -42 * c
+        far_thigh = 42 * c
+        near_knee = 12 + 66 * max(0.0, -s)
+        far_knee = 12 + 66 * max(0.0, s)
         bob = -6 * (1 - abs(c))
-        out.append(frame(dict(dy=bob + 3, dx=2, lean=10, head=-4,
+        out.append(frame(dict(dy=bob + 3, dx=2, lean=12, head=-5,
                               lt=near_thigh, lk=near_knee, ft=far_thigh, fk=far_knee,
                               lfoot=near_thigh * 0.2 + (10 if s < 0 else -5),
                               ffoot=far_thigh * 0.2 + (10 if s > 0 else -5),
-                              as_=32 * c - 20, ae=-70, fs=-32 * c + 5, fe=-60,
-                              gun=-10 + 10 * c)))
+                              as_=44 * c - 24, ae=-72 + 10 * c, fs=-44 * c + 4, fe=-62,
+                              gun=-12 + 12 * c)))
     return Clip("astronauta/run", out, fps=14, loop=True)
 
 

@@ -16,6 +16,8 @@ import subprocess
 import sys
 import traceback
 
+sys.dont_write_bytecode = True  # the build never writes into the source tree
+
 PAD = 2  # transparent pixels around every packed frame
 
 
