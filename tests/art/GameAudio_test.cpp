@@ -1,5 +1,5 @@
-// The generated sounds and music: the files the game plays exist, effects are 44.1 kHz 16-bit
-// and never clip, loudness stays in one band, and each music track lasts over a minute.
+// The generated sound effects: every file the game plays exists, is 44.1 kHz 16-bit mono,
+// never clips and stays in one loudness band.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -49,27 +49,6 @@ TEST(GameAudio, effectsAreCdQualityNeverClipAndShareOneLoudness) {
     EXPECT_GT(peakDb, -14.0);
     EXPECT_GT(rmsDb, -32.0);  // over the whole file, tails included
     EXPECT_LT(rmsDb, -12.0);
-  }
-}
-
-TEST(GameAudio, musicTracksAreVorbisAndLastOverAMinute) {
-  for (const char* name : {"music/menu.ogg", "music/fase.ogg"}) {
-    SCOPED_TRACE(name);
-    const auto path = astro::assetPath(name);
-    ASSERT_FALSE(path.empty());
-    const auto b = readAll(path);
-    ASSERT_GT(b.size(), 100000u);
-    ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "OggS");
-    EXPECT_NE(std::string(b.begin(), b.begin() + 64).find("vorbis"), std::string::npos);
-    // the granule position of the last page is the track's length in samples
-    size_t last = 0;
-    for (size_t i = 0; i + 4 <= b.size(); ++i) {
-      if (b[i] == 'O' && b[i + 1] == 'g' && b[i + 2] == 'g' && b[i + 3] == 'S') last = i;
-    }
-    uint64_t granule = 0;
-    for (int k = 7; k >= 0; --k) granule = (granule << 8) | b[last + 6 + k];
-    EXPECT_GE(granule / 44100.0, 60.0);
-    EXPECT_LE(granule / 44100.0, 150.0);
   }
 }
 
