@@ -56,4 +56,6 @@ def sheet_scenes(indexes, cut, width):
                 xx += fr["w"] * s
         return out
 
-    return amostra.scenes(indexes, cut, width, backdrop, list(TEMAS))
+    levels, h1 = amostra.scenes(indexes, cut, width, backdrop, list(TEMAS))
+    screens, h2 = amostra.screens(indexes, cut, width, backdrop)
+    return levels + f'<g transform="translate(0 {h1 + 20:.1f})">{screens}</g>', h1 + 20 + h2
