@@ -273,6 +273,20 @@ def thanks_backdrop():
     return out
 
 
+def app_icon():
+    import astronauta
+    d, p = rad([(0, "#3a4bd0"), (0.7, "#1d2152"), (1, "#0f1633")], 0.5, 0.35, 0.8)
+    return (d + rect(-120, -120, 240, 240, 54, p, stroke=C["contorno"], sw=8)
+            + starfield_at(-110, -110, 220, 220, 40, 31)
+            + glow(0, 6, 110, C["ciano"], 0.35)
+            + g(astronauta.helmet("happy"), t=tr(-4, 8, -8, 2.3))
+            + g(objetos.star_shape(30, face=False), t=tr(72, -70, 14)))
+
+
+def starfield_at(x, y, w, h, count, seed):
+    return g(starfield(w, h, count, seed), t=tr(x, y))
+
+
 def confetti():
     cols = [("ouro", C["ouro"]), ("magenta", C["magenta"]), ("ciano", C["ciano"]), ("verde", C["verde"])]
     return [still(f"ui/confete_{name}", 24, 16, 12, 8, rect(-10, -5, 20, 10, 2, col, stroke=None))
@@ -323,6 +337,7 @@ def clips():
     out.append(still("ui/transicao", 1024, 576, 0, 0, transition(),
                      note="full-screen overlay of the scene changes, stretched to the screen"))
     out += confetti()
+    out.append(still("ui/icone_app", 256, 256, 128, 128, app_icon(), note="the window and launcher icon"))
     return out
 
 
