@@ -71,7 +71,7 @@ TEMAS = {
                   fundo="#281c42", acento="#ff7ad9", nome="Alien jungle"),
     "gelo": dict(topo="#f4fbff", claro="#a9d8f0", medio="#6fa8d0", escuro="#4a75a6",
                  fundo="#2e4a78", acento="#c8f4ff", nome="Ice comet"),
-    "lava": dict(topo="#6b5a66", claro="#4f4150", medio="#3b2f3d", escuro="#2a212d",
+    "lava": dict(topo="#8c7886", claro="#625164", medio="#47394b", escuro="#2f2433",
                  fundo="#1c1520", acento="#ff7a2a", nome="Lava planet"),
     "estacao": dict(topo="#c9d3e6", claro="#9aa6c0", medio="#6f7b98", escuro="#4b5572",
                     fundo="#323a54", acento="#5ff2ff", nome="Station"),
