@@ -43,12 +43,12 @@ def load_manifest(art_dir):
 
 
 def draw_atlas(manifest, name, art_dir):
-    spec = manifest.ATLASES.get(name)
-    if spec is None:
+    entry = manifest.ATLASES.get(name)
+    if entry is None:
         fail(f"art/atlases.py: no atlas named '{name}'")
     manifest.svg.reset_ids()
     try:
-        clips = spec["clips"]()
+        clips = entry["clips"]()
     except Exception as e:  # noqa: BLE001
         tb = traceback.extract_tb(e.__traceback__)
         where = next((f"{_rel(f.filename, art_dir)}:{f.lineno}" for f in reversed(tb)
@@ -65,7 +65,7 @@ def draw_atlas(manifest, name, art_dir):
             seen.add(fname)
             if f.w <= 0 or f.h <= 0:
                 fail(f"atlas '{name}': frame '{fname}' has an empty size {f.w}x{f.h}")
-    return spec, clips
+    return entry, clips
 
 
 def frame_name(clip, i):
@@ -90,21 +90,21 @@ def pack(items, width):
     return placed, (y + shelf + 3) // 4 * 4
 
 
-def layout(spec, clips):
-    kind = spec.get("kind", "pack")
+def layout(entry, clips):
+    kind = entry.get("kind", "pack")
     frames = [(frame_name(c, i), c, f) for c in clips for i, f in enumerate(c.frames)]
     if kind == "single":
         _, _, f = frames[0]
         b = getattr(f, "bleed", 0)
         return {frames[0][0]: (b, b)}, f.w + 2 * b, f.h + 2 * b, frames, None
     if kind == "grid":
-        cols = spec["columns"]
-        cell = spec["tile"] + 2 * spec["bleed"]
+        cols = entry["columns"]
+        cell = entry["tile"] + 2 * entry["bleed"]
         placed = {}
         for k, (fname, _, _) in enumerate(frames):
-            placed[fname] = ((k % cols) * cell + spec["bleed"], (k // cols) * cell + spec["bleed"])
+            placed[fname] = ((k % cols) * cell + entry["bleed"], (k // cols) * cell + entry["bleed"])
         rows = (len(frames) + cols - 1) // cols
-        grid = dict(tile=spec["tile"], margin=spec["bleed"], spacing=2 * spec["bleed"],
+        grid = dict(tile=entry["tile"], margin=entry["bleed"], spacing=2 * entry["bleed"],
                     columns=cols, rows=rows)
         return placed, cols * cell, rows * cell, frames, grid
     items = [(fname, f.w + 2 * getattr(f, "bleed", 0), f.h + 2 * getattr(f, "bleed", 0))
@@ -118,7 +118,7 @@ def layout(spec, clips):
         if best is None or area < best[0]:
             best = (area, width, res)
     if best is None:
-        fail(f"atlas '{spec['name']}' does not fit in 4096 x 4096; split it")
+        fail(f"atlas '{entry['name']}' does not fit in 4096 x 4096; split it")
     _, width, (placed, height) = best
     placed = {k: (x + getattr(f, "bleed", 0), y + getattr(f, "bleed", 0))
               for (k, _, f), (x, y) in ((fr, placed[fr[0]]) for fr in frames)}
@@ -149,9 +149,9 @@ def rasterise(svg_path, png_path, zoom=None):
 
 def build_atlas(args):
     manifest = load_manifest(args.art)
-    spec, clips = draw_atlas(manifest, args.name, args.art)
-    spec = dict(spec, name=args.name)
-    placed, width, height, frames, grid = layout(spec, clips)
+    entry, clips = draw_atlas(manifest, args.name, args.art)
+    entry = dict(entry, name=args.name)
+    placed, width, height, frames, grid = layout(entry, clips)
     sprites_dir = os.path.join(args.out, "sprites")
     os.makedirs(sprites_dir, exist_ok=True)
     os.makedirs(args.work, exist_ok=True)
@@ -161,7 +161,7 @@ def build_atlas(args):
     png = f"{args.name}.png"
     rasterise(svg_path, os.path.join(sprites_dir, png))
 
-    ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if spec.get("kind") == "single" else manifest.svg.PPU
+    ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if entry.get("kind") == "single" else manifest.svg.PPU
     index = {"image": png, "width": width, "height": height, "pixelsPerUnit": ppu,
              "frames": {}, "clips": {}}
     for fname, c, f in frames:

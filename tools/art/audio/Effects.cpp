@@ -22,10 +22,10 @@ int buildEffects(const std::filesystem::path& book, const std::filesystem::path&
     if (name.empty()) throw SourceError(where + ": needs a \"name\"");
     if (!s.contains("layers") || !s["layers"].is_array() || s["layers"].empty())
       throw SourceError(where + ": needs a non-empty \"layers\" list");
-    std::vector<LayerSpec> layers;
+    std::vector<LayerRecipe> layers;
     float length = 0;
     for (size_t k = 0; k < s["layers"].size(); ++k) {
-      layers.push_back(LayerSpec::from(s["layers"][k], where + ", layer " + std::to_string(k), false));
+      layers.push_back(LayerRecipe::from(s["layers"][k], where + ", layer " + std::to_string(k), false));
       length = std::max(length, layers.back().length());
     }
     float tail = 0;

@@ -15,7 +15,7 @@ namespace astro::audio {
 namespace {
 
 struct Instrument {
-  std::vector<LayerSpec> layers;
+  std::vector<LayerRecipe> layers;
   float gain = 0.5f, pan = 0, legato = 0.9f;
   float echoDelay = 0, echoFeedback = 0, echoMix = 0;
 };
@@ -37,7 +37,7 @@ std::map<std::string, Instrument> loadInstruments(const std::filesystem::path& p
     if (!j.contains("layers") || !j["layers"].is_array())
       throw SourceError(where + ": needs a \"layers\" list");
     for (size_t k = 0; k < j["layers"].size(); ++k)
-      ins.layers.push_back(LayerSpec::from(j["layers"][k], where + ", layer " + std::to_string(k), true));
+      ins.layers.push_back(LayerRecipe::from(j["layers"][k], where + ", layer " + std::to_string(k), true));
     ins.gain = j.value("gain", ins.gain);
     ins.pan = j.value("pan", ins.pan);
     ins.legato = j.value("legato", ins.legato);

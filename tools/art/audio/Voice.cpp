@@ -17,7 +17,7 @@ std::pair<double, double> pair(const nlohmann::json& v, const std::string& where
 
 }  // namespace
 
-LayerSpec LayerSpec::from(const nlohmann::json& j, const std::string& where, bool relative) {
+LayerRecipe LayerRecipe::from(const nlohmann::json& j, const std::string& where, bool relative) {
   static const std::set<std::string> known = {
       "wave", "freq", "ratio", "curve", "sweep", "start", "dur", "env", "gain", "duty", "detune",
       "vibrato", "tremolo", "arp", "filter", "pitchDrop", "seed", "comment"};
@@ -25,7 +25,7 @@ LayerSpec LayerSpec::from(const nlohmann::json& j, const std::string& where, boo
   for (const auto& [key, value] : j.items()) {
     if (!known.count(key)) throw SourceError(where + ": unknown field \"" + key + "\"");
   }
-  LayerSpec s;
+  LayerRecipe s;
   s.wave = waveFrom(j.value("wave", std::string("sine")), where);
   const char* pitchKey = relative ? "ratio" : "freq";
   if (j.contains(pitchKey)) {
@@ -80,7 +80,7 @@ LayerSpec LayerSpec::from(const nlohmann::json& j, const std::string& where, boo
   return s;
 }
 
-void renderLayer(const LayerSpec& s, std::vector<float>& out, long at, double baseHz,
+void renderLayer(const LayerRecipe& s, std::vector<float>& out, long at, double baseHz,
                  float velocity, float holdOverride, bool wrap) {
   const float hold = holdOverride > 0 ? holdOverride : s.hold;
   const float total = hold + s.env.r;

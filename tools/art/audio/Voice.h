@@ -9,7 +9,7 @@
 
 namespace astro::audio {
 
-struct LayerSpec {
+struct LayerRecipe {
   Wave wave = Wave::Sine;
   double f0 = 440, f1 = 440;   ///< pitch at the start and the end of the sweep (Hz, or ratio)
   bool expCurve = true;
@@ -32,14 +32,14 @@ struct LayerSpec {
 
   /// `where` names the file and the entry for error messages. With `relative` the pitch
   /// fields are ratios of the note being played (instruments), otherwise Hertz.
-  static LayerSpec from(const nlohmann::json& j, const std::string& where, bool relative);
+  static LayerRecipe from(const nlohmann::json& j, const std::string& where, bool relative);
   float length() const { return start + hold + env.r; }
 };
 
 /// Adds the layer into `out` from sample `at`, at `baseHz` (1 for effects), scaled by
 /// `velocity`; `holdOverride` > 0 replaces the hold (a note's length). With `wrap` the
 /// samples past the end wrap around to the start, for tracks that loop.
-void renderLayer(const LayerSpec& spec, std::vector<float>& out, long at, double baseHz,
+void renderLayer(const LayerRecipe& layer, std::vector<float>& out, long at, double baseHz,
                  float velocity, float holdOverride, bool wrap);
 
 /// A feedback echo over a mono bus; with `wrap` it runs two turns so the loop point is seamless.
