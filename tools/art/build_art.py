@@ -171,10 +171,10 @@ def build_atlas(args):
     for c in clips:
         if c.still:
             continue
-        entry = {"frames": len(c.frames), "fps": c.fps, "loop": c.loop}
+        clip_info = {"frames": len(c.frames), "fps": c.fps, "loop": c.loop}
         if c.note:
-            entry["note"] = c.note
-        index["clips"][c.name] = entry
+            clip_info["note"] = c.note
+        index["clips"][c.name] = clip_info
     bodies = {}
     for c in clips:
         if c.body:
