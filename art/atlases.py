@@ -1,0 +1,61 @@
+"""Which drawings go into which atlas. Each atlas becomes assets/sprites/<name>.png + .json."""
+import svg  # noqa: F401 - the builder reads svg.PPU and resets ids through this module
+import paleta
+
+import astronauta
+import fundos
+import inimigos
+import interface
+import objetos
+import tiles
+from paleta import TEMAS
+
+
+def _personagens():
+    return astronauta.clips() + inimigos.clips()
+
+
+def _tiles(tema):
+    return lambda: tiles.clips(tema)
+
+
+ATLASES = {
+    "personagens": {"kind": "pack", "clips": _personagens},
+    "objetos": {"kind": "pack", "clips": objetos.clips},
+    "interface": {"kind": "pack", "clips": interface.clips},
+    "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks},
+}
+for _name, _clips in fundos.atlases().items():
+    ATLASES[_name] = {"kind": "single", "clips": _clips}
+for _tema in TEMAS:
+    ATLASES[f"tiles_{_tema}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
+                                 "clips": _tiles(_tema)}
+
+
+def sheet_scenes(indexes, cut, width):
+    """The contact sheet's mock levels, one per world."""
+    import amostra
+
+    def backdrop(tema, x, y, w, h):
+        layers = ["fundo_estrelas", f"fundo_nebulosa_{tema}", f"fundo_planetas_{tema}",
+                  f"fundo_horizonte_{tema}"]
+        out = (f'<rect x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
+               f'fill="{paleta.C["ceu1"]}"/>')
+        for name in layers:
+            idx = indexes.get(name)
+            if not idx:
+                continue
+            fr = next(iter(idx["frames"].values()))
+            # a level is 9 tiles tall here: each layer keeps its size in world units
+            s = (h / 9) / idx["pixelsPerUnit"]
+            fh = fr["h"] * s
+            yy = y + h - fh * 0.85 if "horizonte" in name else y - fh * 0.1
+            xx = x
+            while xx < x + w:
+                out += cut(idx["_id"], fr, xx, yy, s)
+                xx += fr["w"] * s
+        return out
+
+    levels, h1 = amostra.scenes(indexes, cut, width, backdrop, list(TEMAS))
+    screens, h2 = amostra.screens(indexes, cut, width, backdrop)
+    return levels + f'<g transform="translate(0 {h1 + 20:.1f})">{screens}</g>', h1 + 20 + h2

@@ -1,0 +1,256 @@
+#!/usr/bin/env python3
+"""Builds the game's texture atlases from the drawings under art/: lays the frames out, writes
+one SVG per atlas, rasterises it with rsvg-convert and writes the JSON index beside the PNG.
+
+  build_art.py atlas NAME --art DIR --out ASSETS --work DIR   one atlas (PNG + JSON)
+  build_art.py index --art DIR --out ASSETS                   sprites/atlases.json
+  build_art.py sheet --art DIR --out ASSETS --sheet FILE.png  contact sheet of every frame
+  build_art.py list --art DIR                                 atlas names, one a line
+"""
+import argparse
+import base64
+import importlib
+import json
+import os
+import subprocess
+import sys
+import traceback
+
+sys.dont_write_bytecode = True  # the build never writes into the source tree
+
+PAD = 2  # transparent pixels around every packed frame
+
+
+def fail(msg):
+    print(f"art: error: {msg}", file=sys.stderr)
+    sys.exit(1)
+
+
+def _rel(filename, art_dir):
+    """A source file named from the repository's root: art/inimigos.py."""
+    return os.path.relpath(filename, os.path.dirname(os.path.abspath(art_dir)))
+
+
+def load_manifest(art_dir):
+    sys.path.insert(0, art_dir)
+    try:
+        return importlib.import_module("atlases")
+    except Exception as e:  # noqa: BLE001 - any fault in a source is reported with its place
+        tb = traceback.extract_tb(e.__traceback__)
+        where = next((f"{_rel(f.filename, art_dir)}:{f.lineno}" for f in reversed(tb)
+                      if f.filename.startswith(os.path.abspath(art_dir))), "art/atlases.py")
+        fail(f"{where}: {type(e).__name__}: {e}")
+
+
+def draw_atlas(manifest, name, art_dir):
+    entry = manifest.ATLASES.get(name)
+    if entry is None:
+        fail(f"art/atlases.py: no atlas named '{name}'")
+    manifest.svg.reset_ids()
+    try:
+        clips = entry["clips"]()
+    except Exception as e:  # noqa: BLE001
+        tb = traceback.extract_tb(e.__traceback__)
+        where = next((f"{_rel(f.filename, art_dir)}:{f.lineno}" for f in reversed(tb)
+                      if f.filename.startswith(os.path.abspath(art_dir))), f"atlas {name}")
+        fail(f"{where}: while drawing atlas '{name}': {type(e).__name__}: {e}")
+    seen = set()
+    for c in clips:
+        if not c.frames:
+            fail(f"atlas '{name}': clip '{c.name}' has no frames")
+        for i, f in enumerate(c.frames):
+            fname = frame_name(c, i)
+            if fname in seen:
+                fail(f"atlas '{name}': frame '{fname}' is drawn twice")
+            seen.add(fname)
+            if f.w <= 0 or f.h <= 0:
+                fail(f"atlas '{name}': frame '{fname}' has an empty size {f.w}x{f.h}")
+    return entry, clips
+
+
+def frame_name(clip, i):
+    return clip.name if clip.still else f"{clip.name}/{i}"
+
+
+def pack(items, width):
+    """Shelf packing, tallest first; returns (placements, height) or None if too tall."""
+    order = sorted(items, key=lambda it: (-it[2], -it[1], it[0]))
+    x = y = shelf = 0
+    placed = {}
+    for key, w, h in order:
+        cw, ch = w + 2 * PAD, h + 2 * PAD
+        if cw > width:
+            return None
+        if x + cw > width:
+            y += shelf
+            x = shelf = 0
+        placed[key] = (x + PAD, y + PAD)
+        x += cw
+        shelf = max(shelf, ch)
+    return placed, (y + shelf + 3) // 4 * 4
+
+
+def layout(entry, clips):
+    kind = entry.get("kind", "pack")
+    frames = [(frame_name(c, i), c, f) for c in clips for i, f in enumerate(c.frames)]
+    if kind == "single":
+        _, _, f = frames[0]
+        b = getattr(f, "bleed", 0)
+        return {frames[0][0]: (b, b)}, f.w + 2 * b, f.h + 2 * b, frames, None
+    if kind == "grid":
+        cols = entry["columns"]
+        cell = entry["tile"] + 2 * entry["bleed"]
+        placed = {}
+        for k, (fname, _, _) in enumerate(frames):
+            placed[fname] = ((k % cols) * cell + entry["bleed"], (k // cols) * cell + entry["bleed"])
+        rows = (len(frames) + cols - 1) // cols
+        grid = dict(tile=entry["tile"], margin=entry["bleed"], spacing=2 * entry["bleed"],
+                    columns=cols, rows=rows)
+        return placed, cols * cell, rows * cell, frames, grid
+    items = [(fname, f.w + 2 * getattr(f, "bleed", 0), f.h + 2 * getattr(f, "bleed", 0))
+             for fname, _, f in frames]
+    best = None
+    for width in (1024, 2048, 4096):
+        res = pack(items, width)
+        if res is None or res[1] > 4096:
+            continue
+        area = width * res[1]
+        if best is None or area < best[0]:
+            best = (area, width, res)
+    if best is None:
+        fail(f"atlas '{entry['name']}' does not fit in 4096 x 4096; split it")
+    _, width, (placed, height) = best
+    placed = {k: (x + getattr(f, "bleed", 0), y + getattr(f, "bleed", 0))
+              for (k, _, f), (x, y) in ((fr, placed[fr[0]]) for fr in frames)}
+    return placed, width, height, frames, None
+
+
+def atlas_svg(width, height, frames, placed):
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+           f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">']
+    for fname, _, f in frames:
+        x, y = placed[fname]
+        b = getattr(f, "bleed", 0)
+        out.append(f'<!-- {fname} --><svg x="{x - b}" y="{y - b}" width="{f.w + 2 * b}" '
+                   f'height="{f.h + 2 * b}" viewBox="{-f.px - b:g} {-f.py - b:g} {f.w + 2 * b} '
+                   f'{f.h + 2 * b}" overflow="hidden">{f.svg}</svg>')
+    out.append("</svg>\n")
+    return "\n".join(out)
+
+
+def rasterise(svg_path, png_path, zoom=None):
+    cmd = ["rsvg-convert", svg_path, "-o", png_path]
+    if zoom:
+        cmd[1:1] = ["--zoom", str(zoom)]
+    res = subprocess.run(cmd, capture_output=True, text=True)
+    if res.returncode != 0:
+        fail(f"rsvg-convert could not draw {svg_path}: {res.stderr.strip()}")
+
+
+def build_atlas(args):
+    manifest = load_manifest(args.art)
+    entry, clips = draw_atlas(manifest, args.name, args.art)
+    entry = dict(entry, name=args.name)
+    placed, width, height, frames, grid = layout(entry, clips)
+    sprites_dir = os.path.join(args.out, "sprites")
+    os.makedirs(sprites_dir, exist_ok=True)
+    os.makedirs(args.work, exist_ok=True)
+    svg_path = os.path.join(args.work, f"{args.name}.svg")
+    with open(svg_path, "w", encoding="utf-8") as fh:
+        fh.write(atlas_svg(width, height, frames, placed))
+    png = f"{args.name}.png"
+    rasterise(svg_path, os.path.join(sprites_dir, png))
+
+    ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if entry.get("kind") == "single" else manifest.svg.PPU
+    index = {"image": png, "width": width, "height": height, "pixelsPerUnit": ppu,
+             "frames": {}, "clips": {}}
+    for fname, c, f in frames:
+        x, y = placed[fname]
+        index["frames"][fname] = {"x": x, "y": y, "w": f.w, "h": f.h,
+                                  "pivot": [round(f.px / f.w, 4), round(f.py / f.h, 4)]}
+    for c in clips:
+        if c.still:
+            continue
+        clip_info = {"frames": len(c.frames), "fps": c.fps, "loop": c.loop}
+        if c.note:
+            clip_info["note"] = c.note
+        index["clips"][c.name] = clip_info
+    bodies = {}
+    for c in clips:
+        if c.body:
+            body = dict(c.body)
+            bodies[body.pop("sprite", c.name.rsplit("/", 1)[0])] = body
+    if bodies:
+        index["bodies"] = bodies
+    if grid:
+        index["grid"] = grid
+        index["tiles"] = [fname for fname, _, _ in frames]
+        small = f"{args.name}-64.png"
+        rasterise(svg_path, os.path.join(sprites_dir, small), zoom=0.5)
+        write_tileset(sprites_dir, args.name, small, grid, index["tiles"], width, height)
+    with open(os.path.join(sprites_dir, f"{args.name}.json"), "w", encoding="utf-8") as fh:
+        json.dump(index, fh, indent=1, sort_keys=True)
+        fh.write("\n")
+
+
+def write_tileset(sprites_dir, name, image, grid, tiles, width, height):
+    """A Tiled tileset at the map's 64-pixel grid, over the half-size copy of the tile atlas."""
+    tsj = {
+        "type": "tileset", "version": "1.8", "tiledversion": "1.8.2", "name": name,
+        "image": image, "imagewidth": width // 2, "imageheight": height // 2,
+        "tilewidth": grid["tile"] // 2, "tileheight": grid["tile"] // 2,
+        "margin": grid["margin"] // 2, "spacing": grid["spacing"] // 2,
+        "columns": grid["columns"], "tilecount": len(tiles),
+        "tiles": [{"id": i, "properties": [{"name": "frame", "type": "string", "value": t}]}
+                  for i, t in enumerate(tiles)],
+    }
+    with open(os.path.join(sprites_dir, f"{name}.tsj"), "w", encoding="utf-8") as fh:
+        json.dump(tsj, fh, indent=1)
+        fh.write("\n")
+
+
+def build_index(args):
+    manifest = load_manifest(args.art)
+    sprites_dir = os.path.join(args.out, "sprites")
+    os.makedirs(sprites_dir, exist_ok=True)
+    index = {"pixelsPerUnit": manifest.svg.PPU,
+             "atlases": [f"{name}.json" for name in manifest.ATLASES]}
+    with open(os.path.join(sprites_dir, "atlases.json"), "w", encoding="utf-8") as fh:
+        json.dump(index, fh, indent=1)
+        fh.write("\n")
+
+
+def build_sheet(args):
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import sheet  # noqa: E402 - the contact sheet lives beside this tool
+    manifest = load_manifest(args.art)
+    only = args.only.split(",") if args.only else None
+    sheet.build(manifest, os.path.join(args.out, "sprites"), args.sheet, args.work, rasterise,
+                only, args.unit)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("mode", choices=["atlas", "index", "sheet", "list"])
+    ap.add_argument("name", nargs="?")
+    ap.add_argument("--art", required=True)
+    ap.add_argument("--out")
+    ap.add_argument("--work", default=".")
+    ap.add_argument("--sheet")
+    ap.add_argument("--only", help="comma-separated frame-name prefixes to show")
+    ap.add_argument("--unit", type=int, default=64, help="sheet pixels per world unit")
+    args = ap.parse_args()
+    args.art = os.path.abspath(args.art)
+    if args.mode == "list":
+        for name in load_manifest(args.art).ATLASES:
+            print(name)
+    elif args.mode == "atlas":
+        build_atlas(args)
+    elif args.mode == "index":
+        build_index(args)
+    else:
+        build_sheet(args)
+
+
+if __name__ == "__main__":
+    main()
