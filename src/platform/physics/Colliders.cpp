@@ -77,20 +77,34 @@ void CapsuleCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const
   out.addConvex({top + side, top - side, bottom - side, bottom + side});
 }
 
+void PolygonCollider2D::setPaths(std::vector<std::vector<glm::vec2>> paths) {
+  paths_ = std::move(paths);
+  geometryChanged();
+}
+
 void PolygonCollider2D::setPoints(std::vector<glm::vec2> points) {
-  points_ = std::move(points);
+  paths_.clear();
+  paths_.push_back(std::move(points));
   geometryChanged();
 }
 
 void PolygonCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const {
-  std::vector<glm::vec2> outline;
-  outline.reserve(points_.size());
-  for (glm::vec2 p : points_) outline.push_back(toBody.apply(offset() + p));
-  out.addOutline(outline);
+  for (const auto& path : paths_) {
+    std::vector<glm::vec2> outline;
+    outline.reserve(path.size());
+    for (glm::vec2 p : path) outline.push_back(toBody.apply(offset() + p));
+    if (!out.addOutline(outline)) out.noteRefused();
+  }
+}
+
+void EdgeCollider2D::setPaths(std::vector<std::vector<glm::vec2>> paths) {
+  paths_ = std::move(paths);
+  geometryChanged();
 }
 
 void EdgeCollider2D::setPoints(std::vector<glm::vec2> points) {
-  points_ = std::move(points);
+  paths_.clear();
+  paths_.push_back(std::move(points));
   geometryChanged();
 }
 
@@ -101,19 +115,24 @@ void EdgeCollider2D::setLoop(bool loop) {
 }
 
 void EdgeCollider2D::buildShapes(const Affine2& toBody, ShapeList& out) const {
-  std::vector<glm::vec2> line;
-  line.reserve(points_.size());
-  for (glm::vec2 p : points_) line.push_back(toBody.apply(offset() + p));
-  if (loop_) {
-    // A mirror turns the winding over; turn it back so the same side stays solid.
-    if (mirrors(toBody)) std::reverse(line.begin(), line.end());
-    out.addChain(line, true);
-    return;
+  for (const auto& path : paths_) {
+    std::vector<glm::vec2> line;
+    line.reserve(path.size());
+    for (glm::vec2 p : path) line.push_back(toBody.apply(offset() + p));
+    if (loop_) {
+      // A mirror turns the winding over; turn it back so the same side stays solid.
+      if (mirrors(toBody)) std::reverse(line.begin(), line.end());
+      if (!out.addChain(line, true)) out.noteRefused();
+      continue;
+    }
+    // Solid from both sides: one one-sided chain each way.
+    if (!out.addChain(line, false)) {
+      out.noteRefused();
+      continue;
+    }
+    std::reverse(line.begin(), line.end());
+    out.addChain(line, false);
   }
-  // Solid from both sides: one one-sided chain each way.
-  if (!out.addChain(line, false)) return;
-  std::reverse(line.begin(), line.end());
-  out.addChain(line, false);
 }
 
 }  // namespace astro

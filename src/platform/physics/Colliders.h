@@ -61,35 +61,43 @@ class CapsuleCollider2D : public Collider2D {
   CapsuleDirection2D direction_;
 };
 
-/// A closed outline of points (either winding) moved by the offset. Convex outlines of up to
-/// eight corners are one piece; others are split into triangles. An outline that crosses
-/// itself is refused with an error line naming the object.
+/// Closed outlines of points (either winding) moved by the offset: one path, or several that
+/// act as one collider (one enter and one exit however many of them a body touches). Convex
+/// paths of up to eight corners are one piece; others are split into triangles. A path that
+/// crosses itself is left out, with an error line naming the object.
 class PolygonCollider2D : public Collider2D {
  public:
   PolygonCollider2D() = default;
-  explicit PolygonCollider2D(std::vector<glm::vec2> points) : points_(std::move(points)) {}
-  const std::vector<glm::vec2>& points() const { return points_; }
+  explicit PolygonCollider2D(std::vector<glm::vec2> points) { paths_.push_back(std::move(points)); }
+  explicit PolygonCollider2D(std::vector<std::vector<glm::vec2>> paths) : paths_(std::move(paths)) {}
+  const std::vector<std::vector<glm::vec2>>& paths() const { return paths_; }
+  void setPaths(std::vector<std::vector<glm::vec2>> paths);
   void setPoints(std::vector<glm::vec2> points);
 
  protected:
   void buildShapes(const detail::Affine2& toBody, detail::ShapeList& out) const override;
 
  private:
-  std::vector<glm::vec2> points_;
+  std::vector<std::vector<glm::vec2>> paths_;
 };
 
-/// A line through points, moved by the offset, with no inside.
-/// - Open (the default): solid from both sides; bodies slide along it without catching on its
-///   corners.
-/// - A loop: a closed outline that is solid from the outside only when its points run
-///   counter-clockwise (clockwise outlines are solid from the inside, as around a hole). This is
-///   what ground made from tiles uses.
+/// Lines through points, moved by the offset, with no inside: one path, or several that act as
+/// one collider.
+/// - Open (the default): solid from both sides; bodies slide along a path without catching on
+///   its corners.
+/// - Loops: closed outlines, solid from the outside where their points run counter-clockwise
+///   and from the inside where they run clockwise (as around a hole). Ground made from tiles
+///   is one such collider.
 class EdgeCollider2D : public Collider2D {
  public:
   EdgeCollider2D() = default;
-  explicit EdgeCollider2D(std::vector<glm::vec2> points, bool loop = false)
-      : points_(std::move(points)), loop_(loop) {}
-  const std::vector<glm::vec2>& points() const { return points_; }
+  explicit EdgeCollider2D(std::vector<glm::vec2> points, bool loop = false) : loop_(loop) {
+    paths_.push_back(std::move(points));
+  }
+  explicit EdgeCollider2D(std::vector<std::vector<glm::vec2>> paths, bool loop = false)
+      : paths_(std::move(paths)), loop_(loop) {}
+  const std::vector<std::vector<glm::vec2>>& paths() const { return paths_; }
+  void setPaths(std::vector<std::vector<glm::vec2>> paths);
   void setPoints(std::vector<glm::vec2> points);
   bool loop() const { return loop_; }
   void setLoop(bool loop);
@@ -98,7 +106,7 @@ class EdgeCollider2D : public Collider2D {
   void buildShapes(const detail::Affine2& toBody, detail::ShapeList& out) const override;
 
  private:
-  std::vector<glm::vec2> points_;
+  std::vector<std::vector<glm::vec2>> paths_;
   bool loop_ = false;
 };
 

@@ -428,13 +428,13 @@ void PhysicsWorld::buildFixtures(Collider2D& c) {
 
   detail::ShapeList shapes;
   c.buildShapes(toBody, shapes);
+  if ((shapes.empty() || shapes.refused()) && !c.link_.warned) {
+    log::error(fmt::format("physics: the collider on \"{}\" has {} (too small, or an outline that "
+                           "crosses itself)",
+                           object.name, shapes.empty() ? "no usable shape" : "parts that cannot be built"));
+    c.link_.warned = true;
+  }
   if (shapes.empty()) {
-    if (!c.link_.warned) {
-      log::error(fmt::format("physics: the collider on \"{}\" has no usable shape (too small, or an "
-                             "outline that crosses itself)",
-                             object.name));
-      c.link_.warned = true;
-    }
     if (slot.rigidbody) applyMass(slot);
     return;
   }

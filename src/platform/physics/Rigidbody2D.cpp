@@ -55,7 +55,10 @@ void Rigidbody2D::setGravityScale(float scale) {
 }
 
 float Rigidbody2D::mass() const {
-  if (link_.body && type_ == BodyType2D::Dynamic) return link_.body->GetMass();
+  if (link_.body && type_ == BodyType2D::Dynamic) {
+    link_.world->prepare();
+    return link_.body->GetMass();
+  }
   return mass_;
 }
 
@@ -96,19 +99,27 @@ void Rigidbody2D::setBullet(bool on) {
 }
 
 void Rigidbody2D::addForce(glm::vec2 force) {
-  if (link_.body) link_.body->ApplyForceToCenter(toB2(force), true);
+  if (!link_.body) return;
+  link_.world->prepare();  // colliders added this frame give the mass and inertia
+  link_.body->ApplyForceToCenter(toB2(force), true);
 }
 
 void Rigidbody2D::addImpulse(glm::vec2 impulse) {
-  if (link_.body) link_.body->ApplyLinearImpulseToCenter(toB2(impulse), true);
+  if (!link_.body) return;
+  link_.world->prepare();  // colliders added this frame give the mass and inertia
+  link_.body->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 
 void Rigidbody2D::addImpulseAtPoint(glm::vec2 impulse, glm::vec2 worldPoint) {
-  if (link_.body) link_.body->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
+  if (!link_.body) return;
+  link_.world->prepare();  // colliders added this frame give the mass and inertia
+  link_.body->ApplyLinearImpulse(toB2(impulse), toB2(worldPoint), true);
 }
 
 void Rigidbody2D::addTorque(float torque) {
-  if (link_.body) link_.body->ApplyTorque(torque, true);
+  if (!link_.body) return;
+  link_.world->prepare();  // colliders added this frame give the mass and inertia
+  link_.body->ApplyTorque(torque, true);
 }
 
 glm::vec2 Rigidbody2D::position() const {

@@ -139,16 +139,20 @@ GameObject& createTileGround(Scene& scene, const TileGrid& grid, const TileGroun
     return ground;
   }
   if (options.trigger) {
-    for (const TileRect& rect : tileRectangles(grid)) {
-      auto& box = ground.addComponent<BoxCollider2D>(rect.size);
-      box.setOffset(rect.centre);
-      box.setTrigger(true);
+    std::vector<std::vector<glm::vec2>> paths;
+    for (const TileRect& r : tileRectangles(grid)) {
+      glm::vec2 h = 0.5f * r.size;
+      paths.push_back({r.centre + glm::vec2(-h.x, -h.y), r.centre + glm::vec2(h.x, -h.y), r.centre + glm::vec2(h.x, h.y),
+                       r.centre + glm::vec2(-h.x, h.y)});
     }
+    if (paths.empty()) return ground;
+    auto& area = ground.addComponent<PolygonCollider2D>(std::move(paths));
+    area.setTrigger(true);
   } else {
-    for (auto& loop : tileOutlines(grid)) {
-      auto& edge = ground.addComponent<EdgeCollider2D>(std::move(loop), true);
-      edge.setFriction(options.friction);
-    }
+    auto loops = tileOutlines(grid);
+    if (loops.empty()) return ground;
+    auto& edge = ground.addComponent<EdgeCollider2D>(std::move(loops), true);
+    edge.setFriction(options.friction);
   }
   return ground;
 }

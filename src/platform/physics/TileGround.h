@@ -55,8 +55,9 @@ struct TileGroundOptions {
   GameObject* parent = nullptr;
 };
 
-/// Makes a static object at the grid's origin that holds the grid as colliders: solid grids
-/// get one outline collider per loop of tileOutlines, trigger grids one box per rectangle.
+/// Makes a static object at the grid's origin that holds the grid as one collider: solid grids
+/// an EdgeCollider2D with the loops of tileOutlines, trigger grids a PolygonCollider2D with the
+/// rectangles of tileRectangles (an area with an inside).
 /// A faulty grid makes the object without colliders and writes an error line naming the object
 /// and the fault.
 GameObject& createTileGround(Scene& scene, const TileGrid& grid, const TileGroundOptions& options = {});

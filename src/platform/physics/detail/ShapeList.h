@@ -33,11 +33,15 @@ class ShapeList {
   const std::vector<b2CircleShape>& circles() const { return circles_; }
   const std::vector<Chain>& chains() const { return chains_; }
   bool empty() const { return polygons_.empty() && circles_.empty() && chains_.empty(); }
+  /// A part of the collider could not be built (the rest may have been).
+  void noteRefused() { refused_ = true; }
+  bool refused() const { return refused_; }
 
  private:
   std::vector<b2PolygonShape> polygons_;
   std::vector<b2CircleShape> circles_;
   std::vector<Chain> chains_;
+  bool refused_ = false;
 };
 
 }  // namespace astro::detail
