@@ -623,26 +623,46 @@ void PhysicsWorld::writeBack(Slot& slot) {
   for (Collider2D* c : slot.colliders) c->link_.stamp = detail::hierarchyStamp(c->transform());
 }
 
+void PhysicsWorld::holdPlace(Slot& slot) {
+  Transform& t = slot.object->transform();
+  Pose2 body{fromB2(slot.body->GetPosition()), slot.body->GetAngle()};
+  Pose2 now = detail::poseOf(detail::worldAffine(t));
+  if (glm::distance(now.position, body.position) > kPositionTolerance) {
+    t.setPosition(glm::vec3(body.position, t.position().z));
+  }
+  if (float turn = std::remainder(body.angle - now.angle, 2.0f * b2_pi); std::abs(turn) > kAngleTolerance) {
+    t.setRotation(glm::angleAxis(turn, glm::vec3(0.0f, 0.0f, 1.0f)) * t.rotation());
+  }
+  slot.synced = body;
+  slot.stamp = detail::hierarchyStamp(t);
+  for (Collider2D* c : slot.colliders) c->link_.stamp = detail::hierarchyStamp(c->transform());
+}
+
 void PhysicsWorld::syncToTransforms() {
   moved_.clear();
-  bool nested = false;
+  nested_.clear();
   for (auto& owned : slots_) {
     Slot& slot = *owned;
-    if (!slot.rigidbody || !slot.body->IsAwake() || slot.body->GetType() == b2_staticBody) continue;
+    if (!slot.rigidbody) continue;
+    int depth = slot.object->transform().parent() ? detail::depthOf(slot.object->transform()) : 0;
+    if (depth > 0) nested_.push_back(&slot);
+    if (!slot.body->IsAwake() || slot.body->GetType() == b2_staticBody) continue;
     b2Vec2 p = slot.body->GetPosition();
     if (p.x == slot.synced.position.x && p.y == slot.synced.position.y && slot.body->GetAngle() == slot.synced.angle) {
       continue;
     }
-    int depth = detail::depthOf(slot.object->transform());
-    nested = nested || depth > 0;
     moved_.emplace_back(depth, &slot);
   }
-  // Children first: a parent written afterwards carries its children along, and the next step
-  // moves their bodies with them (riding).
-  if (nested) {
-    std::stable_sort(moved_.begin(), moved_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  // Parents first, so each body's object ends where its own body is: a body moved by physics
+  // does not carry the bodies on its children (their contacts do). Moves made by code do carry
+  // them, before the next step.
+  if (!nested_.empty()) {
+    std::stable_sort(moved_.begin(), moved_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   }
   for (auto& [depth, slot] : moved_) writeBack(*slot);
+  for (Slot* slot : nested_) {
+    if (detail::hierarchyStamp(slot->object->transform()) != slot->stamp) holdPlace(*slot);
+  }
   for (auto& owned : slots_) {
     Slot& slot = *owned;
     if (!slot.sensorBody || slot.body->GetType() != b2_kinematicBody) continue;

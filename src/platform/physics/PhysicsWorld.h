@@ -123,6 +123,7 @@ class PhysicsWorld : public SceneSystem {
   void adoptOrphans();
   void teleport(detail::Slot& slot, const detail::Pose2& pose);
   void writeBack(detail::Slot& slot);
+  void holdPlace(detail::Slot& slot);
   bool shouldCollide(const Collider2D& a, const Collider2D& b) const;
 
   // The step.
@@ -139,6 +140,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider2D*> pending_;
   std::vector<SliderJoint2D*> joints_;
   std::vector<std::pair<int, detail::Slot*>> moved_;
+  std::vector<detail::Slot*> nested_;
   std::array<std::uint32_t, 32> collisionMasks_;
   std::uint64_t steps_ = 0;
   bool jointsPending_ = false;

@@ -19,9 +19,11 @@ enum class BodyType2D {
 /// it. Its object's transform and the body stay in step:
 /// - after each physics step, a dynamic or kinematic body that moved writes its object's world
 ///   position and turns it about z (mirroring and tilts about other axes are kept);
-/// - before each step, an object placed by code, or carried by a moving parent, moves its body
-///   there (velocity is kept). So a body made a child of a moving object rides along with it,
-///   and leaves it cleanly when detached with its world position kept.
+/// - before each step, an object placed by code, or carried by a parent that code moves, moves
+///   its body there (velocity is kept). So a body made a child of an object that code moves
+///   (a shuttle platform) rides along with it, and leaves it cleanly when detached with its
+///   world position kept. A parent moved by physics (a body on a slider joint) does not carry
+///   it: the contact between them does, as between any two bodies.
 ///
 /// Values set before the body takes part (its object inactive, the component off) are kept and
 /// used when it does. Forces and impulses given then are dropped. Angles are in degrees.

@@ -183,9 +183,9 @@ TEST_F(PhysicsContacts, theCameraColliderWakesEveryKindOfTriggerArea) {
 // Removes an object from inside a contact call, and looks at it again later in the frame.
 class Bullet : public Behaviour {
  public:
-  bool hit = false;
+  bool* hit = nullptr;
   void onCollisionEnter(const Collision2D&) override {
-    hit = true;
+    *hit = true;
     gameObject().destroy();
   }
 };
@@ -217,14 +217,15 @@ TEST_F(PhysicsContacts, removingAnObjectInsideAContactCallIsSafeAndTheOtherSideS
   rb->setGravityScale(0.0f);
   rb->setVelocity({10.0f, 0.0f});
   auto& bulletCollider = bullet.addComponent<CircleCollider2D>(0.2f);
-  auto& shooter = bullet.addComponent<Bullet>();
+  bool hit = false;
+  bullet.addComponent<Bullet>().hit = &hit;
   target.bullet = bullet.handle();
   target.own = &wallCollider;
   target.bulletCollider = &bulletCollider;
 
   int frames = 0;
-  while (!shooter.hit && frames++ < 120) game.stepFrames(1);
-  ASSERT_TRUE(shooter.hit);
+  while (!hit && frames++ < 120) game.stepFrames(1);
+  ASSERT_TRUE(hit);
   // That frame has ended: the bullet is gone, and the wall heard the end at the removal.
   EXPECT_FALSE(target.bullet);
   EXPECT_TRUE(target.sawBulletInUpdate);

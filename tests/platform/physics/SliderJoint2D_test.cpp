@@ -66,6 +66,31 @@ TEST_F(Slider, limitsStopTheBodyAndAWeakMotorCannotLiftAHeavyLoad) {
   EXPECT_GT(lift.getComponent<Rigidbody2D>()->velocity().y, 2.9f);
 }
 
+TEST_F(Slider, aRiderOnALiftGoesUpWithItWithoutLeavingIt) {
+  GameObject& lift = platform(90.0f, {0.0f, 0.0f});
+  lift.tag = "plataforma";
+  lift.getComponent<Rigidbody2D>()->setGravityScale(0.0f);
+  lift.getComponent<SliderJoint2D>()->setMotor(0.0f, 1000.0f);
+  GameObject& rider = makeBody(game.scene(), "astronauta", {0.0f, 1.05f});
+  rider.getComponent<Rigidbody2D>()->setGravityScale(3.0f);
+  rider.getComponent<Rigidbody2D>()->setFreezeRotation(true);
+  rider.addComponent<BoxCollider2D>(glm::vec2(0.8f, 1.5f));
+  auto& log = rider.addComponent<ContactLog>();
+  game.stepSeconds(0.5);
+  ASSERT_EQ(log.count("collisionEnter"), 1);
+  // Riding as the astronaut does: made a child of the platform it stands on.
+  rider.transform().setParent(&lift.transform(), true);
+  float gap = rider.transform().position().y - lift.transform().position().y;
+
+  lift.getComponent<SliderJoint2D>()->setMotor(3.0f, 1000.0f);
+  for (int frame = 0; frame < 120; ++frame) {
+    game.stepFrames(1);
+    ASSERT_NEAR(rider.transform().position().y - lift.transform().position().y, gap, 0.02f) << frame;
+  }
+  EXPECT_GT(lift.transform().position().y, 5.5f);
+  EXPECT_EQ(log.count("collisionExit"), 0);
+}
+
 TEST_F(Slider, aJointWithoutABodyWaitsAndSaysSo) {
   GameObject& o = makeThing(game.scene(), "trilho", {0.0f, 0.0f});
   auto& joint = o.addComponent<SliderJoint2D>();
