@@ -44,6 +44,10 @@ class RenderSystem : public SceneSystem {
   /// Scaled frame copies held for the software renderer.
   std::size_t cachedFrames() const { return store_.scaledCount(); }
 
+  /// Scenes forget the textures they made with this renderer. Call it before destroying a
+  /// renderer that scenes have drawn with (SoftwareTarget does so itself).
+  static void forgetRenderer(SDL_Renderer* renderer) { detail::TextureStore::forgetRenderer(renderer); }
+
   // Components register themselves while they are on.
   void add(Renderer& renderer);
   void remove(Renderer& renderer);

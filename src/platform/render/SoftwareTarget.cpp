@@ -9,6 +9,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/render/detail/TextureStore.h"
 
 namespace astro {
 
@@ -35,6 +36,7 @@ SoftwareTarget::~SoftwareTarget() {
     attached_->setRenderTarget(nullptr, attached_->viewSize());
   }
   if (renderer_) {
+    detail::TextureStore::forgetRenderer(renderer_);
     direct().erase(renderer_);
     SDL_DestroyRenderer(renderer_);
   }

@@ -77,30 +77,62 @@ Grid sampleGrid(const Camera& camera, glm::ivec2 size, const glm::vec3& ambient,
   return g;
 }
 
-// Works on the pixels: an ambient-only row is one multiply; near lights the factor is
-// interpolated between the grid points.
+// bytes[i] = min(255, bytes[i] * ((upper[i] * wu + lower[i] * wl) / 8) / 128): the light
+// factor blended between two interpolated grid rows, then applied.
+void blendMultiplyBytes(std::uint8_t* __restrict bytes, int count, const std::uint16_t* __restrict upper,
+                        const std::uint16_t* __restrict lower, unsigned wu, unsigned wl) {
+  int i = 0;
+#if defined(__GNUC__)
+  using U8x16 = std::uint8_t __attribute__((vector_size(16)));
+  using U16x16 = std::uint16_t __attribute__((vector_size(32)));
+  const U16x16 vu = U16x16{} + static_cast<std::uint16_t>(wu), vl = U16x16{} + static_cast<std::uint16_t>(wl);
+  for (; i + 16 <= count; i += 16) {
+    U8x16 p;
+    U16x16 u, d;
+    std::memcpy(&p, bytes + i, 16);
+    std::memcpy(&u, upper + i, 32);
+    std::memcpy(&d, lower + i, 32);
+    U16x16 f = (u * vu + d * vl) >> kCellShift;
+    U16x16 w = (__builtin_convertvector(p, U16x16) * f) >> 7;
+    w = w > 255 ? U16x16{} + 255 : w;
+    U8x16 out = __builtin_convertvector(w, U8x16);
+    std::memcpy(bytes + i, &out, 16);
+  }
+#endif
+  for (; i < count; ++i) {
+    unsigned f = (upper[i] * wu + lower[i] * wl) >> kCellShift;
+    unsigned w = (static_cast<unsigned>(bytes[i]) * f) >> 7;
+    bytes[i] = static_cast<std::uint8_t>(w > 255 ? 255 : w);
+  }
+}
+
+// Works on the pixels: a row away from every point light is one multiply by the ambient; near
+// lights the factor is interpolated between the grid points.
 void applyDirect(SDL_Surface* s, const Grid& g, const glm::vec3& ambient) {
   const SDL_PixelFormat* fmt = s->format;
   auto byteOf = [](Uint32 shift) {
     int b = static_cast<int>(shift / 8);
     return SDL_BYTEORDER == SDL_LIL_ENDIAN ? b : 3 - b;
   };
-  const int rb = byteOf(fmt->Rshift), gb = byteOf(fmt->Gshift), bb = byteOf(fmt->Bshift);
+  int slot[3] = {byteOf(fmt->Rshift), byteOf(fmt->Gshift), byteOf(fmt->Bshift)};
   const int w = s->w, h = s->h;
   const std::uint8_t amb[3] = {fixedFactor(ambient.x), fixedFactor(ambient.y), fixedFactor(ambient.z)};
   const bool ambientIsOne = amb[0] == 128 && amb[1] == 128 && amb[2] == 128;
 
-  // Fixed-point grid and, per grid row, the span of points that differ from the ambient.
-  std::vector<std::uint16_t> fixedGrid(static_cast<size_t>(g.width * g.height * 3));
+  // Fixed-point grid in the pixels' byte order (the alpha byte's factor is 1), and, per grid
+  // row, the span of points that differ from the ambient.
+  std::vector<std::uint16_t> fixedGrid(static_cast<size_t>(g.width * g.height * 4), 128);
   std::vector<int> spanLo(static_cast<size_t>(g.height), g.width), spanHi(static_cast<size_t>(g.height), -1);
   for (int j = 0; j < g.height; ++j) {
     for (int i = 0; i < g.width; ++i) {
       const glm::vec3& v = g.value[static_cast<size_t>(j * g.width + i)];
-      std::uint16_t* out = &fixedGrid[static_cast<size_t>((j * g.width + i) * 3)];
-      out[0] = fixedFactor(v.x);
-      out[1] = fixedFactor(v.y);
-      out[2] = fixedFactor(v.z);
-      if (out[0] != amb[0] || out[1] != amb[1] || out[2] != amb[2]) {
+      std::uint16_t* out = &fixedGrid[static_cast<size_t>((j * g.width + i) * 4)];
+      bool differs = false;
+      for (int c = 0; c < 3; ++c) {
+        out[slot[c]] = fixedFactor(v[c]);
+        differs = differs || out[slot[c]] != amb[c];
+      }
+      if (differs) {
         spanLo[static_cast<size_t>(j)] = std::min(spanLo[static_cast<size_t>(j)], i);
         spanHi[static_cast<size_t>(j)] = std::max(spanHi[static_cast<size_t>(j)], i);
       }
@@ -109,23 +141,19 @@ void applyDirect(SDL_Surface* s, const Grid& g, const glm::vec3& ambient) {
 
   std::vector<std::uint8_t> ambientRow(static_cast<size_t>(w * 4), 128);
   for (int x = 0; x < w; ++x) {
-    ambientRow[static_cast<size_t>(x * 4 + rb)] = amb[0];
-    ambientRow[static_cast<size_t>(x * 4 + gb)] = amb[1];
-    ambientRow[static_cast<size_t>(x * 4 + bb)] = amb[2];
+    for (int c = 0; c < 3; ++c) ambientRow[static_cast<size_t>(x * 4 + slot[c])] = amb[c];
   }
-  std::vector<std::uint16_t> upper(static_cast<size_t>(w * 3)), lower(static_cast<size_t>(w * 3));
-  std::vector<std::uint8_t> factor(static_cast<size_t>(w * 4), 128);
+  std::vector<std::uint16_t> upper(static_cast<size_t>(w * 4)), lower(static_cast<size_t>(w * 4));
   int rowsFor = -1, cachedLo = 0, cachedHi = 0;
 
+  // A grid row interpolated across the pixels from xa to xb, four factors per pixel.
   auto interpolateRow = [&](int j, int xa, int xb, std::vector<std::uint16_t>& out) {
-    const std::uint16_t* row = &fixedGrid[static_cast<size_t>(j * g.width * 3)];
+    const std::uint16_t* row = &fixedGrid[static_cast<size_t>(j * g.width * 4)];
     for (int x = xa; x < xb; ++x) {
       int i = x >> kCellShift, fx = x & (kCell - 1);
-      const std::uint16_t* a = row + i * 3;
-      for (int c = 0; c < 3; ++c) {
-        out[static_cast<size_t>(x * 3 + c)] =
-            static_cast<std::uint16_t>((a[c] * (kCell - fx) + a[c + 3] * fx) >> kCellShift);
-      }
+      const std::uint16_t* a = row + i * 4;
+      std::uint16_t* o = &out[static_cast<size_t>(x * 4)];
+      for (int c = 0; c < 4; ++c) o[c] = static_cast<std::uint16_t>((a[c] * (kCell - fx) + a[c + 4] * fx) >> kCellShift);
     }
   };
 
@@ -148,19 +176,12 @@ void applyDirect(SDL_Surface* s, const Grid& g, const glm::vec3& ambient) {
       cachedLo = xa;
       cachedHi = xb;
     }
-    for (int x = xa; x < xb; ++x) {
-      const std::uint16_t* u = &upper[static_cast<size_t>(x * 3)];
-      const std::uint16_t* d = &lower[static_cast<size_t>(x * 3)];
-      std::uint8_t* f = &factor[static_cast<size_t>(x * 4)];
-      f[rb] = static_cast<std::uint8_t>((u[0] * (kCell - fy) + d[0] * fy) >> kCellShift);
-      f[gb] = static_cast<std::uint8_t>((u[1] * (kCell - fy) + d[1] * fy) >> kCellShift);
-      f[bb] = static_cast<std::uint8_t>((u[2] * (kCell - fy) + d[2] * fy) >> kCellShift);
-    }
     if (!ambientIsOne) {
       multiplyBytes(row, xa * 4, ambientRow.data());
       multiplyBytes(row + xb * 4, (w - xb) * 4, ambientRow.data());
     }
-    multiplyBytes(row + xa * 4, (xb - xa) * 4, factor.data() + xa * 4);
+    blendMultiplyBytes(row + xa * 4, (xb - xa) * 4, upper.data() + xa * 4, lower.data() + xa * 4,
+                       static_cast<unsigned>(kCell - fy), static_cast<unsigned>(fy));
   }
 }
 

@@ -55,7 +55,25 @@ std::size_t TextureStore::KeyHash::operator()(const Key& k) const noexcept {
   return h;
 }
 
-TextureStore::~TextureStore() { release(false); }
+namespace {
+std::vector<TextureStore*>& liveStores() {
+  static std::vector<TextureStore*> stores;
+  return stores;
+}
+}  // namespace
+
+TextureStore::TextureStore() { liveStores().push_back(this); }
+
+TextureStore::~TextureStore() {
+  release(false);
+  std::erase(liveStores(), this);
+}
+
+void TextureStore::forgetRenderer(SDL_Renderer* renderer) {
+  for (TextureStore* store : liveStores()) {
+    if (store->renderer_ == renderer) store->release(false);
+  }
+}
 
 void TextureStore::bind(SDL_Renderer* renderer, bool software) {
   if (renderer == renderer_) return;

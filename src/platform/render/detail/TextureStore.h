@@ -31,7 +31,7 @@ class TextureStore {
     long pixelCount = 0;
   };
 
-  TextureStore() = default;
+  TextureStore();
   ~TextureStore();
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
@@ -55,6 +55,10 @@ class TextureStore {
   /// Frees every texture when the renderer is still alive, else only forgets them.
   void release(bool rendererAlive);
   std::size_t scaledCount() const { return scaled_.size(); }
+
+  /// Every store drawing with this renderer forgets its textures: call before destroying a
+  /// renderer that scenes have drawn with (a new one may later be made at the same address).
+  static void forgetRenderer(SDL_Renderer* renderer);
 
  private:
   struct Key {
