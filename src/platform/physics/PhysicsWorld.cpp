@@ -111,6 +111,8 @@ PhysicsWorld::~PhysicsWorld() {
     j->link_ = {};
     j->link_.orphaned = true;
   }
+  world_->SetContactFilter(nullptr);
+  world_.reset();
 }
 
 void PhysicsWorld::adoptOrphans() {

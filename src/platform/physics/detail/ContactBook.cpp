@@ -30,8 +30,12 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Key key = keyOf(a, b);
   Pair& pair = pairs_[key];
   if (pair.touching++ == 0) {
-    if (!pair.reported) pair.serial = nextSerial_++;
-    record(pair, contact, key.first);
+    // A pair that touches again before its exit was due (its pieces were rebuilt) keeps what
+    // its enter calls said, so the exit goes to the same behaviours.
+    if (!pair.reported) {
+      pair.serial = nextSerial_++;
+      record(pair, contact, key.first);
+    }
     dirty_.push_back(key);
   }
 }
