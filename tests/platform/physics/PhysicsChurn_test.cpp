@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <random>
 
@@ -20,6 +21,7 @@ struct Ledger {
   std::map<std::pair<std::string, std::string>, int> areas;
   int faults = 0;
   int calls = 0;
+  std::vector<std::string> trace;  ///< every call, in order
 };
 
 class Meddler : public Behaviour {
@@ -28,22 +30,26 @@ class Meddler : public Behaviour {
   std::mt19937* rng = nullptr;
 
   void onCollisionEnter(const Collision2D& c) override {
+    note("enter", c.collider->gameObject());
     int& open = ledger->solid[{gameObject().name, c.ownCollider->gameObject().name, c.collider->gameObject().name}];
     if (open != 0) ++ledger->faults;
     open = 1;
     meddle(c.gameObject);
   }
   void onCollisionExit(const Collision2D& c) override {
+    note("exit", c.collider->gameObject());
     int& open = ledger->solid[{gameObject().name, c.ownCollider->gameObject().name, c.collider->gameObject().name}];
     if (open != 1) ++ledger->faults;
     open = 0;
     ++ledger->calls;
   }
   void onTriggerEnter(Collider2D& other) override {
+    note("triggerEnter", other.gameObject());
     ++ledger->areas[{gameObject().name, other.gameObject().name}];
     meddle(&other.gameObject());
   }
   void onTriggerExit(Collider2D& other) override {
+    note("triggerExit", other.gameObject());
     if (--ledger->areas[{gameObject().name, other.gameObject().name}] < 0) ++ledger->faults;
     ++ledger->calls;
   }
@@ -55,6 +61,9 @@ class Meddler : public Behaviour {
   }
 
  private:
+  void note(const char* kind, const GameObject& other) {
+    ledger->trace.push_back(std::to_string(time().frameCount) + " " + gameObject().name + " " + kind + " " + other.name);
+  }
   void meddle(GameObject* other) {
     ++ledger->calls;
     std::uniform_int_distribution<int> pick(0, 9);
@@ -129,31 +138,44 @@ class Stagehand : public Behaviour {
   }
 };
 
+Ledger playChurn(unsigned seed) {
+  Ledger ledger;
+  std::mt19937 rng(seed);
+  TestGame game;
+  Scene& s = game.scene();
+  makeTileFloor(s, 30, 0.0f).transform().setPosition({-15.0f, 0.0f, 0.0f});
+  GameObject& zone = makeThing(s, "zona", {0.0f, 1.0f});
+  zone.addComponent<BoxCollider2D>(glm::vec2(6.0f, 2.0f)).setTrigger(true);
+  auto& zoneMeddler = zone.addComponent<Meddler>();
+  zoneMeddler.ledger = &ledger;
+  zoneMeddler.rng = &rng;
+  auto& hand = s.createObject("contrarregra").addComponent<Stagehand>();
+  hand.ledger = &ledger;
+  hand.rng = &rng;
+  game.stepSeconds(15.0);
+  game.engine().registerScene("vazia", [](Scene&) {});
+  game.engine().loadSceneNow("vazia");
+  game.stepFrames(2);
+  return ledger;
+}
+
 TEST(PhysicsChurn, callsStayPairedWhileContactCallsKeepChangingTheScene) {
-  for (unsigned seed : {7u, 13u, 55u}) {
+  for (unsigned seed : {7u, 13u, 55u, 101u}) {
     SCOPED_TRACE(seed);
-    Ledger ledger;
-    std::mt19937 rng(seed);
-    {
-      TestGame game;
-      Scene& s = game.scene();
-      makeTileFloor(s, 30, 0.0f).transform().setPosition({-15.0f, 0.0f, 0.0f});
-      GameObject& zone = makeThing(s, "zona", {0.0f, 1.0f});
-      zone.addComponent<BoxCollider2D>(glm::vec2(6.0f, 2.0f)).setTrigger(true);
-      auto& zoneMeddler = zone.addComponent<Meddler>();
-      zoneMeddler.ledger = &ledger;
-      zoneMeddler.rng = &rng;
-      auto& hand = s.createObject("contrarregra").addComponent<Stagehand>();
-      hand.ledger = &ledger;
-      hand.rng = &rng;
-      game.stepSeconds(15.0);
-      EXPECT_GT(ledger.calls, 100);
-      game.engine().registerScene("vazia", [](Scene&) {});
-      game.engine().loadSceneNow("vazia");
-      game.stepFrames(2);
-    }
+    Ledger ledger = playChurn(seed);
+    EXPECT_GT(ledger.calls, 100);
     EXPECT_EQ(ledger.faults, 0);
   }
+}
+
+TEST(PhysicsChurn, theSameSceneMakesTheSameCallsInTheSameOrder) {
+  // Objects sit at other addresses on the second run; nothing may depend on them.
+  Ledger first = playChurn(21);
+  std::vector<std::unique_ptr<int>> shuffleTheHeap;
+  for (int i = 0; i < 100; ++i) shuffleTheHeap.push_back(std::make_unique<int>(i));
+  Ledger second = playChurn(21);
+  EXPECT_GT(first.trace.size(), 100u);
+  EXPECT_EQ(first.trace, second.trace);
 }
 
 TEST(PhysicsChurn, aBodyPutOnAPlatformAlreadyMarkedForRemovalGoesWithIt) {
