@@ -183,19 +183,19 @@ class RawLevel {
 
 void BM_PhysicsStepBridge(benchmark::State& state) {
   auto level = std::make_unique<BridgeLevel>();
-  for (auto _ : state) level->step();
-  // Shown so a reader can see that the two worlds match.
+  // Shown so a reader can see that the two worlds match when the timing starts.
   state.counters["bodies"] = level->bodies();
   state.counters["contacts"] = level->contacts();
+  for (auto _ : state) level->step();
 }
 BENCHMARK(BM_PhysicsStepBridge);
 
 void BM_PhysicsStepRaw(benchmark::State& state) {
   auto level = std::make_unique<RawLevel>();
-  for (auto _ : state) level->step();
-  // Shown so a reader can see that the two worlds match.
+  // Shown so a reader can see that the two worlds match when the timing starts.
   state.counters["bodies"] = level->bodies();
   state.counters["contacts"] = level->contacts();
+  for (auto _ : state) level->step();
 }
 BENCHMARK(BM_PhysicsStepRaw);
 

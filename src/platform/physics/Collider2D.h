@@ -60,7 +60,7 @@ struct Collision2D {
 ///
 /// - A trigger collider holds an area: it does not push, and reports onTriggerEnter/Exit.
 ///   Trigger areas report overlaps with every other collider (static, kinematic, dynamic or
-///   bodiless) except those of their own body.
+///   bodiless) except those of their own body (for a bodiless one, of its own object).
 /// - A solid collider reports onCollisionEnter/Exit against solid colliders of other bodies
 ///   when at least one of the two is dynamic.
 /// - Switching a collider off, hiding its object or removing it ends its contacts at once: the

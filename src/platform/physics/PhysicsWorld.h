@@ -48,10 +48,12 @@ struct RaycastHit2D {
 /// handed to the behaviours of both sides, never from inside Box2D. Each pair of colliders gives
 /// one enter and, later, one exit, however many pieces their shapes are made of:
 /// onCollisionEnter/Exit for solid pairs, onTriggerEnter/Exit when one of them is a trigger.
-/// The calls go to the live behaviours on each collider's own object and, when the collider
-/// sits on a child of its body, on the body's object too. Inside these calls, creating,
-/// switching off and removing anything is safe; a removed object stays, touching, until the end
-/// of the frame, when the other side gets its exit call.
+/// An enter goes to the behaviours that are on, on an active object, on each collider's own
+/// object and, when the collider sits on a child of its body, on the body's object too (a
+/// behaviour added during a fixed step may hear one before its start()); the exit goes to the
+/// same behaviours, if they are still on. Calls come in the same order on every run. Inside
+/// them, creating, switching off and removing anything is safe; a removed object stays,
+/// touching, until the end of the frame, when the other side gets its exit call.
 class PhysicsWorld : public SceneSystem {
  public:
   /// World units per second squared.

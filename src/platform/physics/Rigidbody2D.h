@@ -25,6 +25,8 @@ enum class BodyType2D {
 ///   world position kept. A parent moved by physics (a body on a slider joint) does not carry
 ///   it: the contact between them does, as between any two bodies.
 ///
+/// While the component is off, its colliders act as if it were not there (they belong to the
+/// next body above, or are static).
 /// Values set before the body takes part (its object inactive, the component off) are kept and
 /// used when it does. Forces and impulses given then are dropped. Angles are in degrees.
 class Rigidbody2D : public Component {

@@ -30,8 +30,12 @@ void ContactBook::BeginContact(b2Contact* contact) {
   Key key = keyOf(a, b);
   Pair& pair = pairs_[key];
   if (pair.touching++ == 0) {
-    if (!pair.reported) pair.serial = nextSerial_++;
-    record(pair, contact, key.first);
+    // A pair that touches again before its exit was due (its pieces were rebuilt) keeps what
+    // its enter calls said, so the exit goes to the same behaviours.
+    if (!pair.reported) {
+      pair.serial = nextSerial_++;
+      record(pair, contact);
+    }
     dirty_.push_back(key);
   }
 }
@@ -46,16 +50,15 @@ void ContactBook::EndContact(b2Contact* contact) {
   if (--it->second.touching == 0) dirty_.push_back(key);
 }
 
-void ContactBook::record(Pair& pair, b2Contact* contact, const Collider2D* first) {
+void ContactBook::record(Pair& pair, b2Contact* contact) {
+  // Sides in Box2D's order, not by address, so calls come in the same order on every run.
   b2Fixture* fixtures[2] = {contact->GetFixtureA(), contact->GetFixtureB()};
-  if (colliderOf(fixtures[0]) != first) std::swap(fixtures[0], fixtures[1]);
   pair.trigger = fixtures[0]->IsSensor() || fixtures[1]->IsSensor();
 
   b2WorldManifold world;
   contact->GetWorldManifold(&world);
   pair.pointCount = pair.trigger ? 0 : contact->GetManifold()->pointCount;
-  glm::vec2 normal = fromB2(world.normal);
-  pair.normal = contact->GetFixtureA() == fixtures[0] ? normal : -normal;
+  pair.normal = fromB2(world.normal);
   for (int i = 0; i < pair.pointCount; ++i) {
     pair.points[static_cast<size_t>(i)] = {fromB2(world.points[i]), world.separations[i]};
   }
@@ -92,43 +95,44 @@ void ContactBook::dispatch() {
 }
 
 void ContactBook::enter(const Key& key) {
-  for (int side = 0; side < 2; ++side) {
+  for (size_t side = 0; side < 2; ++side) {
     auto it = pairs_.find(key);
-    if (it == pairs_.end() || !it->second.reported) return;  // ended by the first side's call
-    it->second.sides[static_cast<size_t>(side)].told = true;
-    Pair copy = it->second;
-    call(copy, side, true);
+    if (it == pairs_.end() || !it->second.reported) return;
+    Pair snapshot = it->second;  // calls may change the ledger
+    std::vector<Behaviour*> receivers;
+    const Side& me = snapshot.sides[side];
+    GameObject* own = &me.collider->gameObject();
+    collectReceivers(own, receivers);
+    if (GameObject* body = me.bodyObject.get(); body != own) collectReceivers(body, receivers);
+    for (Behaviour* b : receivers) {
+      auto now = pairs_.find(key);
+      if (now == pairs_.end() || !now->second.reported) return;  // an earlier call ended it
+      if (!b->isActiveAndEnabled()) continue;
+      now->second.sides[side].told.emplace_back(b);
+      call(snapshot, side, *b, true);
+    }
   }
 }
 
 void ContactBook::exit(const Pair& pair) {
-  for (int side = 0; side < 2; ++side) {
-    if (pair.sides[static_cast<size_t>(side)].told) call(pair, side, false);
+  for (size_t side = 0; side < 2; ++side) {
+    for (const Handle<Behaviour>& told : pair.sides[side].told) {
+      if (Behaviour* b = told.get(); b && b->isActiveAndEnabled()) call(pair, side, *b, false);
+    }
   }
 }
 
-void ContactBook::call(const Pair& pair, int side, bool entering) {
-  const Side& me = pair.sides[static_cast<size_t>(side)];
-  const Side& other = pair.sides[static_cast<size_t>(1 - side)];
-  GameObject* own = &me.collider->gameObject();
-  GameObject* body = me.bodyObject.get();
-  std::vector<Behaviour*> receivers;
-  collectReceivers(own, receivers);
-  if (body != own) collectReceivers(body, receivers);
-  if (receivers.empty()) return;
-
+void ContactBook::call(const Pair& pair, size_t side, Behaviour& receiver, bool entering) {
+  const Side& me = pair.sides[side];
+  const Side& other = pair.sides[1 - side];
   if (pair.trigger) {
-    for (Behaviour* b : receivers) {
-      if (!b->isActiveAndEnabled()) continue;
-      if (entering) {
-        b->onTriggerEnter(*other.collider);
-      } else {
-        b->onTriggerExit(*other.collider);
-      }
+    if (entering) {
+      receiver.onTriggerEnter(*other.collider);
+    } else {
+      receiver.onTriggerExit(*other.collider);
     }
     return;
   }
-
   Collision2D collision;
   collision.collider = other.collider;
   collision.gameObject = other.bodyObject.get() ? other.bodyObject.get() : &other.collider->gameObject();
@@ -139,18 +143,12 @@ void ContactBook::call(const Pair& pair, int side, bool entering) {
     collision.contacts = pair.points;
     collision.contactCount = pair.pointCount;
     collision.relativeVelocity = other.velocity - me.velocity;
+    receiver.onCollisionEnter(collision);
   } else {
     glm::vec2 otherVelocity = other.rigidbody ? other.rigidbody->velocity() : glm::vec2(0.0f);
     glm::vec2 ownVelocity = me.rigidbody ? me.rigidbody->velocity() : glm::vec2(0.0f);
     collision.relativeVelocity = otherVelocity - ownVelocity;
-  }
-  for (Behaviour* b : receivers) {
-    if (!b->isActiveAndEnabled()) continue;
-    if (entering) {
-      b->onCollisionEnter(collision);
-    } else {
-      b->onCollisionExit(collision);
-    }
+    receiver.onCollisionExit(collision);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/physics/Collider2D.h"
 
 namespace astro {
+class Behaviour;
 class GameObject;
 class Rigidbody2D;
 }  // namespace astro
@@ -54,7 +55,7 @@ class ContactBook : public b2ContactListener {
     Handle<GameObject> bodyObject;  ///< "the other object" for the opposite side
     Handle<Rigidbody2D> rigidbody;
     glm::vec2 velocity{0.0f};
-    bool told = false;  ///< this side has had its enter call
+    std::vector<Handle<Behaviour>> told;  ///< the behaviours that had the enter call
   };
   struct Pair {
     std::array<Side, 2> sides;
@@ -68,11 +69,11 @@ class ContactBook : public b2ContactListener {
   };
 
   static Key keyOf(const Collider2D* a, const Collider2D* b) { return a < b ? Key(a, b) : Key(b, a); }
-  void record(Pair& pair, b2Contact* contact, const Collider2D* first);
+  void record(Pair& pair, b2Contact* contact);
   void enter(const Key& key);
   void exit(const Pair& pair);
   void exitAll(std::vector<Pair> ended);
-  void call(const Pair& pair, int side, bool entering);
+  void call(const Pair& pair, size_t side, Behaviour& receiver, bool entering);
 
   std::unordered_map<Key, Pair, KeyHash> pairs_;
   std::vector<Key> dirty_;
