@@ -1,13 +1,23 @@
-// The game's scenes by name. Until the menus and levels exist, a small demo scene stands in.
+// The game's scenes by name: the levels from their maps (and, until the menus exist, a small
+// demo scene). A level map can also be played directly (--level).
 #include "level/Cenas.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
+#include <filesystem>
+
+#include "level/montaFase.h"
+#include "platform/content/Assets.h"
+#include "platform/engine/App.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "player/estadoDoPlayer.h"
 
 namespace {
+
+constexpr int kNumeroDeFases = 14;
 
 // A square that drifts across the screen and logs each second: proof that the loop runs.
 class demoQuadrado : public astro::Behaviour {
@@ -19,7 +29,6 @@ class demoQuadrado : public astro::Behaviour {
     auto p = transform().position();
     p.x += 2.0f * deltaTime() * direcao_;
     if (p.x > 8 || p.x < -8) direcao_ = -direcao_;
-    p.y += engine().input().getAxis("Horizontal") * deltaTime();
     transform().setPosition(p);
   }
 
@@ -28,31 +37,36 @@ class demoQuadrado : public astro::Behaviour {
   float direcao_ = 1;
 };
 
-// Draws every demo square as a filled rectangle (the real renderer replaces this).
-class DemoDraw : public astro::SceneSystem {
- public:
-  explicit DemoDraw(astro::Scene& s) : scene_(s) {}
-  void render() override {
-    SDL_Renderer* r = scene_.engine().renderer();
-    glm::ivec2 size = scene_.engine().viewSize();
-    float unit = size.y / 11.0f;
-    SDL_SetRenderDrawColor(r, 240, 240, 255, 255);
-    for (auto* q : scene_.findObjectsOfType<demoQuadrado>()) {
-      auto p = q->transform().position();
-      SDL_FRect rect{size.x / 2.0f + p.x * unit - unit / 2, size.y / 2.0f - p.y * unit - unit / 2, unit, unit};
-      SDL_RenderFillRectF(r, &rect);
-    }
-  }
-
- private:
-  astro::Scene& scene_;
-};
+astro::Engine::SceneBuilder construtorDeFase(std::filesystem::path mapa) {
+  return [mapa](astro::Scene& scene) {
+    std::string erro;
+    if (!montaFase(scene, mapa, erro)) astro::log::error("FASE NÃO CARREGADA " + erro);
+  };
+}
 
 }  // namespace
 
 void registraCenas(astro::Engine& engine) {
+  static bool secoes = false;
+  if (!secoes) {
+    secoes = true;
+    registraEstadoDoPlayer();
+    astro::App::setLevelLoader([](astro::Engine& e, const std::string& arquivo) {
+      std::filesystem::path mapa(arquivo);
+      std::string erro;
+      // Checked before the scene is replaced, so a broken map is reported and nothing runs.
+      bool ok = true;
+      e.loadSceneNow(nomeDaCena(mapa), [&](astro::Scene& scene) { ok = montaFase(scene, mapa, erro); });
+      if (!ok) astro::log::error("FASE NÃO CARREGADA " + erro);
+      return ok;
+    });
+  }
+  for (int n = 1; n <= kNumeroDeFases; ++n) {
+    std::filesystem::path mapa = astro::levelPath(fmt::format("Fase_{}.tmj", n));
+    std::error_code ec;
+    if (std::filesystem::exists(mapa, ec)) engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
+  }
   engine.registerScene("Demo", [](astro::Scene& scene) {
-    scene.system<DemoDraw>();
     for (int i = 0; i < 3; ++i) {
       auto& o = scene.createObject("quadrado" + std::to_string(i));
       o.transform().setPosition({-6.0f + 4.0f * static_cast<float>(i), -2.0f + 2.0f * static_cast<float>(i), 0});

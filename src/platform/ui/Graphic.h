@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/Component.h"
+#include "platform/render/AnimationTargets.h"
 #include "platform/ui/RectTransform.h"
 
 namespace astro {
@@ -31,8 +32,12 @@ struct UiDrawContext {
   }
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public AlphaTarget {
  public:
+  /// Animation clips fade it through its colour's alpha.
+  float alpha() const override { return color.w; }
+  void setAlpha(float a) override { color.w = a; }
+
   /// Red, green, blue and alpha from 0 to 1.
   glm::vec4 color{1.0f};
   /// Whether a pointer over it stops there (and reaches the nearest handler in its parents).

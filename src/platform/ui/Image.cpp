@@ -1,12 +1,28 @@
 // Drawing images and plain rectangles.
 #include "platform/ui/Image.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/render/Atlas.h"
 #include "platform/ui/UiSystem.h"
 
 namespace astro {
+
+bool Image::setAtlasFrame(std::string_view atlas, std::string_view frame) {
+  auto index = Atlas::load(atlas);
+  int found = index ? index->findFrame(frame) : -1;
+  if (found < 0) {
+    log::error(fmt::format("IMAGE {}: NO FRAME \"{}\" IN ATLAS \"{}\"", gameObject().name, frame, atlas));
+    return false;
+  }
+  const AtlasFrame& f = index->frame(found);
+  setSprite(index->imagePath().string(), SDL_Rect{f.x, f.y, f.w, f.h});
+  return true;
+}
 
 void Image::draw(const UiDrawContext& context) {
   RectTransform* rt = rectTransform();

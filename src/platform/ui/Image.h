@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Graphic.h"
 
@@ -24,6 +25,10 @@ class Image : public Graphic {
     sprite = std::move(path);
     region = part;
   }
+
+  /// Shows one frame of an atlas ("sprites/interface", "ui/botao"). An unknown atlas or frame
+  /// writes an error line naming both and leaves the picture as it was (returns false).
+  bool setAtlasFrame(std::string_view atlas, std::string_view frame);
 
   void draw(const UiDrawContext& context) override;
 };

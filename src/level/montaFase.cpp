@@ -1,0 +1,74 @@
+// The level scene: map, astronaut, camera.
+#include "level/montaFase.h"
+
+#include <fmt/format.h>
+
+#include "platform/content/TiledMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "level/musicManager.h"
+#include "level/transitionManager.h"
+#include "player/templatesPlayer.h"
+
+namespace {
+
+// A plain solid block with a tag: walls, test dummies ("inimigo", "balaInimigo") and static
+// platforms ("plataforma"), sized by its rectangle in the map.
+astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro) {
+  const auto* tag = astro::tiled::findProperty(o.object.properties, "tag");
+  if (tag && !tag->value.is_string()) {
+    erro = o.where + ": property \"tag\" must be text";
+    return nullptr;
+  }
+  if (o.size.x <= 0.0f || o.size.y <= 0.0f) {
+    erro = o.where + ": a bloco is a rectangle; draw it with the rectangle tool";
+    return nullptr;
+  }
+  astro::GameObject& bloco = o.scene.createObject("bloco");
+  bloco.tag = tag ? tag->value.get<std::string>() : "chao";
+  bloco.transform().setPosition({o.position, 0.0f});
+  bloco.addComponent<astro::BoxCollider2D>(o.size);
+  return &bloco;
+}
+
+}  // namespace
+
+void registraClassesDaFase() {
+  static bool feito = false;
+  if (feito) return;
+  feito = true;
+  astro::LevelLoader::registerClass({"astronauta",
+                                     [](astro::LevelObject& o, std::string&) -> astro::GameObject* {
+                                       return &o.scene.instantiate(templateAstronauta(), {o.position, 0.0f});
+                                     },
+                                     {},
+                                     1,
+                                     1});
+  astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
+}
+
+bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {
+  registraClassesDaFase();
+  garanteMusicManager(scene);
+  configuraCamadas(scene);
+  astro::LevelInfo info;
+  if (!astro::LevelLoader::build(scene, mapa, info, erro)) return false;
+  astro::GameObject* astronauta = scene.findWithTag("Player");
+  astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
+  camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
+  criaTransicao(scene);
+  return true;
+}
+
+std::string nomeDaCena(const std::filesystem::path& mapa) {
+  std::string erro;
+  if (auto map = astro::tiled::loadMap(mapa, erro)) {
+    const auto* nivel = astro::tiled::findProperty(map->properties, "nivel");
+    if (nivel && nivel->value.is_number_integer() && nivel->value.get<int>() > 0) {
+      return fmt::format("Fase_{}", nivel->value.get<int>());
+    }
+  }
+  return mapa.stem().string();
+}

@@ -1,0 +1,15 @@
+// Builds a level scene from its Tiled map: the map's layers and objects, then the camera that
+// follows the astronaut (and, as the game grows, the display and panels every level shares).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/content/LevelLoader.h"
+
+/// Registers the map classes of the game's level objects with the loader (once).
+void registraClassesDaFase();
+/// Builds the level; on a fault leaves the scene empty and returns false with the error.
+bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro);
+/// The scene name of a level map: "Fase_" and its "nivel", or the file's stem without one.
+std::string nomeDaCena(const std::filesystem::path& mapa);

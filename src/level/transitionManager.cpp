@@ -1,0 +1,44 @@
+// The transition overlay and the shared steps of a scene change.
+#include "level/transitionManager.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace {
+constexpr int kOrdemDaTransicao = 1000;  // over every other canvas
+}
+
+void transitionManager::start() { animator = gameObject().getComponent<astro::Animator>(); }
+
+void transitionManager::Sair(bool sair) {
+  if (animator) animator->setBool("sair", sair);
+}
+
+astro::Sequence transitionManager::autoHide() {
+  co_await astro::seconds(TEMPO_TRANSICAO * 1.5f);
+  gameObject().setActive(false);
+  co_await astro::nextFrame();
+}
+
+astro::GameObject& criaTransicao(astro::Scene& scene) {
+  astro::GameObject& canvas = astro::ui::createCanvas(scene, "transitionCanvas", {1280.0f, 720.0f}, kOrdemDaTransicao);
+  astro::Image& overlay = astro::ui::createImage(canvas, "transition", astro::ui::Layout::stretch());
+  overlay.setAtlasFrame("sprites/interface", "ui/transicao");
+  overlay.raycastTarget = false;
+  auto& animator = overlay.gameObject().addComponent<astro::Animator>();
+  animator.setController("animations/transicao");
+  overlay.gameObject().addComponent<transitionManager>();
+  return overlay.gameObject();
+}
+
+astro::Sequence trocaDeCena(astro::Behaviour& dono, astro::GameObject* transition, std::string cena) {
+  if (transition) {
+    if (auto* t = transition->getComponent<transitionManager>()) t->Sair(true);
+  }
+  co_await astro::seconds(transitionManager::TEMPO_TRANSICAO);
+  dono.engine().loadScene(cena);
+  co_await astro::nextFrame();
+}

@@ -1,0 +1,4 @@
+// The "player" and "camera" sections of the --state file.
+#pragma once
+
+void registraEstadoDoPlayer();
