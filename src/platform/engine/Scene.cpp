@@ -206,6 +206,15 @@ void Scene::sweep() {
     for (const auto& o : objects_) {
       if (o->destroyed_) doomed.push_back(o.get());
     }
+    // Objects put under a doomed parent after it was marked go with it.
+    for (size_t i = 0; i < doomed.size(); ++i) {
+      for (Transform* child : doomed[i]->transform().children()) {
+        GameObject& c = child->gameObject();
+        if (c.destroyed_) continue;
+        c.destroyed_ = true;
+        doomed.push_back(&c);
+      }
+    }
     std::vector<Component*> doomedComponents;
     doomedComponents.swap(doomedComponents_);
     removeNow(std::move(doomed), std::move(doomedComponents));
