@@ -10,11 +10,13 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputTimeline.h"
+#include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
 
 namespace astro {
@@ -153,15 +155,6 @@ nlohmann::json App::stateOf(Engine& engine) {
 
 namespace {
 
-bool writeScreenshot(SDL_Surface* surface, const std::string& path) {
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    log::error(fmt::format("SCREENSHOT {} NOT WRITTEN: {}", path, IMG_GetError()));
-    return false;
-  }
-  log::info(fmt::format("SCREENSHOT {}", path));
-  return true;
-}
-
 int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
   if (timeline) engine.setBeforeFrame([timeline](Engine& e) { timeline->apply(e); });
 
@@ -175,30 +168,28 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
   const float frameTime = 1.0f / static_cast<float>(o.fps);
 
   if (o.headless) {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    // Screenshots draw off-screen with the software renderer: no window, no display.
+    std::unique_ptr<SoftwareTarget> target;
     long shotFrame = o.atFrame >= 0 ? o.atFrame : std::max<long>(frames, 1);
     if (!o.screenshot.empty()) {
-      surface = SDL_CreateRGBSurfaceWithFormat(0, o.width, o.height, 32, SDL_PIXELFORMAT_RGBA32);
-      renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-      if (!renderer) {
-        log::error(fmt::format("SCREENSHOT RENDERER FAILED: {}", SDL_GetError()));
-        return 1;
-      }
-      engine.setRenderTarget(renderer, {o.width, o.height});
+      target = std::make_unique<SoftwareTarget>(o.width, o.height);
+      if (!target->valid()) return 1;
+      target->attach(engine);
     }
     int code = 0;
     for (long f = 1; f <= frames && !engine.quitRequested(); ++f) {
-      bool draw = renderer && f == shotFrame;
+      bool draw = target && f == shotFrame;
       engine.frame(frameTime, draw);
       if (draw) {
-        SDL_RenderFlush(renderer);
-        if (!writeScreenshot(surface, o.screenshot)) code = 1;
+        if (target->savePng(o.screenshot)) {
+          log::info(fmt::format("SCREENSHOT {}", o.screenshot));
+        } else {
+          code = 1;
+        }
       }
     }
+    target.reset();
     engine.setRenderTarget(nullptr, {o.width, o.height});
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
     return code;
   }
 

@@ -1,0 +1,148 @@
+// Culling, sorting, drawing and the light pass of the world.
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SoftwareTarget.h"
+#include "platform/render/detail/LightPass.h"
+#include "platform/render/detail/Painter.h"
+
+namespace astro {
+
+namespace {
+template <class T>
+void erase(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
+
+RenderSystem::~RenderSystem() {
+  // Textures are the renderer's: free them only while that renderer is still the engine's.
+  store_.release(store_.renderer() && store_.renderer() == scene_.engine().renderer());
+}
+
+void RenderSystem::add(Renderer& renderer) {
+  if (std::find(renderers_.begin(), renderers_.end(), &renderer) != renderers_.end()) return;
+  renderer.registration = nextRegistration_++;
+  renderers_.push_back(&renderer);
+  if (auto* p = dynamic_cast<ParticleSystem*>(&renderer)) particles_.push_back(p);
+}
+
+void RenderSystem::remove(Renderer& renderer) {
+  erase(renderers_, &renderer);
+  if (auto* p = dynamic_cast<ParticleSystem*>(&renderer)) erase(particles_, p);
+}
+
+void RenderSystem::add(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+void RenderSystem::remove(Camera& camera) { erase(cameras_, &camera); }
+void RenderSystem::add(Light2D& light) {
+  if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
+}
+void RenderSystem::remove(Light2D& light) { erase(lights_, &light); }
+
+Camera* RenderSystem::mainCamera() const {
+  Camera* best = nullptr;
+  for (Camera* c : cameras_) {
+    if (!best || c->depth < best->depth) best = c;
+  }
+  return best;
+}
+
+Light2D* RenderSystem::globalLight() const {
+  for (Light2D* l : lights_) {
+    if (l->type == Light2D::Type::Global) return l;
+  }
+  return nullptr;
+}
+
+glm::vec3 RenderSystem::ambient() const {
+  const Light2D* global = globalLight();
+  if (!global) return glm::vec3(1.0f);
+  return glm::vec3(global->color.r, global->color.g, global->color.b) * global->intensity;
+}
+
+glm::vec3 RenderSystem::lightAt(glm::vec2 world) const {
+  std::vector<detail::PointLight> points;
+  for (const Light2D* l : lights_) {
+    if (l->type == Light2D::Type::Point) points.push_back(detail::pointLightOf(*l));
+  }
+  return detail::lightAt(world, ambient(), points);
+}
+
+void RenderSystem::animate(float dt) {
+  // A copy: nothing here runs game code, but a system may be added to while effects move.
+  std::vector<ParticleSystem*> moving = particles_;
+  for (ParticleSystem* p : moving) p->simulate(dt);
+}
+
+void RenderSystem::render() {
+  SDL_Renderer* renderer = scene_.engine().renderer();
+  if (!renderer) return;
+  if (renderer != store_.renderer()) store_.bind(renderer, isSoftware(renderer));
+  stats_ = RenderStats{};
+  stats_.renderers = static_cast<int>(renderers_.size());
+  Camera* camera = mainCamera();
+  if (!camera) return;
+
+  if (camera->background) {
+    const Color& c = *camera->background;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), 255);
+    SDL_RenderClear(renderer);
+  }
+
+  detail::Painter painter(renderer, store_, *camera, stats_);
+  const Bounds& view = painter.view();
+  visible_.clear();
+  for (Renderer* r : renderers_) {
+    if (!r->bounds().intersects(view)) {
+      ++stats_.culled;
+      continue;
+    }
+    visible_.push_back({r->sortingLayerIndex(), r->sortingOrder, r->transform().position().z, r->registration, r});
+  }
+  std::sort(visible_.begin(), visible_.end(), [](const Entry& a, const Entry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first
+    return a.registration < b.registration;
+  });
+  stats_.drawn = static_cast<int>(visible_.size());
+  for (const Entry& e : visible_) e.renderer->draw(painter);
+
+  std::vector<detail::PointLight> points;
+  bool anyLight = false;
+  for (const Light2D* l : lights_) {
+    anyLight = true;
+    if (l->type != Light2D::Type::Point || l->intensity == 0.0f || !l->bounds().intersects(view)) continue;
+    points.push_back(detail::pointLightOf(*l));
+  }
+  stats_.lights = static_cast<int>(points.size());
+  glm::vec3 amb = ambient();
+  if (anyLight && (!points.empty() || amb != glm::vec3(1.0f))) {
+    stats_.lightPass = true;
+    SDL_Surface* direct = store_.software() ? SoftwareTarget::directSurface(renderer) : nullptr;
+    detail::applyLights(renderer, direct, store_, *camera, amb, points);
+  }
+  store_.endFrame();
+}
+
+}  // namespace astro

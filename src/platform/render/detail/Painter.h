@@ -1,0 +1,74 @@
+// Draws frames of atlases on the render target for one camera. Picks, per draw, the fastest way
+// the renderer has: the software renderer copies frames pre-scaled to their screen size pixel for
+// pixel; other renderers scale and turn on the fly.
+#pragma once
+
+#include <SDL.h>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Atlas.h"
+#include "platform/render/Bounds.h"
+#include "platform/render/Color.h"
+#include "platform/render/RenderStats.h"
+
+namespace astro {
+class Camera;
+}
+
+namespace astro::detail {
+
+class TextureStore;
+
+/// A 2D affine map from a local frame to the world: world = origin + x * xAxis + y * yAxis.
+struct Affine2 {
+  glm::vec2 origin{0.0f};
+  glm::vec2 xAxis{1.0f, 0.0f};
+  glm::vec2 yAxis{0.0f, 1.0f};
+  /// The plane-of-play part of an object's local-to-world matrix.
+  static Affine2 fromMatrix(const glm::mat4& m);
+  glm::vec2 apply(glm::vec2 local) const { return origin + local.x * xAxis + local.y * yAxis; }
+};
+
+/// A part of a frame: 0 to 1 across it from its top-left corner, in the picture's own orientation.
+struct FramePart {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
+};
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, TextureStore& store, const Camera& camera, RenderStats& stats);
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  float pixelsPerUnit() const { return ppu_; }
+  /// The world area in view.
+  const Bounds& view() const { return view_; }
+  glm::vec2 toScreen(glm::vec2 world) const {
+    return {half_.x + (world.x - center_.x) * ppu_, half_.y - (world.y - center_.y) * ppu_};
+  }
+  RenderStats& stats() { return stats_; }
+
+  /// Draws part of a frame into a screen rectangle. The flips mirror the picture inside dst;
+  /// angle turns dst about its centre, degrees clockwise on screen.
+  void drawFrame(const std::shared_ptr<const Atlas>& atlas, int frame, const FramePart& part, const SDL_FRect& dst,
+                 bool flipX, bool flipY, float angle, const Color& color);
+  /// A sprite (or its placeholder) drawn as a local rectangle carried through an affine map:
+  /// mirrored when the map mirrors, turned when it turns. Shear is ignored.
+  void drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const Affine2& toWorld,
+                 const Color& color);
+  void fillRect(const SDL_FRect& dst, const Color& color);
+  /// The box shown for a missing frame: magenta and black squares.
+  void placeholder(const SDL_FRect& dst);
+
+ private:
+  SDL_Renderer* renderer_;
+  TextureStore& store_;
+  RenderStats& stats_;
+  glm::vec2 center_;
+  glm::vec2 half_;
+  float ppu_;
+  Bounds view_;
+};
+
+}  // namespace astro::detail

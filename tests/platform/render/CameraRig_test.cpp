@@ -1,0 +1,116 @@
+// The camera rig: follows after every frame step, with damping and a dead zone, holds still
+// while paused, and owns the view's orthographic size.
+#include <gtest/gtest.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
+#include "support/GameFixture.h"
+
+using namespace astro;
+
+namespace {
+
+// Moves itself in update, before the rig's lateUpdate of the same frame.
+class Corredor : public Behaviour {
+ public:
+  glm::vec2 velocidade{0.0f};
+  void update() override { transform().translate(glm::vec3(velocidade * deltaTime(), 0.0f)); }
+};
+
+class CameraRigTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    game.loadScene("rig", [](Scene&) {});
+    GameObject& player = game.scene().createObject("astronauta");
+    player.transform().setPosition({4, 2, 0});
+    corredor = &player.addComponent<Corredor>();
+    GameObject& cam = game.scene().createObject("Main Camera");
+    cam.transform().setPosition({0, 0, -10});
+    camera = &cam.addComponent<Camera>();
+    rig = &cam.addComponent<CameraRig>();
+    rig->follow = &player;
+  }
+  glm::vec3 view() const { return rig->transform().position(); }
+  Corredor* corredor = nullptr;
+  Camera* camera = nullptr;
+  CameraRig* rig = nullptr;
+};
+
+TEST_F(CameraRigTest, startsOnItsTargetAndFollowsAtOnceWithoutDamping) {
+  rig->damping = {0, 0};
+  game.stepFrames(1);
+  EXPECT_EQ(view(), glm::vec3(4, 2, -10));
+  corredor->velocidade = {6, -3};
+  game.stepFrames(30);
+  // The target moved in update; the rig caught it up in the same frame.
+  EXPECT_NEAR(view().x, corredor->transform().position().x, 1e-4f);
+  EXPECT_NEAR(view().y, corredor->transform().position().y, 1e-4f);
+  EXPECT_FLOAT_EQ(view().z, -10.0f);
+}
+
+TEST_F(CameraRigTest, dampingClosesTheGapGraduallyWhateverTheFrameRate) {
+  rig->snapOnStart = false;
+  rig->damping = {0.5f, 0.5f};
+  game.stepFrames(1, 1.0f / 60);
+  EXPECT_GT(view().x, 0.0f);
+  EXPECT_LT(view().x, 0.5f);
+  game.stepSeconds(0.5, 1.0f / 60);
+  float at60 = view().x;
+  EXPECT_NEAR(at60, 4.0f * (1.0f - std::exp(-(0.5f + 1.0f / 60) / 0.5f)), 0.01f);
+  game.stepSeconds(5.0);
+  EXPECT_NEAR(view().x, 4.0f, 1e-3f);
+  EXPECT_NEAR(view().y, 2.0f, 1e-3f);
+}
+
+TEST_F(CameraRigTest, theTargetMovesFreelyInsideTheDeadZone) {
+  rig->damping = {0, 0};
+  rig->deadZone = {2, 1};
+  game.stepFrames(1);
+  corredor->transform().setPosition({4.9f, 2.4f, 0});
+  game.stepFrames(1);
+  EXPECT_EQ(view(), glm::vec3(4, 2, -10));
+  corredor->transform().setPosition({6.0f, 1.0f, 0});
+  game.stepFrames(1);
+  // Back on the zone's edge: 1 unit left of the target, half a unit above it.
+  EXPECT_NEAR(view().x, 5.0f, 1e-5f);
+  EXPECT_NEAR(view().y, 1.5f, 1e-5f);
+}
+
+TEST_F(CameraRigTest, aPausedGameHoldsTheView) {
+  rig->damping = {0.3f, 0.3f};
+  game.stepFrames(1);
+  corredor->transform().setPosition({10, 2, 0});
+  game.setTimeScale(0);
+  game.stepFrames(20);
+  EXPECT_EQ(view(), glm::vec3(4, 2, -10));
+  game.setTimeScale(1);
+  game.stepFrames(1);
+  EXPECT_GT(view().x, 4.0f);
+}
+
+TEST_F(CameraRigTest, aRemovedTargetLeavesTheViewWhereItIs) {
+  rig->damping = {0, 0};
+  game.stepFrames(1);
+  corredor->gameObject().destroy();
+  game.stepFrames(3);
+  EXPECT_EQ(view(), glm::vec3(4, 2, -10));
+}
+
+TEST_F(CameraRigTest, theRigsSizeIsItsCamerasOrthographicSize) {
+  rig->setOrthographicSize(5.5f);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 5.5f);
+  camera->orthographicSize = 6.4f;
+  EXPECT_FLOAT_EQ(rig->orthographicSize(), 6.4f);
+}
+
+TEST(CameraRig, withoutACameraItSaysSoAndStillKeepsItsSize) {
+  test::TestGame game;
+  game.loadScene("rig", [](Scene&) {});
+  auto& rig = game.scene().createObject("rigSolto").addComponent<CameraRig>();
+  game.stepFrames(1);
+  EXPECT_EQ(game.log().count("CAMERA RIG rigSolto HAS NO CAMERA"), 1);
+  rig.setOrthographicSize(3.0f);
+  EXPECT_FLOAT_EQ(rig.orthographicSize(), 3.0f);
+}
+
+}  // namespace
