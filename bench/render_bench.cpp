@@ -144,7 +144,7 @@ void buildLevel(Scene& scene, const std::shared_ptr<const Atlas>& art, bool full
   GameObject& fundo = scene.createObject("fundo");
   auto& backdrop = fundo.addComponent<SpriteRenderer>(Sprite::find(art, "fundo"));
   backdrop.setSortingLayerName("Background");
-  fundo.transform().setLocalScale({2.6f, 2.6f, 1});  // a little more than the 19.6 x 11 view
+  fundo.transform().setLocalScale({2.8f, 2.8f, 1});  // a little more than the 19.6 x 11 view
 
   for (int i = 0; i < 300; ++i) {
     GameObject& o = scene.createObject("objeto");

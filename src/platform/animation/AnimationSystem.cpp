@@ -8,7 +8,9 @@
 
 namespace astro {
 
-void AnimationSystem::add(Animator& animator) { animators_.push_back(&animator); }
+void AnimationSystem::add(Animator& animator) {
+  if (std::find(animators_.begin(), animators_.end(), &animator) == animators_.end()) animators_.push_back(&animator);
+}
 
 void AnimationSystem::remove(Animator& animator) {
   animators_.erase(std::remove(animators_.begin(), animators_.end(), &animator), animators_.end());

@@ -8,7 +8,6 @@
 #include "platform/animation/AnimationSystem.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/AnimationTargets.h"
 
 namespace astro {
 
@@ -59,9 +58,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
   }
   state_ = -1;
   time_ = 0.0f;
-  bound_ = false;
-  bindings_.clear();
-  clipBindings_.clear();
+  clips_.clear();
   behaviours_.clear();
   pendingRebind_ = false;
   pendingPlay_ = -1;
@@ -155,52 +152,7 @@ void Animator::addEventHandler(std::string name, std::function<void()> handler) 
 }
 
 void Animator::bind() {
-  bound_ = true;
-  bindings_.clear();
-  const auto& clips = controller_->clips();
-  clipBindings_.assign(clips.size(), {});
-  for (size_t c = 0; c < clips.size(); ++c) {
-    for (const AnimationTrack& track : clips[c].tracks) {
-      GameObject* target = &gameObject();
-      if (!track.path.empty()) {
-        Transform* t = transform().find(track.path);
-        target = t ? &t->gameObject() : nullptr;
-        if (!target) {
-          reportOnce(fmt::format("path:{}:{}:{}", controller_->name(), gameObject().name, track.path),
-                     fmt::format("ANIMATION {}: {} HAS NO CHILD \"{}\"", controller_->name(), gameObject().name,
-                                 track.path));
-        }
-      }
-      int index = -1;
-      for (size_t b = 0; target && b < bindings_.size(); ++b) {
-        if (bindings_[b].target.get() == target && bindings_[b].property == track.property) index = static_cast<int>(b);
-      }
-      if (target && index < 0) {
-        Binding b;
-        b.target = Handle<GameObject>(target);
-        b.property = track.property;
-        switch (track.property) {
-          case AnimatedProperty::Position: b.rest = target->transform().localPosition(); break;
-          case AnimatedProperty::Scale: b.rest = target->transform().localScale(); break;
-          case AnimatedProperty::Active: b.rest.x = target->activeSelf() ? 1.0f : 0.0f; break;
-          case AnimatedProperty::Alpha: {
-            auto alphas = targetsOn<AlphaTarget>(*target);
-            b.rest.x = alphas.empty() ? 1.0f : alphas.front()->alpha();
-            break;
-          }
-          case AnimatedProperty::Sprite: {
-            auto sprites = targetsOn<SpriteTarget>(*target);
-            if (!sprites.empty()) b.restSprite = sprites.front()->sprite();
-            break;
-          }
-        }
-        b.last = b.rest;
-        bindings_.push_back(std::move(b));
-        index = static_cast<int>(bindings_.size()) - 1;
-      }
-      clipBindings_[c].push_back(index);
-    }
-  }
+  clips_.bind(gameObject(), *controller_);
   behaviours_.clear();
   for (const AnimatorState& s : controller_->states()) {
     auto& list = behaviours_.emplace_back();
@@ -215,65 +167,10 @@ void Animator::bind() {
   }
 }
 
-void Animator::writeRest(Binding& b) {
-  GameObject* target = b.target.get();
-  if (!target) return;
-  switch (b.property) {
-    case AnimatedProperty::Position: target->transform().setLocalPosition(b.rest); break;
-    case AnimatedProperty::Scale: target->transform().setLocalScale(b.rest); break;
-    case AnimatedProperty::Active: target->setActive(b.rest.x > 0.5f); break;
-    case AnimatedProperty::Alpha:
-      for (AlphaTarget* a : targetsOn<AlphaTarget>(*target)) a->setAlpha(b.rest.x);
-      break;
-    case AnimatedProperty::Sprite:
-      for (SpriteTarget* s : targetsOn<SpriteTarget>(*target)) s->setSprite(b.restSprite);
-      break;
-  }
-  b.last = b.rest;
-  b.lastFrame = -2;
-}
-
-void Animator::write(Binding& b, const AnimationTrack& track, float clipTime, bool force) {
-  GameObject* target = b.target.get();
-  if (!target) return;
-  if (track.property == AnimatedProperty::Sprite) {
-    int frame = track.frameAt(clipTime);
-    if (frame < 0 || (!force && frame == b.lastFrame)) return;
-    for (SpriteTarget* s : targetsOn<SpriteTarget>(*target)) s->setSprite(track.frames[static_cast<size_t>(frame)]);
-    b.lastFrame = frame;
-    return;
-  }
-  glm::vec3 v = track.sample(clipTime);
-  if (!force && v == b.last) return;
-  b.last = v;
-  Transform& t = target->transform();
-  switch (track.property) {
-    case AnimatedProperty::Position:
-      t.setLocalPosition(track.components == 2 ? glm::vec3(v.x, v.y, t.localPosition().z) : v);
-      break;
-    case AnimatedProperty::Scale:
-      t.setLocalScale(track.components == 2 ? glm::vec3(v.x, v.y, t.localScale().z) : v);
-      break;
-    case AnimatedProperty::Active: target->setActive(v.x > 0.5f); break;
-    case AnimatedProperty::Alpha:
-      for (AlphaTarget* a : targetsOn<AlphaTarget>(*target)) a->setAlpha(v.x);
-      break;
-    case AnimatedProperty::Sprite: break;
-  }
-}
-
-void Animator::applyClip(bool force) {
-  int clipIndex = controller_->states()[static_cast<size_t>(state_)].clip;
-  if (clipIndex < 0) return;
-  const AnimationClip& clip = controller_->clips()[static_cast<size_t>(clipIndex)];
-  float t = time_;
-  if (clip.length > 0.0f) {
-    t = clip.loop ? std::fmod(std::max(time_, 0.0f), clip.length) : std::min(time_, clip.length);
-  }
-  const auto& slots = clipBindings_[static_cast<size_t>(clipIndex)];
-  for (size_t i = 0; i < clip.tracks.size(); ++i) {
-    if (slots[i] >= 0) write(bindings_[static_cast<size_t>(slots[i])], clip.tracks[i], t, force);
-  }
+const AnimationClip* Animator::clipOf(int state, int* index) const {
+  int clip = controller_->states()[static_cast<size_t>(state)].clip;
+  if (index) *index = clip;
+  return clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
 }
 
 void Animator::callHooks(int kind) {
@@ -290,24 +187,16 @@ void Animator::enter(int state, float normalizedTime) {
   state_ = state;
   time_ = normalizedTime * controller_->stateLength(state);
   justEntered_ = true;
-  std::vector<bool> animated(bindings_.size(), false);
-  int clipIndex = controller_->states()[static_cast<size_t>(state)].clip;
-  if (clipIndex >= 0) {
-    for (int slot : clipBindings_[static_cast<size_t>(clipIndex)]) {
-      if (slot >= 0) animated[static_cast<size_t>(slot)] = true;
-    }
-  }
-  for (size_t b = 0; b < bindings_.size(); ++b) {
-    if (!animated[b]) writeRest(bindings_[b]);
-  }
-  applyClip(true);
+  int index = -1;
+  const AnimationClip* clip = clipOf(state, &index);
+  clips_.enter(clip, index, time_);
   callHooks(kEnter);
 }
 
 void Animator::leave() { callHooks(kExit); }
 
 void Animator::start(int state, float normalizedTime) {
-  if (!bound_) bind();
+  if (!clips_.bound()) bind();
   enter(state, normalizedTime);
 }
 
@@ -360,14 +249,13 @@ void Animator::dispatch(const std::string& event) {
 }
 
 void Animator::fireEvents(float before, float now) {
-  int clipIndex = controller_->states()[static_cast<size_t>(state_)].clip;
-  if (clipIndex < 0) return;
-  const AnimationClip& clip = controller_->clips()[static_cast<size_t>(clipIndex)];
+  const AnimationClip* clip = clipOf(state_);
+  if (!clip) return;
   const int state = state_;
-  for (const AnimationEvent& e : clip.events) {
+  for (const AnimationEvent& e : clip->events) {
     int times = 0;
-    if (clip.loop && clip.length > 0.0f) {
-      times = static_cast<int>(std::floor((now - e.time) / clip.length) - std::floor((before - e.time) / clip.length));
+    if (clip->loop && clip->length > 0.0f) {
+      times = static_cast<int>(std::floor((now - e.time) / clip->length) - std::floor((before - e.time) / clip->length));
     } else {
       times = before < e.time && e.time <= now ? 1 : 0;
     }
@@ -411,7 +299,8 @@ void Animator::step(float dt) {
     leave();
     enter(chosen->to, chosen->offset);
   } else {
-    applyClip(false);
+    int index = -1;
+    if (const AnimationClip* clip = clipOf(state_, &index)) clips_.apply(*clip, index, time_);
     callHooks(kUpdate);
   }
   --hookDepth_;
@@ -430,7 +319,7 @@ void Animator::rebind() {
   if (state_ < 0) return;  // not started: the first step starts in the default state anyway
   ++hookDepth_;
   leave();
-  for (Binding& b : bindings_) writeRest(b);
+  clips_.restoreAll();
   enter(controller_->defaultState(), 0.0f);
   --hookDepth_;
   settle();

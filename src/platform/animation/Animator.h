@@ -12,6 +12,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateBehaviour.h"
+#include "platform/animation/detail/ClipPlayer.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -99,24 +100,15 @@ class Animator : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onKeptAcrossLoad() override { onEnable(); }
 
  private:
-  struct Binding {
-    Handle<GameObject> target;
-    AnimatedProperty property;
-    glm::vec3 rest{0.0f};  ///< the value before any animation
-    Sprite restSprite;
-    glm::vec3 last{0.0f};
-    int lastFrame = -2;
-  };
   int parameter(std::string_view name, ParameterType wanted) const;
   void start(int state, float normalizedTime);
   void bind();
   void enter(int state, float normalizedTime);
   void leave();
-  void applyClip(bool force);
-  void writeRest(Binding& b);
-  void write(Binding& b, const AnimationTrack& track, float clipTime, bool force);
+  const AnimationClip* clipOf(int state, int* index = nullptr) const;
   bool conditionsHold(const AnimatorTransition& t) const;
   bool exitReached(const AnimatorTransition& t, float before, float now) const;
   void fireEvents(float before, float now);
@@ -130,9 +122,7 @@ class Animator : public Component {
   int state_ = -1;
   float time_ = 0.0f;  // seconds in the current state
   bool justEntered_ = false;
-  bool bound_ = false;
-  std::vector<Binding> bindings_;
-  std::vector<std::vector<int>> clipBindings_;  // per clip, per track: binding index or -1
+  detail::ClipPlayer clips_;
   std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
   std::vector<std::pair<std::string, std::function<void()>>> handlers_;
   int hookDepth_ = 0;

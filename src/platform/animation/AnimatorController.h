@@ -13,6 +13,10 @@
 
 namespace astro {
 
+namespace detail {
+class ControllerReader;
+}
+
 enum class ParameterType { Bool, Int, Float, Trigger };
 
 struct AnimatorParameter {
@@ -75,7 +79,7 @@ class AnimatorController {
   float stateLength(int state) const;
 
  private:
-  friend class ControllerReader;
+  friend class detail::ControllerReader;
   std::string name_;
   std::vector<AnimatorParameter> parameters_;
   std::vector<AnimatorState> states_;

@@ -18,6 +18,8 @@ class Scene;
 /// - onEnable() / onDisable(): whenever the component starts or stops taking part: its object
 ///   becomes active or inactive in the hierarchy, or the component is switched on or off.
 /// - onDestroy(): once, when the component goes (end of frame), after onDisable.
+/// - onKeptAcrossLoad(): on the components, switched on, of objects kept across a scene load,
+///   once the old scene is gone and before the new one is built (engine services re-register).
 class Component {
  public:
   Component() = default;
@@ -45,6 +47,7 @@ class Component {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+  virtual void onKeptAcrossLoad() {}
 
  private:
   friend class GameObject;

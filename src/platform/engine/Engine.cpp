@@ -82,6 +82,17 @@ void Engine::performLoad(const std::string& name, const SceneBuilder& build) {
   std::erase_if(kept_, [](const Handle<GameObject>& h) { return !h; });
   // Every object of the old scene is gone before the first one of the new scene is made.
   scene_->unload(kept, name);
+  // The new scene's systems do not know the kept objects yet.
+  std::vector<Transform*> stack;
+  for (GameObject* o : kept) stack.push_back(&o->transform());
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    for (const auto& c : t->gameObject().components()) {
+      if (c->isActiveAndEnabled()) c->onKeptAcrossLoad();
+    }
+    for (Transform* child : t->children()) stack.push_back(child);
+  }
   fixedAccumulator_ = 0;
   Scene::BuildScope scope(*scene_);
   if (build) build(*scene_);

@@ -67,6 +67,13 @@ AtlasFrame parseFrame(const std::string& name, const nlohmann::json& f) {
       *slot = it->get<float>();
     }
   }
+  // The art tools write "pivot": [x, y] measured from the frame's top-left corner, y down.
+  if (auto it = f.find("pivot"); it != f.end()) {
+    if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
+      throw std::runtime_error(where + ": \"pivot\" must be [x, y]");
+    }
+    frame.pivot = {(*it)[0].get<float>(), 1.0f - (*it)[1].get<float>()};
+  }
   return frame;
 }
 

@@ -47,6 +47,7 @@ class Camera : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onKeptAcrossLoad() override { onEnable(); }
 };
 
 }  // namespace astro

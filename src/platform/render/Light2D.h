@@ -32,6 +32,7 @@ class Light2D : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onKeptAcrossLoad() override { onEnable(); }
 };
 
 }  // namespace astro

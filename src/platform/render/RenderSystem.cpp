@@ -38,6 +38,7 @@ RenderSystem::~RenderSystem() {
 }
 
 void RenderSystem::add(Renderer& renderer) {
+  if (std::find(renderers_.begin(), renderers_.end(), &renderer) != renderers_.end()) return;
   renderer.registration = nextRegistration_++;
   renderers_.push_back(&renderer);
   if (auto* p = dynamic_cast<ParticleSystem*>(&renderer)) particles_.push_back(p);
@@ -48,9 +49,13 @@ void RenderSystem::remove(Renderer& renderer) {
   if (auto* p = dynamic_cast<ParticleSystem*>(&renderer)) erase(particles_, p);
 }
 
-void RenderSystem::add(Camera& camera) { cameras_.push_back(&camera); }
+void RenderSystem::add(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
 void RenderSystem::remove(Camera& camera) { erase(cameras_, &camera); }
-void RenderSystem::add(Light2D& light) { lights_.push_back(&light); }
+void RenderSystem::add(Light2D& light) {
+  if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
+}
 void RenderSystem::remove(Light2D& light) { erase(lights_, &light); }
 
 Camera* RenderSystem::mainCamera() const {

@@ -73,6 +73,7 @@ class RenderSystem : public SceneSystem {
   std::vector<Light2D*> lights_;
   std::vector<Entry> visible_;
   std::uint64_t nextRegistration_ = 1;
+
   detail::TextureStore store_;
   RenderStats stats_;
 };

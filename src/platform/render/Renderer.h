@@ -33,6 +33,7 @@ class Renderer : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  void onKeptAcrossLoad() override { onEnable(); }
 
   /// Set by the render system when it registers the renderer; ties keep this order.
   std::uint64_t registration = 0;

@@ -273,3 +273,16 @@ TEST_F(AnimatorTest, anUnknownParameterIsReportedOnceAndChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AnimatorTest, anAnimatorKeptAcrossASceneLoadGoesOnStepping) {
+  Animator& a = animated(R"({"states": [{"name": "A", "clip": {"length": 1}}]})", "musica");
+  game.engine().keepAcrossLoads(a.gameObject());
+  game.stepFrames(1);
+  game.loadScene("outra", [](Scene&) {});
+  game.stepSeconds(0.5);
+  EXPECT_NEAR(a.currentState().normalizedTime, 0.5f, 0.05f);
+}
+
+}  // namespace

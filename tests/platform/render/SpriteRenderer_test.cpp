@@ -203,3 +203,15 @@ TEST_F(RenderTest, spritesOutOfViewAreNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderTest, anObjectKeptAcrossASceneLoadIsStillDrawn) {
+  GameObject& kept = sprite("white");
+  game.engine().keepAcrossLoads(kept);
+  game.loadScene("outra", [](Scene& s) { s.createObject("MainCamera").addComponent<Camera>(); });
+  draw();
+  EXPECT_TRUE(sameColor(at(100, 50), kWhite));
+}
+
+}  // namespace

@@ -15,7 +15,7 @@
 #include "support/GameFixture.h"
 
 using namespace astro;
-using RenderTest = astro::test::GameTest;
+using UiDrawing = astro::test::GameTest;
 
 namespace {
 
@@ -57,7 +57,7 @@ class Screen {
 
 }  // namespace
 
-TEST_F(RenderTest, panelsAndLabelsAreDrawnWhereTheLayoutPutsThem) {
+TEST_F(UiDrawing, panelsAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   Text* label = nullptr;
   game.loadScene("Menu", [&](Scene& s) {
     GameObject& canvas = ui::createCanvas(s, "canvas", {320, 240});
@@ -84,7 +84,7 @@ TEST_F(RenderTest, panelsAndLabelsAreDrawnWhereTheLayoutPutsThem) {
   EXPECT_EQ(game.log().texts(LogLevel::Error).size(), 0u);
 }
 
-TEST_F(RenderTest, aMissingPictureIsReportedOnceAndItsColourDrawnInstead) {
+TEST_F(UiDrawing, aMissingPictureIsReportedOnceAndItsColourDrawnInstead) {
   game.loadScene("Menu", [&](Scene& s) {
     GameObject& canvas = ui::createCanvas(s, "canvas", {320, 240});
     Image& star = ui::createImage(canvas, "starUi", ui::Layout::stretch(), "ui/nao-existe.png");

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
@@ -27,15 +30,23 @@ std::uint8_t fixedFactor(float v) { return static_cast<std::uint8_t>(std::clamp(
 // bytes[i] = min(255, bytes[i] * factor[i] / 128)
 void multiplyBytes(std::uint8_t* __restrict bytes, int count, const std::uint8_t* __restrict factor) {
   int i = 0;
-#if defined(__GNUC__)
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= count; i += 16) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    __m128i f = _mm_loadu_si128(reinterpret_cast<const __m128i*>(factor + i));
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(f, zero)), 7);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(f, zero)), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(lo, hi));  // saturates at 255
+  }
+#elif defined(__GNUC__)
   using U8x16 = std::uint8_t __attribute__((vector_size(16)));
   using U16x16 = std::uint16_t __attribute__((vector_size(32)));
   for (; i + 16 <= count; i += 16) {
     U8x16 p, f;
     std::memcpy(&p, bytes + i, 16);
     std::memcpy(&f, factor + i, 16);
-    U16x16 w = __builtin_convertvector(p, U16x16) * __builtin_convertvector(f, U16x16);
-    w >>= 7;
+    U16x16 w = (__builtin_convertvector(p, U16x16) * __builtin_convertvector(f, U16x16)) >> 7;
     w = w > 255 ? U16x16{} + 255 : w;
     U8x16 out = __builtin_convertvector(w, U8x16);
     std::memcpy(bytes + i, &out, 16);
@@ -82,7 +93,21 @@ Grid sampleGrid(const Camera& camera, glm::ivec2 size, const glm::vec3& ambient,
 void blendMultiplyBytes(std::uint8_t* __restrict bytes, int count, const std::uint16_t* __restrict upper,
                         const std::uint16_t* __restrict lower, unsigned wu, unsigned wl) {
   int i = 0;
-#if defined(__GNUC__)
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i vu = _mm_set1_epi16(static_cast<short>(wu)), vl = _mm_set1_epi16(static_cast<short>(wl));
+  auto factor = [&](int at) {
+    __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + at));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + at));
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(u, vu), _mm_mullo_epi16(d, vl)), kCellShift);
+  };
+  for (; i + 16 <= count; i += 16) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factor(i)), 7);
+    __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factor(i + 8)), 7);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes + i), _mm_packus_epi16(lo, hi));
+  }
+#elif defined(__GNUC__)
   using U8x16 = std::uint8_t __attribute__((vector_size(16)));
   using U16x16 = std::uint16_t __attribute__((vector_size(32)));
   const U16x16 vu = U16x16{} + static_cast<std::uint16_t>(wu), vl = U16x16{} + static_cast<std::uint16_t>(wl);
