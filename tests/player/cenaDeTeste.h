@@ -6,6 +6,7 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "player/astronautaControle.h"
 #include "player/templatesPlayer.h"
 #include "support/GameFixture.h"

@@ -1,0 +1,135 @@
+// Levels from Tiled maps: what a map becomes, the faults a designer is told about, and maps
+// re-exported by Tiled itself loading to the same scene.
+#include "level/montaFase.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/content/Assets.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "player/astronautaControle.h"
+#include "support/GameFixture.h"
+
+using namespace astro;
+
+namespace {
+
+class Fases : public astro::test::GameTest {
+ protected:
+  bool monta(const std::filesystem::path& mapa, std::string& erro) {
+    bool ok = false;
+    game.engine().loadSceneNow("t", [&](Scene& s) { ok = montaFase(s, mapa, erro); });
+    return ok;
+  }
+  nlohmann::json leMapa(const char* nome) {
+    std::ifstream in(levelPath(std::string("test/") + nome));
+    return nlohmann::json::parse(in);
+  }
+  std::filesystem::path escreve(const nlohmann::json& j, const char* nome = "mapa.tmj") {
+    // Beside the test levels, so the tileset path stays right.
+    auto p = levelPath(std::string("test/.") + nome);
+    std::ofstream(p) << j.dump();
+    escritos.push_back(p);
+    return p;
+  }
+  void TearDown() override {
+    for (auto& p : escritos) std::filesystem::remove(p);
+  }
+  std::vector<std::filesystem::path> escritos;
+};
+
+// A summary of the scene a map became: objects with their tags and places, and colliders.
+std::vector<std::string> resumo(Scene& s) {
+  std::vector<std::string> out;
+  for (const auto& o : s.objects()) {
+    glm::vec3 p = o->transform().position();
+    out.push_back(fmt::format("{} {} {:.2f} {:.2f} {}", o->name, o->tag, p.x, p.y, o->components().size()));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+}  // namespace
+
+TEST_F(Fases, aMapBecomesGroundTheAstronautAndACameraAtTheMapsSize) {
+  std::string erro;
+  ASSERT_TRUE(monta(levelPath("test/basico.tmj"), erro)) << erro;
+  GameObject* player = game.scene().findWithTag("Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_NEAR(player->transform().position().x, 3.0f, 0.01f);
+  EXPECT_EQ(game.scene().findAllWithTag("chao").size(), 2u);  // the drawn layer and its ground
+  EXPECT_NE(game.scene().findWithTag("plataforma"), nullptr);
+  EXPECT_NE(game.scene().findWithTag("inimigo"), nullptr);
+  EXPECT_NE(game.scene().findWithTag("balaInimigo"), nullptr);
+  ASSERT_NE(Camera::main(game.scene()), nullptr);
+  EXPECT_FLOAT_EQ(Camera::main(game.scene())->orthographicSize, 5.5f);
+  EXPECT_NE(game.scene().findWithTag("MainCamera"), nullptr);
+  game.stepSeconds(1.0);
+  EXPECT_NEAR(player->getComponent<astronautaControle>()->corpo->velocity().y, 0.0f, 1e-3);  // standing
+}
+
+TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProblem) {
+  auto base = leMapa("run.tmj");
+  auto& astronauta = base["layers"][1]["objects"][0];
+  astronauta["properties"] = {{{"name", "vidas"}, {"type", "int"}, {"value", 5}},
+                              {{"name", "isRight"}, {"type", "bool"}, {"value", true}}};
+  std::string erro;
+  ASSERT_TRUE(monta(escreve(base), erro)) << erro;
+  game.stepFrames(1);
+  EXPECT_EQ(game.scene().findWithTag("Player")->getComponent<astronautaControle>()->vidas, 5);
+
+  struct Case {
+    std::function<void(nlohmann::json&)> estraga;
+    std::string falha;
+  };
+  std::vector<Case> casos = {
+      {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0]["value"] = "cinco"; },
+       "object 1: property \"vidas\": the value does not match its type \"int\""},
+      {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0] = {{"name", "vidas"}, {"type", "float"}, {"value", 2.5}}; },
+       "object 1: property \"vidas\" (float) must be a whole number (int)"},
+      {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0]["name"] = "vida"; },
+       "object 1: property \"vida\" (int) names no field of this object"},
+      {[](auto& j) { j["layers"][1]["objects"][0]["type"] = "alien"; }, "object 1: unknown class \"alien\""},
+      {[](auto& j) { j["layers"][1]["objects"].clear(); },
+       "the map needs 1 object of class \"astronauta\" and has 0"},
+      {[](auto& j) { j["properties"].push_back({{"name", "gravidade"}, {"type", "float"}, {"value", 1.0}}); },
+       "unknown map property \"gravidade\""},
+  };
+  for (const auto& c : casos) {
+    auto j = base;
+    c.estraga(j);
+    erro.clear();
+    EXPECT_FALSE(monta(escreve(j), erro));
+    EXPECT_NE(erro.find(c.falha), std::string::npos) << "got: " << erro;
+    EXPECT_NE(erro.find(".mapa.tmj"), std::string::npos) << erro;
+    EXPECT_EQ(game.scene().findWithTag("Player"), nullptr) << "a failed map leaves nothing behind";
+  }
+}
+
+TEST_F(Fases, tiledReExportsEveryMapToTheSameScene) {
+  if (std::system("command -v tiled >/dev/null 2>&1") != 0) GTEST_SKIP() << "tiled is not installed";
+  std::vector<std::filesystem::path> mapas;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(levelPath(""))) {
+    if (e.path().extension() == ".tmj" && e.path().filename().string()[0] != '.') mapas.push_back(e.path());
+  }
+  ASSERT_FALSE(mapas.empty());
+  for (const auto& mapa : mapas) {
+    auto copia = mapa.parent_path() / ("." + mapa.stem().string() + ".reexport.tmj");
+    escritos.push_back(copia);
+    std::string comando = fmt::format("QT_QPA_PLATFORM=offscreen tiled --export-map json '{}' '{}' >/dev/null 2>&1",
+                                      mapa.string(), copia.string());
+    ASSERT_EQ(std::system(comando.c_str()), 0) << mapa;
+    std::string erro;
+    ASSERT_TRUE(monta(mapa, erro)) << erro;
+    auto original = resumo(game.scene());
+    ASSERT_TRUE(monta(copia, erro)) << erro;
+    EXPECT_EQ(resumo(game.scene()), original) << mapa;
+  }
+}
