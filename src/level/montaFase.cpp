@@ -8,6 +8,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraRig.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
 #include "player/templatesPlayer.h"
@@ -57,6 +58,7 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   if (!astro::LevelLoader::build(scene, mapa, info, erro)) return false;
   astro::GameObject* astronauta = scene.findWithTag("Player");
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
+  camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, info.size};
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
   criaTransicao(scene);
   return true;

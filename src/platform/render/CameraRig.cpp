@@ -1,6 +1,8 @@
 // The camera rig's follow step.
 #include "platform/render/CameraRig.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <fmt/format.h>
 
@@ -25,7 +27,7 @@ void CameraRig::setOrthographicSize(float size) {
 void CameraRig::snapToTarget() {
   GameObject* target = follow.get();
   if (!target) return;
-  glm::vec2 goal = glm::vec2(target->transform().position()) - offset;
+  glm::vec2 goal = keepInside(glm::vec2(target->transform().position()) - offset);
   transform().setPosition(glm::vec3(goal, transform().position().z));
 }
 
@@ -54,7 +56,21 @@ void CameraRig::lateUpdate() {
       goal[axis] = goal[axis] + (here[axis] - goal[axis]) * keep;
     }
   }
+  if (limits) goal = keepInside(goal);
   if (goal.x != here.x || goal.y != here.y) transform().setPosition({goal.x, goal.y, here.z});
+}
+
+glm::vec2 CameraRig::keepInside(glm::vec2 centre) const {
+  const Camera* cam = camera();
+  if (!limits || !cam) return centre;
+  glm::vec2 half = cam->visibleArea().size() * 0.5f;
+  for (int axis = 0; axis < 2; ++axis) {
+    float low = limits->min[axis] + half[axis];
+    float high = limits->max[axis] - half[axis];
+    // A level narrower than the view keeps the view centred on it.
+    centre[axis] = low > high ? (limits->min[axis] + limits->max[axis]) * 0.5f : std::clamp(centre[axis], low, high);
+  }
+  return centre;
 }
 
 }  // namespace astro

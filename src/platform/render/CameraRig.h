@@ -3,6 +3,9 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
+
+#include "platform/render/Bounds.h"
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +33,8 @@ class CameraRig : public Behaviour {
   glm::vec2 offset{0.0f, 0.0f};
   /// Centres on the target when the rig starts.
   bool snapOnStart = true;
+  /// When set, the view never shows what lies outside this rectangle (a level's edges).
+  std::optional<Bounds> limits;
 
   Camera* camera() const;
   /// Half the visible height, world units (the camera's own value).
@@ -37,6 +42,8 @@ class CameraRig : public Behaviour {
   void setOrthographicSize(float size);
   /// Puts the view on the target at once.
   void snapToTarget();
+  /// The nearest view centre that keeps the view inside the limits.
+  glm::vec2 keepInside(glm::vec2 centre) const;
 
   void start() override;
   void lateUpdate() override;

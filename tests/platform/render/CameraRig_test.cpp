@@ -114,3 +114,16 @@ TEST(CameraRig, withoutACameraItSaysSoAndStillKeepsItsSize) {
 }
 
 }  // namespace
+
+TEST_F(CameraRigTest, limitsKeepTheViewInsideTheLevelAndCentreALevelNarrowerThanIt) {
+  rig->damping = {0, 0};
+  camera->orthographicSize = 5.0f;  // 10 units tall; 1280 x 720 makes it about 17.8 wide
+  rig->limits = Bounds{{0.0f, 0.0f}, {60.0f, 8.0f}};
+  game.stepFrames(1);
+  glm::vec2 half = camera->visibleArea().size() * 0.5f;
+  EXPECT_NEAR(view().x, half.x, 1e-3f);  // the target at x = 4 would show what lies left of 0
+  EXPECT_NEAR(view().y, 4.0f, 1e-3f);    // 8 tall: narrower than the view, so centred
+  corredor->transform().setPosition({30, 2, 0});
+  game.stepFrames(1);
+  EXPECT_NEAR(view().x, 30.0f, 1e-3f);
+}
