@@ -33,7 +33,7 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::draw(detail::Painter& painter) {
   if (sprite_.empty()) return;
-  detail::Affine2 toWorld = detail::Affine2::fromMatrix(transform().localToWorld());
+  detail::ScreenAffine toWorld = detail::ScreenAffine::fromMatrix(transform().localToWorld());
   if (flipX) toWorld.xAxis = -toWorld.xAxis;
   if (flipY) toWorld.yAxis = -toWorld.yAxis;
   const Bounds local = localRect();
@@ -62,7 +62,7 @@ void SpriteRenderer::draw(detail::Painter& painter) {
       Bounds piece{{local.min.x + std::min(t0, t1) * size.x, local.min.y + std::min(s0, s1) * size.y},
                    {local.min.x + std::max(t0, t1) * size.x, local.min.y + std::max(s0, s1) * size.y}};
       detail::FramePart part{ua - ku, 1.0f - (vb - kv), ub - ku, 1.0f - (va - kv)};
-      detail::Affine2 map = toWorld;
+      detail::ScreenAffine map = toWorld;
       if (scale.x < 0.0f) {
         // A negative repeat mirrors the picture inside each piece.
         map.origin = toWorld.apply({piece.min.x + piece.max.x, 0.0f});

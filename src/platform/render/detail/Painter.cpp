@@ -18,7 +18,7 @@ void applyColor(SDL_Texture* t, const Color& c) {
 }
 }  // namespace
 
-Affine2 Affine2::fromMatrix(const glm::mat4& m) {
+ScreenAffine ScreenAffine::fromMatrix(const glm::mat4& m) {
   return {glm::vec2(m[3]), glm::vec2(m[0]), glm::vec2(m[1])};
 }
 
@@ -84,7 +84,7 @@ void Painter::drawFrame(const std::shared_ptr<const Atlas>& atlas, int frame, co
                     static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const Affine2& toWorld,
+void Painter::drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const ScreenAffine& toWorld,
                         const Color& color) {
   if (sprite.empty()) return;
   // Split the map into a turn, a mirror and two scales: world = R(theta) * diag(sx, sy).

@@ -21,12 +21,12 @@ namespace astro::detail {
 class TextureStore;
 
 /// A 2D affine map from a local frame to the world: world = origin + x * xAxis + y * yAxis.
-struct Affine2 {
+struct ScreenAffine {
   glm::vec2 origin{0.0f};
   glm::vec2 xAxis{1.0f, 0.0f};
   glm::vec2 yAxis{0.0f, 1.0f};
   /// The plane-of-play part of an object's local-to-world matrix.
-  static Affine2 fromMatrix(const glm::mat4& m);
+  static ScreenAffine fromMatrix(const glm::mat4& m);
   glm::vec2 apply(glm::vec2 local) const { return origin + local.x * xAxis + local.y * yAxis; }
 };
 
@@ -55,7 +55,7 @@ class Painter {
                  bool flipX, bool flipY, float angle, const Color& color);
   /// A sprite (or its placeholder) drawn as a local rectangle carried through an affine map:
   /// mirrored when the map mirrors, turned when it turns. Shear is ignored.
-  void drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const Affine2& toWorld,
+  void drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const ScreenAffine& toWorld,
                  const Color& color);
   void fillRect(const SDL_FRect& dst, const Color& color);
   /// The box shown for a missing frame: magenta and black squares.
