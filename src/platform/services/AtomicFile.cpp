@@ -1,79 +1,114 @@
-// Temporary file, fsync, rename.
+// Unique temporary file, fsync, rename, folder fsync; moving aside with no-replace renames.
 #include "platform/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <system_error>
 
 namespace astro {
 
 namespace {
-bool fail(std::string* error, std::string message) {
-  if (error) *error = std::move(message);
+
+bool fail(std::string* error, const std::string& where, const std::string& step, int err) {
+  if (error) *error = where + ": " + step + ": " + std::strerror(err);
   return false;
 }
+
+// Closes a descriptor on every path out of a function.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  int close() {
+    int r = ::close(fd_);
+    fd_ = -1;
+    return r;
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return fail(error, temp.string() + ": " + std::strerror(errno));
+  static std::atomic<unsigned> counter{0};
+  const std::string target = path.string();
+  std::string temp;
+  int fresh = -1;
+  for (int attempt = 0; fresh < 0; ++attempt) {
+    temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    fresh = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fresh < 0 && (errno != EEXIST || attempt == 100)) {
+      return fail(error, target, "cannot create the temporary file " + temp, errno);
+    }
+  }
+  Descriptor fd(fresh);
+  auto abandon = [&](const std::string& where, const std::string& step) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return fail(error, where, step, err);
+  };
   const char* data = bytes.data();
   size_t left = bytes.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
+    ssize_t n = ::write(fd.get(), data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      std::string why = std::strerror(errno);
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return fail(error, temp.string() + ": " + why);
+      return abandon(temp, "cannot write");
     }
     data += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return fail(error, temp.string() + ": " + why);
-  }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::string why = std::strerror(errno);
-    ::unlink(temp.c_str());
-    return fail(error, path.string() + ": " + why);
-  }
-  // Make the rename itself durable.
-  std::filesystem::path dir = path.parent_path().empty() ? "." : path.parent_path();
-  int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
+  if (::fsync(fd.get()) != 0) return abandon(temp, "cannot flush to disk");
+  if (fd.close() != 0) return abandon(temp, "cannot close");
+  if (::rename(temp.c_str(), target.c_str()) != 0) return abandon(target, "cannot replace it with " + temp);
+  // Makes the rename itself durable; the new file is complete either way.
+  std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
   return true;
 }
 
-std::filesystem::path moveAside(const std::filesystem::path& path, std::string* error) {
-  for (int n = 1; n < 10000; ++n) {
-    std::filesystem::path candidate = path;
-    candidate += ".unreadable-" + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::exists(candidate, ec)) continue;
-    // link + unlink never replaces an existing file, unlike rename.
-    if (::link(path.c_str(), candidate.c_str()) == 0) {
-      ::unlink(path.c_str());
-      return candidate;
-    }
-    if (errno == EEXIST) continue;
-    std::filesystem::rename(path, candidate, ec);
-    if (!ec) return candidate;
-    fail(error, path.string() + ": " + ec.message());
+std::filesystem::path moveAside(const std::filesystem::path& path, std::string* error, std::string_view suffix) {
+  const std::string from = path.string();
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return {};
+    fail(error, from, "cannot move aside", errno);
     return {};
   }
-  fail(error, path.string() + ": no free name to move it aside");
+  for (int n = 1; n <= 10000; ++n) {
+    const std::string to = from + std::string(suffix) + std::to_string(n);
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
+    int err = errno;
+    if (err == EINVAL || err == ENOSYS) {
+      // A file system without no-replace renames: a hard link refuses an existing name too.
+      if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0) return to;
+        err = errno;
+        ::unlink(to.c_str());
+      } else {
+        err = errno;
+      }
+    }
+    if (err == ENOENT) return {};
+    if (err != EEXIST) {
+      fail(error, from, "cannot move aside to " + to, err);
+      return {};
+    }
+  }
+  if (error) *error = from + ": cannot move aside: no free name";
   return {};
 }
 
