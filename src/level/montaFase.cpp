@@ -3,12 +3,15 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/SpriteRenderer.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
 #include "player/templatesPlayer.h"
@@ -34,6 +37,37 @@ astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro) {
   return &bloco;
 }
 
+// A picture placed in the level and nothing else: scenery, signs, a showcase of the game's art.
+astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro) {
+  auto texto = [&](const char* nome, const char* padrao) -> std::optional<std::string> {
+    const auto* p = astro::tiled::findProperty(o.object.properties, nome);
+    if (!p) return std::string(padrao);
+    if (!p->value.is_string()) {
+      erro = fmt::format("{}: property \"{}\" must be text", o.where, nome);
+      return std::nullopt;
+    }
+    return p->value.get<std::string>();
+  };
+  auto atlas = texto("atlas", "sprites/objetos");
+  auto frame = texto("frame", "");
+  if (!atlas || !frame) return nullptr;
+  const auto* ordem = astro::tiled::findProperty(o.object.properties, "ordem");
+  if (ordem && !ordem->value.is_number_integer()) {
+    erro = o.where + ": property \"ordem\" must be a whole number";
+    return nullptr;
+  }
+  astro::Sprite sprite = astro::Sprite::find(*atlas, *frame);
+  if (!sprite.drawable()) {
+    erro = fmt::format("{}: atlas \"{}\" has no frame \"{}\"", o.where, *atlas, *frame);
+    return nullptr;
+  }
+  astro::GameObject& enfeite = o.scene.createObject("enfeite");
+  enfeite.transform().setPosition({o.position, 0.0f});
+  auto& r = enfeite.addComponent<astro::SpriteRenderer>(sprite);
+  r.sortingOrder = ordem ? ordem->value.get<int>() : 5;
+  return &enfeite;
+}
+
 }  // namespace
 
 void registraClassesDaFase() {
@@ -48,6 +82,7 @@ void registraClassesDaFase() {
                                      1,
                                      1});
   astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
+  astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
 }
 
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {
