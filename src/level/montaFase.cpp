@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
+#include "player/fundoDaFase.h"
 #include "player/templatesPlayer.h"
 
 namespace {
@@ -94,6 +95,7 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   astro::GameObject* astronauta = scene.findWithTag("Player");
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
   camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, info.size};
+  criaFundoDaFase(scene, camera, info.mundo);
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
   criaTransicao(scene);
   return true;

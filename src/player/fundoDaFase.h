@@ -1,0 +1,13 @@
+// The space backdrop of a level: a scrolling star field, parallax layers of the level's world
+// (nebula, planets, horizon) and meteors crossing the sky.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Scene.h"
+
+/// Builds the backdrop for the world "mundo" ("lua", "asteroide", "selva", "gelo", "lava",
+/// "estacao"; "lua" when empty or unknown) behind a level whose camera rig is given.
+void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo);
+/// The meteor templates ("meteoro1" to "meteoro3").
+astro::Prefab templateMeteoro(int n);
