@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "level/botaoComIcone.h"
 #include "level/cenaManager.h"
 #include "level/telaAnuncio.h"
 #include "platform/animation/Animator.h"
@@ -37,17 +38,6 @@ astro::Image& imagem(astro::GameObject& pai, const std::string& nome, const Layo
   return i;
 }
 
-/// A round button with an icon and no label, named after its operation.
-astro::Button& botaoRedondo(astro::GameObject& pai, const std::string& operacao, const Layout& onde,
-                            const char* quadro) {
-  astro::Button& b = astro::ui::createButton(pai, operacao, onde, "");
-  auto* fundo = b.gameObject().getComponent<astro::Image>();
-  fundo->color = glm::vec4(1.0f);
-  fundo->setAtlasFrame("sprites/interface", quadro);
-  fundo->preserveAspect = true;
-  return b;
-}
-
 /// A wide button with a label; the label is named labelName.
 astro::Button& botaoLargo(astro::GameObject& pai, const std::string& operacao, const Layout& onde,
                           const std::string& labelName) {
@@ -73,11 +63,11 @@ astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const s
 /// The row of round buttons at the foot of every panel: replay, level selector, main menu.
 void botoesDeSaida(astro::GameObject& painel, cenaManager& m) {
   const float y = 70.0f;
-  botaoRedondo(painel, "reload", Layout::at({0.5f, 0.0f}, {-190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_replay")
+  botaoComIcone(painel, "reload", Layout::at({0.5f, 0.0f}, {-190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_replay")
       .addHandler([&m] { m.reload(); });
-  botaoRedondo(painel, "voltar", Layout::at({0.5f, 0.0f}, {0.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_niveis")
+  botaoComIcone(painel, "voltar", Layout::at({0.5f, 0.0f}, {0.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_niveis")
       .addHandler([&m] { m.voltar(); });
-  botaoRedondo(painel, "menu", Layout::at({0.5f, 0.0f}, {190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_home")
+  botaoComIcone(painel, "menu", Layout::at({0.5f, 0.0f}, {190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_home")
       .addHandler([&m] { m.menu(); });
 }
 
@@ -123,7 +113,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   m.textoEstrelas = &contador;
 
   // Pause, upper right.
-  botaoRedondo(canvas, "TogglePause", Layout::at({1.0f, 1.0f}, {-36.0f, -30.0f}, glm::vec2(130.0f)), "ui/btn_pause")
+  botaoComIcone(canvas, "TogglePause", Layout::at({1.0f, 1.0f}, {-36.0f, -30.0f}, glm::vec2(130.0f)), "ui/btn_pause")
       .addHandler([&m] { m.TogglePause(); });
 
   astro::Panel& pausa = painel(canvas, "panelPause", "tPause");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "i18n/I18n.h"
+#include "level/botaoComIcone.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Button.h"
@@ -42,12 +43,7 @@ telaAnuncio& criaTelaAnuncio(astro::Scene& scene) {
                                               "", 72, astro::FontFace::TitleBold);
   astro::Text& conta = astro::ui::createText(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}),
                                              "", 180, astro::FontFace::TitleBold);
-  astro::Button& fechar = astro::ui::createButton(painel.gameObject(), "fecharAnuncio",
-                                                  Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "");
-  auto* fundo = fechar.gameObject().getComponent<astro::Image>();
-  fundo->color = glm::vec4(1.0f);
-  fundo->setAtlasFrame("sprites/interface", "ui/btn_fechar");
-  fundo->preserveAspect = true;
+  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharAnuncio", Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "ui/btn_fechar");
   fechar.addHandler([&tela] { tela.fecharAnuncio(); });
   tela.anuncio = painel.gameObject().handle();
   tela.tAnuncio = &titulo;

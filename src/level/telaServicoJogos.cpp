@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "i18n/I18n.h"
+#include "level/botaoComIcone.h"
 #include "level/ConfiguracaoPlayGames.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -124,12 +125,7 @@ astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& 
   } else {
     listaRanking(painel.gameObject(), leaderboardId);
   }
-  astro::Button& fechar = astro::ui::createButton(painel.gameObject(), "fecharServicoJogos",
-                                                  Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "");
-  auto* imagemFechar = fechar.gameObject().getComponent<astro::Image>();
-  imagemFechar->color = glm::vec4(1.0f);
-  imagemFechar->setAtlasFrame("sprites/interface", "ui/btn_fechar");
-  imagemFechar->preserveAspect = true;
+  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharServicoJogos", Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "ui/btn_fechar");
   fechar.addHandler([&comportamento] { comportamento.fecharServicoJogos(); });
   return canvas;
 }
