@@ -87,7 +87,7 @@ void cenaManager::start() {
     astronautaControle = nullptr;
     astro::GameObject* player = scene().findWithTag("Player");
     if (player) astronautaControle = player->getComponent<::astronautaControle>();
-    if (!astronautaControle) throw std::runtime_error("nenhum objeto com a tag \"Player\" e astronautaControle");
+    if (!astronautaControle) throw std::runtime_error("nenhum astronautaControle num objeto com a tag \"Player\"");
     vidas = astronautaControle->vidas;
   });
   passo([this] {

@@ -185,7 +185,7 @@ TEST_F(FaseTest, aReplayCountsStarsFromZeroAndKeepsTheSavedRecordUntilWon) {
 TEST_F(FaseTest, withoutAnAstronautTheWatchesSkipAndEscapeStillPauses) {
   opcoes.astronauta = false;
   abre(1);
-  EXPECT_EQ(game.log().count("ERRO AO INICIAR FASE nenhum objeto com a tag \"Player\" e astronautaControle"), 1);
+  EXPECT_EQ(game.log().count("ERRO AO INICIAR FASE nenhum astronautaControle num objeto com a tag \"Player\""), 1);
   game.stepFrames(3);
   EXPECT_FALSE(mostrado("panelGameOver"));
   game.key("Escape");
