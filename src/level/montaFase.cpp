@@ -1,19 +1,23 @@
-// The level scene: map, astronaut, camera.
+// The level scene: map, astronaut, camera, the shared display with its manager, the on-screen
+// controls and the transition overlay.
 #include "level/montaFase.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 
+#include "level/cenaManager.h"
+#include "level/hudDaFase.h"
+#include "level/musicManager.h"
+#include "level/transitionManager.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/VirtualControls.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/SpriteRenderer.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
 #include "player/fundoDaFase.h"
 #include "player/templatesPlayer.h"
 
@@ -97,7 +101,10 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, info.size};
   criaFundoDaFase(scene, camera, info.mundo);
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
-  criaTransicao(scene);
+  cenaManager& manager = criaHudDaFase(scene);
+  manager.nivel = info.nivel;
+  astro::VirtualControls::create(scene);
+  manager.transition = criaTransicao(scene).handle();
   return true;
 }
 
