@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
+#include "objects/classesDosObjetos.h"
 #include "player/templatesPlayer.h"
 
 namespace {
@@ -47,6 +48,7 @@ void registraClassesDaFase() {
                                      1,
                                      1});
   astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
+  registraClassesDosObjetos();
 }
 
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {

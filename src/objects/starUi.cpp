@@ -1,0 +1,18 @@
+// The star icon's pop and sound.
+#include "objects/starUi.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/services/Settings.h"
+
+void starUi::start() {
+  animator = gameObject().getComponent<astro::Animator>();
+  audioSource = gameObject().getComponent<astro::AudioSource>();
+}
+
+void starUi::pego() {
+  if (!started()) start();
+  if (animator) animator->setTrigger("catch");
+  if (audioSource && astro::Settings::instance().getInt("som") == 1) audioSource->play();
+}
