@@ -7,7 +7,9 @@
 
 #include <filesystem>
 
+#include "level/estadoDaFase.h"
 #include "level/montaFase.h"
+#include "level/telaServicoJogos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Behaviour.h"
@@ -51,6 +53,8 @@ void registraCenas(astro::Engine& engine) {
   if (!secoes) {
     secoes = true;
     registraEstadoDoPlayer();
+    registraEstadoDaFase();
+    registraTelasServicoJogos();
     astro::App::setLevelLoader([](astro::Engine& e, const std::string& arquivo) {
       std::filesystem::path mapa(arquivo);
       std::string erro;

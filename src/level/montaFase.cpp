@@ -1,4 +1,5 @@
-// The level scene: map, astronaut, camera.
+// The level scene: map, astronaut, camera, the shared display with its manager, the on-screen
+// controls and the transition overlay.
 #include "level/montaFase.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/input/VirtualControls.h"
 #include "platform/render/Camera.h"
+#include "level/cenaManager.h"
+#include "level/hudDaFase.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
 #include "objects/classesDosObjetos.h"
@@ -60,7 +64,10 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   astro::GameObject* astronauta = scene.findWithTag("Player");
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
-  criaTransicao(scene);
+  cenaManager& manager = criaHudDaFase(scene);
+  manager.nivel = info.nivel;
+  astro::VirtualControls::create(scene);
+  manager.transition = criaTransicao(scene).handle();
   return true;
 }
 

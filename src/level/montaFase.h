@@ -1,5 +1,5 @@
 // Builds a level scene from its Tiled map: the map's layers and objects, then the camera that
-// follows the astronaut (and, as the game grows, the display and panels every level shares).
+// follows the astronaut, the display and panels every level shares, and the transition overlay.
 #pragma once
 
 #include <filesystem>

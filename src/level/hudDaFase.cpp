@@ -1,0 +1,159 @@
+// The level's display and panels. Objects that a manager field holds are named after the field;
+// buttons are named after the operation they call, so scripted clicks and the state file use them.
+#include "level/hudDaFase.h"
+
+#include <string>
+
+#include "level/botaoComIcone.h"
+#include "level/cenaManager.h"
+#include "level/telaAnuncio.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace {
+
+using astro::ui::Layout;
+
+constexpr glm::vec2 kResolucao{1920.0f, 1080.0f};  // the interface art is drawn for it
+constexpr int kOrdemDoHud = 100;                     // over the world, under the controls
+constexpr float kIcone = 96.0f;                      // life and star icons, canvas units
+constexpr float kBotaoRedondo = 150.0f;
+constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
+constexpr glm::vec2 kPainel{900.0f, 760.0f};
+const glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
+
+astro::Image& imagem(astro::GameObject& pai, const std::string& nome, const Layout& onde, const char* quadro) {
+  astro::Image& i = astro::ui::createImage(pai, nome, onde);
+  i.setAtlasFrame("sprites/interface", quadro);
+  i.preserveAspect = true;
+  i.raycastTarget = false;
+  return i;
+}
+
+/// A wide button with a label; the label is named labelName.
+astro::Button& botaoLargo(astro::GameObject& pai, const std::string& operacao, const Layout& onde,
+                          const std::string& labelName) {
+  astro::Button& b = astro::ui::createButton(pai, operacao, onde, "", labelName);
+  auto* fundo = b.gameObject().getComponent<astro::Image>();
+  fundo->color = glm::vec4(1.0f);
+  fundo->setAtlasFrame("sprites/interface", "ui/botao");
+  return b;
+}
+
+/// A hidden panel with its title label, named as the manager's fields.
+astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
+  astro::Panel& p = astro::ui::createPanel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
+  p.setAtlasFrame("sprites/interface", "ui/painel");
+  p.color = glm::vec4(1.0f);
+  astro::Text& t = astro::ui::createText(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}),
+                                         "", 64, astro::FontFace::TitleBold);
+  t.color = kCorTitulo;
+  t.bestFit = true;
+  return p;
+}
+
+/// The row of round buttons at the foot of every panel: replay, level selector, main menu.
+void botoesDeSaida(astro::GameObject& painel, cenaManager& m) {
+  const float y = 70.0f;
+  botaoComIcone(painel, "reload", Layout::at({0.5f, 0.0f}, {-190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_replay")
+      .addHandler([&m] { m.reload(); });
+  botaoComIcone(painel, "voltar", Layout::at({0.5f, 0.0f}, {0.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_niveis")
+      .addHandler([&m] { m.voltar(); });
+  botaoComIcone(painel, "menu", Layout::at({0.5f, 0.0f}, {190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_home")
+      .addHandler([&m] { m.menu(); });
+}
+
+astro::Text* rotulo(astro::GameObject& dentro, const std::string& nome) {
+  for (astro::Text* t : dentro.getComponentsInChildren<astro::Text>(true)) {
+    if (t->gameObject().name == nome) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+cenaManager& criaHudDaFase(astro::Scene& scene) {
+  astro::GameObject& canvas = astro::ui::createCanvas(scene, "canvasManager", kResolucao, kOrdemDoHud);
+  canvas.tag = cenaManager::kTag;
+  canvas.getComponent<astro::Canvas>()->arrowsStartSelection = false;  // the arrows steer the astronaut
+  canvas.addComponent<astro::AudioSource>();
+  cenaManager& m = canvas.addComponent<cenaManager>();
+  m.somPegaVida = astro::AudioClip::load("sounds/vida.wav");
+  m.somMorte = astro::AudioClip::load("sounds/morte.wav");
+  m.somPassou = astro::AudioClip::load("sounds/passou.wav");
+
+  // Lives, upper left.
+  astro::Handle<astro::GameObject>* vidas[] = {&m.vida1, &m.vida2, &m.vida3, &m.vida4};
+  for (int i = 0; i < 4; ++i) {
+    const std::string nome = "vida" + std::to_string(i + 1);
+    astro::Image& v = imagem(canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)), "ui/vida");
+    *vidas[i] = v.gameObject().handle();
+  }
+  m.vida4->setActive(false);
+
+  // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
+  astro::Image& fundo = imagem(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+  fundo.preserveAspect = false;
+  astro::Image& estrela = imagem(fundo.gameObject(), "starUi", Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)),
+                                 "ui/estrelaHud/idle/0");
+  estrela.gameObject().tag = "starUi";
+  estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
+  estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
+  astro::Text& contador = astro::ui::createText(fundo.gameObject(), "textoEstrelas",
+                                                Layout::at({1.0f, 0.5f}, {-24.0f, 0.0f}, {230.0f, 90.0f}), "0 / 0", 54,
+                                                astro::FontFace::TitleBold);
+  m.textoEstrelas = &contador;
+
+  // Pause, upper right.
+  botaoComIcone(canvas, "TogglePause", Layout::at({1.0f, 1.0f}, {-36.0f, -30.0f}, glm::vec2(130.0f)), "ui/btn_pause")
+      .addHandler([&m] { m.TogglePause(); });
+
+  astro::Panel& pausa = painel(canvas, "panelPause", "tPause");
+  botaoLargo(pausa.gameObject(), "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tRetomarBtnText")
+      .addHandler([&m] { m.TogglePause(); });
+  botoesDeSaida(pausa.gameObject(), m);
+
+  astro::Panel& derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
+  astro::Button& reviver = botaoLargo(derrota.gameObject(), "btnReviver", Layout::centered({0.0f, 60.0f}, kBotaoLargo),
+                                      "tReviverBtnText");
+  reviver.addHandler([&m] { m.showRewarded(); });
+  botoesDeSaida(derrota.gameObject(), m);
+
+  astro::Panel& vitoria = painel(canvas, "panelWin", "tPanelWin");
+  imagem(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
+         "ui/estrelaHud/idle/0");
+  astro::Text& resultado = astro::ui::createText(vitoria.gameObject(), "estrelasPegasText",
+                                                 Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64,
+                                                 astro::FontFace::TitleBold);
+  m.estrelasPegasText = &resultado;
+  botaoLargo(vitoria.gameObject(), "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo), "tProximoBtnText")
+      .addHandler([&m] { m.proximoNivel(); });
+  botoesDeSaida(vitoria.gameObject(), m);
+
+  m.panelPause = pausa.gameObject().handle();
+  m.panelGameOver = derrota.gameObject().handle();
+  m.panelWin = vitoria.gameObject().handle();
+  m.btnReviver = reviver.gameObject().handle();
+  m.tPause = rotulo(pausa.gameObject(), "tPause");
+  m.tPanelGameOver = rotulo(derrota.gameObject(), "tPanelGameOver");
+  m.tPanelWin = rotulo(vitoria.gameObject(), "tPanelWin");
+  m.tRetomarBtnText = rotulo(pausa.gameObject(), "tRetomarBtnText");
+  m.tReviverBtnText = rotulo(derrota.gameObject(), "tReviverBtnText");
+  m.tProximoBtnText = rotulo(vitoria.gameObject(), "tProximoBtnText");
+
+  reviver.gameObject().setActive(false);
+  pausa.gameObject().setActive(false);
+  derrota.gameObject().setActive(false);
+  vitoria.gameObject().setActive(false);
+
+  criaTelaAnuncio(scene);
+  return m;
+}
