@@ -28,16 +28,16 @@ for x0, x1, top in [
     (20, 29, 4),
     (29, 36, 7),      # a 3-u cliff: the double jump, star 2 at its apex
     (36, 38, 5),      # trough
-    (38, 46, 7),      # walker A patrols here (one shot)
-    (46, 52, 5),      # a rest below
-    (52, 54, 3),      # trough; star 5 high above it, for a double jump across
-    (54, 61, 5),      # walker B patrols here (three shots); star 3 behind it
-    (61, 67, 4),
-    (67, 73, 7),      # a mesa with the helmet; star 4 at the top of a double jump off it
+    (38, 44, 7),      # walker A patrols here (one shot)
+    (44, 50, 5),      # a rest below
+    (50, 52, 3),      # trough
+    (52, 58, 5),      # walker B patrols here (three shots); star 3 behind it, star 5 high above
+    (58, 67, 4),
+    (67, 73, 6),      # a mesa with the helmet; star 4 at the top of a double jump off it
     (73, 84, 4),
     (84, 86, 2),      # trough
-    (86, 94, 4),      # walker C patrols here (three shots)
-    (94, 105, 3),     # the victory run ...
+    (86, 92, 4),      # walker C patrols here (three shots)
+    (92, 105, 3),     # the victory run ...
     (105, 108, 4),    # ... to the portal on its plinth
     (108, 110, 3),
     (110, WIDTH - DX, HEIGHT - DY),  # the wall behind the portal
@@ -46,7 +46,7 @@ for x0, x1, top in [
 
 # Decoration on the surfaces (1 rocks, 2 a flag, 3 an antenna, 4 more rocks).
 for x, y, which in [(2, 4, 2), (7, 4, 1), (16, 4, 4), (24, 4, 1), (33, 7, 4), (49, 5, 1),
-                    (63, 4, 4), (76, 4, 1), (97, 3, 4), (101, 3, 1), (109, 3, 3)]:
+                    (63, 4, 4), (76, 4, 1), (96, 3, 4), (101, 3, 1), (109, 3, 3)]:
     m.decorate(x + DX, y + DY, which)
 
 
@@ -58,13 +58,13 @@ def add(cls, x, y, name="", **properties):
 add("astronauta", 3, 4.76)
 add("estrela", 11.5, 6.8, "estrela1")
 add("estrela", 30.0, 9.5, "estrela2")
-add("estrela", 60.3, 6.0, "estrela3")
-add("estrela", 75.4, 12.2, "estrela4")
-add("estrela", 53.0, 10.0, "estrela5")
-add("capacete", 70.0, 7.9, "capacete")
-add("inimigo1", 42, 7, "inimigoA", zonaLargura=9.0, zonaAltura=3.0)
-add("inimigo1", 57.5, 5, "inimigoB", vida=30.0, zonaLargura=8.0, zonaAltura=3.0)
-add("inimigo1", 90, 4, "inimigoC", vida=30.0, zonaLargura=9.0, zonaAltura=3.0)
+add("estrela", 57.4, 6.0, "estrela3")
+add("estrela", 76.4, 11.3, "estrela4")
+add("estrela", 53.7, 10.3, "estrela5")
+add("capacete", 71.3, 6.45, "capacete")
+add("inimigo1", 41, 7, "inimigoA", zonaLargura=7.0, zonaAltura=3.0)
+add("inimigo1", 55, 5, "inimigoB", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
+add("inimigo1", 89, 4, "inimigoC", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
 add("portal", 106.5, 4, "portal")
 
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "levels", "Fase_1.tmj")
