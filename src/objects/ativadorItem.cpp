@@ -14,7 +14,10 @@ void ativadorItem::onTriggerExit(astro::Collider2D& other) {
 }
 
 ativadorItem* ativadorItem::procura(astro::GameObject& objeto) {
-  if (auto* zona = objeto.getComponentInChildren<ativadorItem>(true)) return zona;
+  // A zone already marked for removal is no zone: it would never wake its object again.
+  for (ativadorItem* zona : objeto.getComponentsInChildren<ativadorItem>(true)) {
+    if (!zona->gameObject().destroyed()) return zona;
+  }
   astro::log::error("ATIVADOR NÃO EXISTE " + objeto.name + " has no activation zone");
   return nullptr;
 }

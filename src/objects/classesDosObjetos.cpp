@@ -31,25 +31,25 @@ std::optional<glm::vec2> zona(astro::LevelObject& o, glm::vec2 padrao, std::stri
 
 const std::vector<std::string> kPropriedadesDaZona = {"zonaLargura", "zonaAltura"};
 
-astro::GameObject* criaEstrela(astro::LevelObject& o, std::string& erro) {
+astro::GameObject* criaEstrelaDoMapa(astro::LevelObject& o, std::string& erro) {
   auto z = zona(o, kZonaEstrela, erro);
   if (!z) return nullptr;
   return &o.scene.instantiate(templateEstrela(*z), {o.position, 0.0f});
 }
 
-astro::GameObject* criaCapacete(astro::LevelObject& o, std::string& erro) {
+astro::GameObject* criaCapaceteDoMapa(astro::LevelObject& o, std::string& erro) {
   auto z = zona(o, kZonaCapacete, erro);
   if (!z) return nullptr;
   return &o.scene.instantiate(templateCapacete(*z), {o.position, 0.0f});
 }
 
 // The point marks the floor under the portal.
-astro::GameObject* criaPortal(astro::LevelObject& o, std::string&) {
+astro::GameObject* criaPortalDoMapa(astro::LevelObject& o, std::string&) {
   return &o.scene.instantiate(templatePortal(), {o.position + glm::vec2(0.0f, kAlturaPortal), 0.0f});
 }
 
 // The point marks the floor under the monster's feet.
-astro::GameObject* criaInimigo1(astro::LevelObject& o, std::string& erro) {
+astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) {
   auto z = zona(o, kZonaInimigo1, erro);
   if (!z) return nullptr;
   bool isRight = false;
@@ -60,15 +60,14 @@ astro::GameObject* criaInimigo1(astro::LevelObject& o, std::string& erro) {
     }
     isRight = p->value.get<bool>();
   }
-  glm::vec2 onde = o.position + glm::vec2(0.0f, kAlturaInimigo1);
-  return &o.scene.instantiate(templateInimigo1(*z, isRight), {onde, 0.0f});
+  return &criaInimigo1(o.scene, o.position, *z, isRight);
 }
 
 }  // namespace
 
 void registraClassesDosObjetos() {
-  astro::LevelLoader::registerClass({"estrela", criaEstrela, kPropriedadesDaZona});
-  astro::LevelLoader::registerClass({"capacete", criaCapacete, kPropriedadesDaZona});
-  astro::LevelLoader::registerClass({"portal", criaPortal, {}});
-  astro::LevelLoader::registerClass({"inimigo1", criaInimigo1, {"zonaLargura", "zonaAltura", "isRight"}});
+  astro::LevelLoader::registerClass({"estrela", criaEstrelaDoMapa, kPropriedadesDaZona});
+  astro::LevelLoader::registerClass({"capacete", criaCapaceteDoMapa, kPropriedadesDaZona});
+  astro::LevelLoader::registerClass({"portal", criaPortalDoMapa, {}});
+  astro::LevelLoader::registerClass({"inimigo1", criaInimigo1DoMapa, {"zonaLargura", "zonaAltura", "isRight"}});
 }

@@ -1,6 +1,8 @@
 // Building the level objects from the game's art and sounds.
 #include "objects/templatesObjetos.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include "objects/ativadorItem.h"
 #include "objects/capacete.h"
 #include "objects/inimigo1.h"
@@ -87,7 +89,6 @@ astro::Prefab templatePortal() {
 astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
   return {"inimigo1", [zona, isRight](astro::GameObject& o) {
             o.tag = "inimigo";
-            if (isRight) o.transform().setEulerAngles({0.0f, 180.0f, 0.0f});
             sprite(o, kPersonagens, "inimigo1/walk/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/inimigo1");
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
@@ -106,4 +107,9 @@ astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
             inimigo.somMorte = astro::AudioClip::load("sounds/inimigo1_morte.wav");
             inimigo.somVivo = astro::AudioClip::load("sounds/inimigo1_vivo.wav");
           }};
+}
+
+astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona, bool isRight) {
+  glm::quat virado = isRight ? glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)) : glm::quat(1, 0, 0, 0);
+  return scene.instantiate(templateInimigo1(zona, isRight), {pes + glm::vec2(0.0f, kAlturaInimigo1), 0.0f}, virado);
 }

@@ -26,6 +26,9 @@ astro::Prefab templateCapacete(glm::vec2 zona = kZonaCapacete);
 /// The exit portal: tag "portal", its waiting and joined animation, its sound and a trigger box.
 astro::Prefab templatePortal();
 /// The walking monster: tag "inimigo", a body with a capsule 1 x 0.8, its floor probe
-/// "groundCheck" ahead of its feet, its two sounds, life 10 and its zone. The turn state is
-/// applied as the matching rotation.
+/// "groundCheck" ahead of its feet, its two sounds, life 10 and its zone.
 astro::Prefab templateInimigo1(glm::vec2 zona = kZonaInimigo1, bool isRight = false);
+/// A walking monster with its feet at `pes`, turned as its turn state says (isRight true walks
+/// toward -x, with the half turn about the vertical axis).
+astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona = kZonaInimigo1,
+                                bool isRight = false);
