@@ -1,6 +1,6 @@
 """Level 1, the Moon's landing site: run, jump, double jump, shoot, stars, a helmet, the portal.
 
-Writes levels/Fase_1.tmj. Run from anywhere: python3 tools/levels/fase_1.py
+Writes levels/Fase_1.tmj (or the file given). Run from anywhere: python3 tools/levels/fase_1.py [OUT]
 Positions are written as on the level's sketch and moved by (DX, DY) into the map: thick rock
 at both ends and below keeps the camera's view inside the map. The plain ground stands at
 sketch height 4.
@@ -68,4 +68,4 @@ add("inimigo1", 89, 4, "inimigoC", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
 add("portal", 106.5, 4, "portal")
 
 out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "levels", "Fase_1.tmj")
-m.write(os.path.normpath(out), nivel=1)
+m.write(sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(out), nivel=1)

@@ -18,6 +18,12 @@ VARIANTS = (20, 21)
 DECO = {1: 26, 2: 27, 3: 28, 4: 29}
 
 
+def _pixels(units):
+    """World units as Tiled writes pixel positions: whole when they are, else to 1/1000."""
+    px = round(units * TILE_PX, 3)
+    return int(px) if px == int(px) else px
+
+
 class Mapa:
     def __init__(self, width, height, mundo):
         self.width = width
@@ -88,10 +94,10 @@ class Mapa:
         objects = []
         for i, (cls, x, y, name, props) in enumerate(self.objects, start=1):
             o = {"id": i, "name": name, "type": cls, "rotation": 0, "visible": True,
-                 "x": x * TILE_PX, "y": (self.height - y) * TILE_PX, "width": 0, "height": 0,
+                 "x": _pixels(x), "y": _pixels(self.height - y), "width": 0, "height": 0,
                  "point": True}
             if props:
-                o["properties"] = [self._property(k, v) for k, v in props.items()]
+                o["properties"] = [self._property(k, v) for k, v in sorted(props.items())]
             objects.append(o)
 
         def tile_layer(lid, name, data, props=None):
