@@ -2,9 +2,11 @@
 // revive by rewarded advert and the reports to the games service.
 #include "level/cenaManager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <exception>
-#include <fmt/format.h>
+#include <functional>
 #include <stdexcept>
 
 #include "i18n/I18n.h"
@@ -31,9 +33,13 @@ constexpr int kNumeroDeFases = 14;
 constexpr float kTempoSemDanoAoReviver = 2.0f;  // seconds
 constexpr const char* kErroInicio = "ERRO AO INICIAR FASE ";
 
-bool pausado(float timeScale) { return std::fabs(timeScale) < 1e-6f; }
+bool pausado(float timeScale) {
+  return std::fabs(timeScale) < 1e-6f;
+}
 
-bool mostrado(const astro::Handle<astro::GameObject>& o) { return o && o->activeSelf(); }
+bool mostrado(const astro::Handle<astro::GameObject>& o) {
+  return o && o->activeSelf();
+}
 
 void mostra(const astro::Handle<astro::GameObject>& o, bool sim) {
   if (o) o->setActive(sim);
@@ -43,7 +49,9 @@ void escreve(const astro::Handle<astro::Text>& label, std::string texto) {
   if (label) label->setText(std::move(texto));
 }
 
-bool jogosConectados() { return astro::Settings::instance().getInt("play_games") == 1; }
+bool jogosConectados() {
+  return astro::Settings::instance().getInt("play_games") == 1;
+}
 
 }  // namespace
 
@@ -62,39 +70,44 @@ cenaManager::~cenaManager() {
   if (rewardedAd) rewardedAd->unsubscribeAll();
 }
 
-void cenaManager::describeFields(astro::FieldVisitor& fields) { fields.field("nivel", nivel); }
+void cenaManager::describeFields(astro::FieldVisitor& fields) {
+  fields.field("nivel", nivel);
+}
 
 void cenaManager::start() {
   // Each step stands on its own: a failing one is logged and the next still runs.
-  astronautaControle = nullptr;
-  if (astro::GameObject* player = scene().findWithTag("Player")) astronautaControle = player->getComponent<::astronautaControle>();
-  if (astronautaControle) {
+  auto passo = [](const std::function<void()>& fazer) {
+    try {
+      fazer();
+    } catch (const std::exception& e) {
+      astro::log::error(std::string(kErroInicio) + e.what());
+    }
+  };
+  passo([this] {
+    astronautaControle = nullptr;
+    astro::GameObject* player = scene().findWithTag("Player");
+    if (player) astronautaControle = player->getComponent<::astronautaControle>();
+    if (!astronautaControle) throw std::runtime_error("nenhum astronautaControle num objeto com a tag \"Player\"");
     vidas = astronautaControle->vidas;
-  } else {
-    astro::log::error(std::string(kErroInicio) + "nenhum objeto com a tag \"Player\" e astronautaControle");
-  }
-
-  estrelasNaFase = static_cast<int>(scene().findAllWithTag("star").size());
-  escreve(textoEstrelas, fmt::format("0 / {}", estrelasNaFase));
-
-  try {
+  });
+  passo([this] {
+    estrelasNaFase = static_cast<int>(scene().findAllWithTag("star").size());
+    escreve(textoEstrelas, fmt::format("0 / {}", estrelasNaFase));
+  });
+  passo([this] {
     // Left empty when unreadable: an empty list in its place would let the victory overwrite
     // the next level's saved record with a fresh one.
-    fasesSalvas = SaveLoad::Load();
-  } catch (const std::exception& e) {
     fasesSalvas = nullptr;
-    astro::log::error(std::string(kErroInicio) + e.what());
-  }
-
-  traduzInterface();
-  audioSource = gameObject().getComponent<astro::AudioSource>();
-  preparaAnuncios();
-
-  if (musicManager* m = musicManager::mManager()) {
+    fasesSalvas = SaveLoad::Load();
+  });
+  passo([this] { traduzInterface(); });
+  passo([this] { audioSource = gameObject().getComponent<astro::AudioSource>(); });
+  preparaAnuncios();  // logs its own failures
+  passo([] {
+    musicManager* m = musicManager::mManager();
+    if (!m) throw std::runtime_error("sem tocador de música");
     m->playMusic(1);
-  } else {
-    astro::log::error(std::string(kErroInicio) + "sem tocador de música");
-  }
+  });
 }
 
 void cenaManager::traduzInterface() {
@@ -172,9 +185,15 @@ void cenaManager::paraMusica() {
 
 // Navigation ------------------------------------------------------------------------------------
 
-void cenaManager::menu() { startSequence(carregaCena("MainMenu")); }
-void cenaManager::voltar() { startSequence(carregaCena("Fases")); }
-void cenaManager::reload() { startSequence(carregaCena(fmt::format("Fase_{}", nivel))); }
+void cenaManager::menu() {
+  startSequence(carregaCena("MainMenu"));
+}
+void cenaManager::voltar() {
+  startSequence(carregaCena("Fases"));
+}
+void cenaManager::reload() {
+  startSequence(carregaCena(fmt::format("Fase_{}", nivel)));
+}
 
 void cenaManager::proximoNivel() {
   if (nivel + 1 > kNumeroDeFases) {
@@ -225,7 +244,8 @@ astro::Sequence cenaManager::win() {
         startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievement50Stars));
       }
     }
-    if (estrelasPegas == estrelasNaFase) startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementTheCollector));
+    if (estrelasPegas == estrelasNaFase)
+      startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementTheCollector));
     if (nivel == 1) startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementPassTheFirstLevel));
   } catch (const std::exception& e) {
     astro::log::error(std::string(" ERRO LOAD PROXIMA: ") + e.what());
@@ -274,7 +294,9 @@ void cenaManager::RequestRewarded() {
   anuncio->load();
 }
 
-void cenaManager::HandleRewardedAdLoaded(astro::RewardedAd&) { mostra(btnReviver, true); }
+void cenaManager::HandleRewardedAdLoaded(astro::RewardedAd&) {
+  mostra(btnReviver, true);
+}
 
 void cenaManager::showRewarded() {
   if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
@@ -316,7 +338,9 @@ astro::Sequence cenaManager::desbloqueiaConquista(std::string conqista) {
   co_await astro::nextFrame();
 }
 
-void cenaManager::desbloqueiaConquistaCena(const std::string& conqista) { startSequence(desbloqueiaConquista(conqista)); }
+void cenaManager::desbloqueiaConquistaCena(const std::string& conqista) {
+  startSequence(desbloqueiaConquista(conqista));
+}
 
 astro::Sequence cenaManager::postaRanking(std::string ranking, std::int64_t estrelas) {
   if (!jogosConectados()) co_return;

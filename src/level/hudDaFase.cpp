@@ -24,8 +24,8 @@ namespace {
 using astro::ui::Layout;
 
 constexpr glm::vec2 kResolucao{1920.0f, 1080.0f};  // the interface art is drawn for it
-constexpr int kOrdemDoHud = 100;                     // over the world, under the controls
-constexpr float kIcone = 96.0f;                      // life and star icons, canvas units
+constexpr int kOrdemDoHud = 100;                   // over the world, under the controls
+constexpr float kIcone = 96.0f;                    // life and star icons, canvas units
 constexpr float kBotaoRedondo = 150.0f;
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
@@ -54,8 +54,9 @@ astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const s
   astro::Panel& p = astro::ui::createPanel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
   p.setAtlasFrame("sprites/interface", "ui/painel");
   p.color = glm::vec4(1.0f);
-  astro::Text& t = astro::ui::createText(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}),
-                                         "", 64, astro::FontFace::TitleBold);
+  astro::Text& t =
+      astro::ui::createText(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}), "", 64,
+                            astro::FontFace::TitleBold);
   t.color = kCorTitulo;
   t.bestFit = true;
   return p;
@@ -95,16 +96,19 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   astro::Handle<astro::GameObject>* vidas[] = {&m.vida1, &m.vida2, &m.vida3, &m.vida4};
   for (int i = 0; i < 4; ++i) {
     const std::string nome = "vida" + std::to_string(i + 1);
-    astro::Image& v = imagem(canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)), "ui/vida");
+    astro::Image& v = imagem(
+        canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)),
+        "ui/vida");
     *vidas[i] = v.gameObject().handle();
   }
   m.vida4->setActive(false);
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
-  astro::Image& fundo = imagem(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+  astro::Image& fundo =
+      imagem(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
   fundo.preserveAspect = false;
-  astro::Image& estrela = imagem(fundo.gameObject(), "starUi", Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)),
-                                 "ui/estrelaHud/idle/0");
+  astro::Image& estrela = imagem(fundo.gameObject(), "starUi",
+                                 Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
   estrela.gameObject().tag = "starUi";
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
@@ -124,8 +128,8 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   botoesDeSaida(pausa.gameObject(), m);
 
   astro::Panel& derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
-  astro::Button& reviver = botaoLargo(derrota.gameObject(), "btnReviver", Layout::centered({0.0f, 60.0f}, kBotaoLargo),
-                                      "tReviverBtnText");
+  astro::Button& reviver =
+      botaoLargo(derrota.gameObject(), "btnReviver", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tReviverBtnText");
   reviver.addHandler([&m] { m.showRewarded(); });
   botoesDeSaida(derrota.gameObject(), m);
 

@@ -4,17 +4,17 @@
 
 #include <fmt/format.h>
 
-#include "platform/content/TiledMap.h"
-#include "platform/engine/GameObject.h"
-#include "platform/physics/Colliders.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/input/VirtualControls.h"
-#include "platform/render/Camera.h"
 #include "level/cenaManager.h"
 #include "level/hudDaFase.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
 #include "objects/classesDosObjetos.h"
+#include "platform/content/TiledMap.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/VirtualControls.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "player/templatesPlayer.h"
 
 namespace {

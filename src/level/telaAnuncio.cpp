@@ -31,7 +31,9 @@ void telaAnuncio::update() {
   }
 }
 
-void telaAnuncio::fecharAnuncio() { astro::adverts::closeShowing(); }
+void telaAnuncio::fecharAnuncio() {
+  astro::adverts::closeShowing();
+}
 
 telaAnuncio& criaTelaAnuncio(astro::Scene& scene) {
   using astro::ui::Layout;
@@ -39,11 +41,14 @@ telaAnuncio& criaTelaAnuncio(astro::Scene& scene) {
   telaAnuncio& tela = canvas.addComponent<telaAnuncio>();
   astro::Panel& painel = astro::ui::createPanel(canvas, "anuncio", Layout::stretch());
   painel.color = glm::vec4(0.02f, 0.02f, 0.06f, 0.97f);
-  astro::Text& titulo = astro::ui::createText(painel.gameObject(), "tAnuncio", Layout::centered({0.0f, 160.0f}, {900.0f, 120.0f}),
-                                              "", 72, astro::FontFace::TitleBold);
-  astro::Text& conta = astro::ui::createText(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}),
-                                             "", 180, astro::FontFace::TitleBold);
-  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharAnuncio", Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "ui/btn_fechar");
+  astro::Text& titulo =
+      astro::ui::createText(painel.gameObject(), "tAnuncio", Layout::centered({0.0f, 160.0f}, {900.0f, 120.0f}), "", 72,
+                            astro::FontFace::TitleBold);
+  astro::Text& conta =
+      astro::ui::createText(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}), "",
+                            180, astro::FontFace::TitleBold);
+  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharAnuncio",
+                                        Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "ui/btn_fechar");
   fechar.addHandler([&tela] { tela.fecharAnuncio(); });
   tela.anuncio = painel.gameObject().handle();
   tela.tAnuncio = &titulo;

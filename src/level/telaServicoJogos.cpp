@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "i18n/I18n.h"
-#include "level/botaoComIcone.h"
 #include "level/ConfiguracaoPlayGames.h"
+#include "level/botaoComIcone.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -48,7 +48,8 @@ void listaConquistas(astro::GameObject& painel, Kovani::I18n& i18n) {
   const auto& conquistas = ConfiguracaoPlayGames::conquistas();
   for (size_t k = 0; k < conquistas.size(); ++k) {
     const auto& c = conquistas[k];
-    auto r = std::find_if(registros.begin(), registros.end(), [&](const astro::AchievementRecord& a) { return a.id == *c.id; });
+    auto r = std::find_if(registros.begin(), registros.end(),
+                          [&](const astro::AchievementRecord& a) { return a.id == *c.id; });
     const bool desbloqueada = r != registros.end() && r->unlocked;
     const float x = k < 6 ? -kCelula.x / 2 - 20.0f : kCelula.x / 2 + 20.0f;
     const float y = 250.0f - static_cast<float>(k % 6) * (kCelula.y + 14.0f);
@@ -58,8 +59,9 @@ void listaConquistas(astro::GameObject& painel, Kovani::I18n& i18n) {
     linha.raycastTarget = false;
     icone(linha.gameObject(), desbloqueada ? "ui/icone/conquistas" : "ui/icone/cadeado",
           Layout::at({0.0f, 0.5f}, {14.0f, 0.0f}, {96.0f, 96.0f}));
-    astro::Text& nome = texto(linha.gameObject(), "nomeConquista", Layout::at({0.0f, 1.0f}, {126.0f, -8.0f}, {660.0f, 50.0f}),
-                              i18n.translate(c.chaveNome, {}), 34, astro::FontFace::TitleBold);
+    astro::Text& nome =
+        texto(linha.gameObject(), "nomeConquista", Layout::at({0.0f, 1.0f}, {126.0f, -8.0f}, {660.0f, 50.0f}),
+              i18n.translate(c.chaveNome, {}), 34, astro::FontFace::TitleBold);
     astro::Text& descricao =
         texto(linha.gameObject(), "descricaoConquista", Layout::at({0.0f, 0.0f}, {126.0f, 30.0f}, {660.0f, 44.0f}),
               i18n.translate(c.chaveDescricao, {}), 24, astro::FontFace::Sans);
@@ -82,7 +84,8 @@ void listaRanking(astro::GameObject& painel, const std::string& leaderboardId) {
   const int linhas = std::min<int>(kLinhasDoRanking, static_cast<int>(pontos.size()));
   for (int k = 0; k < linhas; ++k) {
     const float y = 290.0f - static_cast<float>(k) * 72.0f;
-    astro::GameObject& linha = astro::ui::createRect(painel, "linhaRanking", Layout::centered({0.0f, y}, {1300.0f, 64.0f}));
+    astro::GameObject& linha =
+        astro::ui::createRect(painel, "linhaRanking", Layout::centered({0.0f, y}, {1300.0f, 64.0f}));
     texto(linha, "posicao", Layout::at({0.0f, 0.5f}, {0.0f, 0.0f}, {140.0f, 60.0f}), std::to_string(k + 1) + ".", 38,
           astro::FontFace::TitleBold);
     texto(linha, "pontos", Layout::at({0.0f, 0.5f}, {160.0f, 0.0f}, {500.0f, 60.0f}),
@@ -98,7 +101,9 @@ void telaServicoJogos::update() {
   if (engine().input().getKeyDown("Escape")) fecharServicoJogos();
 }
 
-void telaServicoJogos::fecharServicoJogos() { gameObject().destroy(); }
+void telaServicoJogos::fecharServicoJogos() {
+  gameObject().destroy();
+}
 
 astro::GameObject* telaServicoJogosAberta(astro::Scene& scene) {
   for (const auto& o : scene.objects()) {
@@ -107,7 +112,8 @@ astro::GameObject* telaServicoJogosAberta(astro::Scene& scene) {
   return nullptr;
 }
 
-astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& tela, const std::string& leaderboardId) {
+astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& tela,
+                                        const std::string& leaderboardId) {
   if (astro::GameObject* aberta = telaServicoJogosAberta(scene)) aberta->destroy();
   Kovani::I18n& i18n = Kovani::I18n::instance();
   astro::GameObject& canvas = astro::ui::createCanvas(scene, kNome, {1920.0f, 1080.0f}, kOrdem);
@@ -116,16 +122,18 @@ astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& 
   fundo.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);  // takes the clicks meant for the screen below
   astro::Panel& painel = astro::ui::createPanel(canvas, "servicoJogos", Layout::centered({0.0f, 0.0f}, kPainel));
   const bool conquistas = tela == "achievements";
-  astro::Text& titulo = texto(painel.gameObject(), "tServicoJogos", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {1200.0f, 100.0f}),
-                              conquistas ? i18n.translate("CONQUISTAS", {}) : i18n.translate("RANKING", {}), 64,
-                              astro::FontFace::TitleBold, astro::TextAnchor::MiddleCenter);
+  astro::Text& titulo =
+      texto(painel.gameObject(), "tServicoJogos", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {1200.0f, 100.0f}),
+            conquistas ? i18n.translate("CONQUISTAS", {}) : i18n.translate("RANKING", {}), 64,
+            astro::FontFace::TitleBold, astro::TextAnchor::MiddleCenter);
   titulo.color = kCorTitulo;
   if (conquistas) {
     listaConquistas(painel.gameObject(), i18n);
   } else {
     listaRanking(painel.gameObject(), leaderboardId);
   }
-  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharServicoJogos", Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "ui/btn_fechar");
+  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharServicoJogos",
+                                        Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "ui/btn_fechar");
   fechar.addHandler([&comportamento] { comportamento.fecharServicoJogos(); });
   return canvas;
 }

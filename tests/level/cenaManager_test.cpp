@@ -34,7 +34,8 @@ TEST_F(FaseTest, startCountsTheActiveStarsTranslatesThePanelsAndLeavesThemHidden
   EXPECT_EQ(texto(m.tProximoBtnText), "NEXT");
   EXPECT_EQ(texto(m.tRetomarBtnText), "RESUME");
   EXPECT_EQ(texto(m.tReviverBtnText), "REVIVE");
-  for (const char* nome : {"panelPause", "panelGameOver", "panelWin", "btnReviver", "vida4"}) EXPECT_FALSE(mostrado(nome)) << nome;
+  for (const char* nome : {"panelPause", "panelGameOver", "panelWin", "btnReviver", "vida4"})
+    EXPECT_FALSE(mostrado(nome)) << nome;
   for (const char* nome : {"vida1", "vida2", "vida3"}) EXPECT_TRUE(mostrado(nome)) << nome;
   EXPECT_EQ(game.scene().findWithTag("starUi")->name, "starUi");
   EXPECT_TRUE(game.log().texts(astro::LogLevel::Error).empty());
@@ -48,9 +49,8 @@ TEST_F(FaseTest, aLevelWithoutStarsShowsZeroOfZero) {
 TEST_F(FaseTest, lifeIconsFollowThePlayersCountUpToFourAndStayPutAbove) {
   abre(1);
   // 3 -> 4 (a helmet) -> 5 (another) -> 4 -> 2 -> 1; an out-of-table count leaves the icons.
-  const Icones passos[] = {{4, true, true, true, true},   {5, true, true, true, true},
-                           {4, true, true, true, true},   {2, true, true, false, false},
-                           {1, true, false, false, false}, {3, true, true, true, false}};
+  const Icones passos[] = {{4, true, true, true, true},   {5, true, true, true, true},    {4, true, true, true, true},
+                           {2, true, true, false, false}, {1, true, false, false, false}, {3, true, true, true, false}};
   for (const Icones& p : passos) {
     astronauta().vidas = p.vidas;
     game.stepFrames(1);
@@ -155,8 +155,11 @@ TEST_F(FaseTest, navigationLeadsWhereEachButtonSays) {
     const char* botao;
     const char* cena;
   };
-  const Caso casos[] = {{13, "proximoNivel", "Fase_14"}, {14, "proximoNivel", "Thanks"}, {5, "menu", "MainMenu"},
-                        {5, "voltar", "Fases"},          {5, "reload", "Fase_5"}};
+  const Caso casos[] = {{13, "proximoNivel", "Fase_14"},
+                        {14, "proximoNivel", "Thanks"},
+                        {5, "menu", "MainMenu"},
+                        {5, "voltar", "Fases"},
+                        {5, "reload", "Fase_5"}};
   for (const Caso& c : casos) {
     abre(c.nivel);
     game.scene().findByNameIncludingInactive("panelWin")->setActive(true);
@@ -182,7 +185,7 @@ TEST_F(FaseTest, aReplayCountsStarsFromZeroAndKeepsTheSavedRecordUntilWon) {
 TEST_F(FaseTest, withoutAnAstronautTheWatchesSkipAndEscapeStillPauses) {
   opcoes.astronauta = false;
   abre(1);
-  EXPECT_EQ(game.log().count("ERRO AO INICIAR FASE nenhum objeto com a tag \"Player\" e astronautaControle"), 1);
+  EXPECT_EQ(game.log().count("ERRO AO INICIAR FASE nenhum astronautaControle num objeto com a tag \"Player\""), 1);
   game.stepFrames(3);
   EXPECT_FALSE(mostrado("panelGameOver"));
   game.key("Escape");

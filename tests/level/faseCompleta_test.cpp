@@ -38,8 +38,9 @@ TEST_F(FaseTest, walkingIntoThePortalWinsSavesBothRecordsAndTheNextButtonLoadsTh
 
   const nlohmann::json estado = astro::App::stateOf(game.engine());
   EXPECT_EQ(estado["scene"], "Fase_1");
-  EXPECT_EQ(estado["level"], (nlohmann::json{{"nivel", 1}, {"vidas", 3}, {"estrelasNaFase", 0}, {"estrelasPegas", 0},
-                                             {"pausado", false}}));
+  EXPECT_EQ(
+      estado["level"],
+      (nlohmann::json{{"nivel", 1}, {"vidas", 3}, {"estrelasNaFase", 0}, {"estrelasPegas", 0}, {"pausado", false}}));
   EXPECT_EQ(estado["panels"]["panelWin"], true);
   EXPECT_EQ(estado["panels"]["panelPause"], false);
 

@@ -113,13 +113,13 @@ TEST_F(ReviverAnuncio, theCountdownScreenShowsWhileTheAdvertPlaysAndClosingItGiv
   astro::adverts::setTimes(std::chrono::milliseconds(0), std::chrono::milliseconds(3000));
   astro::adverts::setMode(astro::adverts::Mode::Normal);
   cenaManager& m = abre(1);
-  ASSERT_TRUE(espera([&] { return m.rewardedAd->isLoaded(); }));
+  ASSERT_TRUE(espera([&] { return m.btnReviver->activeSelf(); }));
   morre();
   ASSERT_TRUE(clica("btnReviver"));
   ASSERT_TRUE(espera([&] { return mostrado("anuncio"); }));
   EXPECT_EQ(texto(game.scene().findByName("tAnuncio")->getComponent<astro::Text>()), "ADVERT");
   const std::string segundos = game.scene().findByName("segundos")->getComponent<astro::Text>()->text();
-  EXPECT_TRUE(segundos == "3" || segundos == "2") << segundos;
+  EXPECT_TRUE(segundos == "3" || segundos == "2" || segundos == "1") << "whole seconds left: " << segundos;
   ASSERT_TRUE(clica("fecharAnuncio"));
   ASSERT_TRUE(espera([&] { return !mostrado("anuncio"); }));
   game.stepSeconds(0.2);

@@ -89,11 +89,13 @@ TEST_F(FaseTest, theStarTotalReportsAtMostTheHighestStarAchievement) {
     vence();
     int relatadas = 0;
     for (const std::string& id : estrelas) {
-      relatadas += static_cast<int>(std::count(servico.chamadas.begin(), servico.chamadas.end(), "reportProgress " + id + " 100"));
+      relatadas += static_cast<int>(
+          std::count(servico.chamadas.begin(), servico.chamadas.end(), "reportProgress " + id + " 100"));
     }
     EXPECT_EQ(relatadas, c.conquista ? 1 : 0) << c.total;
     if (c.conquista) {
-      EXPECT_EQ(std::count(servico.chamadas.begin(), servico.chamadas.end(), "reportProgress " + *c.conquista + " 100"), 1)
+      EXPECT_EQ(std::count(servico.chamadas.begin(), servico.chamadas.end(), "reportProgress " + *c.conquista + " 100"),
+                1)
           << c.total;
     }
     EXPECT_EQ(std::count(servico.chamadas.begin(), servico.chamadas.end(),
@@ -118,8 +120,9 @@ TEST_F(FaseTest, winningLevelOneWithAllItsStarsReportsInOrder) {
   for (const auto& l : game.log().texts(astro::LogLevel::Info)) {
     if (l.rfind("GOOGLEPLAY", 0) == 0) linhas.push_back(l);
   }
-  EXPECT_EQ(linhas, (std::vector<std::string>{"GOOGLEPLAY ReportScore " + P::leaderboardStars, "GOOGLEPLAY ReportProgress",
-                                              "GOOGLEPLAY ReportProgress", "GOOGLEPLAY ReportProgress"}));
+  EXPECT_EQ(linhas,
+            (std::vector<std::string>{"GOOGLEPLAY ReportScore " + P::leaderboardStars, "GOOGLEPLAY ReportProgress",
+                                      "GOOGLEPLAY ReportProgress", "GOOGLEPLAY ReportProgress"}));
 }
 
 TEST_F(FaseTest, aLevelWithoutStarsWonReportsTheCollector) {
@@ -127,7 +130,8 @@ TEST_F(FaseTest, aLevelWithoutStarsWonReportsTheCollector) {
   SaveLoad::SaveFase(ProgressoFase(2, 1, 0, 1));
   abre(2);
   vence();
-  EXPECT_EQ(std::count(servico.chamadas.begin(), servico.chamadas.end(), "reportProgress " + P::achievementTheCollector + " 100"),
+  EXPECT_EQ(std::count(servico.chamadas.begin(), servico.chamadas.end(),
+                       "reportProgress " + P::achievementTheCollector + " 100"),
             1);
 }
 
