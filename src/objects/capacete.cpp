@@ -20,7 +20,9 @@ bool vivo(astro::Collider2D& colisor) {
 }
 }  // namespace
 
-void capacete::describeFields(astro::FieldVisitor& fields) { fields.field("isActive", isActive); }
+void capacete::describeFields(astro::FieldVisitor& fields) {
+  fields.field("isActive", isActive);
+}
 
 void capacete::start() {
   animator = gameObject().getComponent<astro::Animator>();

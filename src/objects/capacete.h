@@ -16,8 +16,8 @@ class ativadorItem;
 
 class capacete : public astro::Behaviour {
  public:
-  static constexpr float kSubida = 8.0f;   ///< units per second upward after the pickup
-  static constexpr float kRecuo = 12.0f;   ///< units per second toward -x after the pickup
+  static constexpr float kSubida = 8.0f;  ///< units per second upward after the pickup
+  static constexpr float kRecuo = 12.0f;  ///< units per second toward -x after the pickup
   static constexpr float kTempoAteSumir = 1.0f;
 
   bool isActive = false;

@@ -1,6 +1,9 @@
 // The walking monster's set-up, its walk with the floor probe and turn, and its sound loop.
 #include "objects/inimigo1.h"
 
+#include <cstdint>
+#include <string>
+
 #include "objects/ativadorItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -13,7 +16,9 @@
 namespace {
 constexpr std::uint32_t kSoChao = 1u << astro::layers::kDefault;
 
-bool eChao(const std::string& tag) { return tag == "chao" || tag == "Player" || tag == "salaSecreta"; }
+bool eChao(const std::string& tag) {
+  return tag == "chao" || tag == "Player" || tag == "salaSecreta";
+}
 }  // namespace
 
 void inimigo1::describeFields(astro::FieldVisitor& fields) {
@@ -59,8 +64,7 @@ void inimigo1::anda() {
   transform().translate(transform().right() * (velocidade * deltaTime()));
   astro::GameObject* ponto = groundCheck.get();
   glm::vec2 origem = ponto ? ponto->transform().position2D() : transform().position2D();
-  astro::RaycastHit2D hit =
-      scene().system<astro::PhysicsWorld>().raycast(origem, {0.0f, -1.0f}, distancia, kSoChao);
+  astro::RaycastHit2D hit = scene().system<astro::PhysicsWorld>().raycast(origem, {0.0f, -1.0f}, distancia, kSoChao);
   if (hit && eChao(hit.collider->gameObject().tag)) return;
   vira();
 }
@@ -81,4 +85,6 @@ void inimigo1::ferido() {
   if (animator) animator->setFloat("velocidade", animator->getFloat("velocidade") + 1.0f);
 }
 
-astro::Collider2D* inimigo1::colisorProprio() const { return gameObject().getComponent<astro::CapsuleCollider2D>(); }
+astro::Collider2D* inimigo1::colisorProprio() const {
+  return gameObject().getComponent<astro::CapsuleCollider2D>();
+}

@@ -13,7 +13,9 @@
 #include "platform/services/Settings.h"
 #include "player/moveBala.h"
 
-void inimigoBase::describeFields(astro::FieldVisitor& fields) { fields.field("vida", vida); }
+void inimigoBase::describeFields(astro::FieldVisitor& fields) {
+  fields.field("vida", vida);
+}
 
 void inimigoBase::iniciaVida() {
   vidaTotal = vida;
@@ -32,7 +34,9 @@ astro::Collider2D* inimigoBase::colisorProprio() const {
   return nullptr;
 }
 
-const std::string& inimigoBase::conquista() const { return ConfiguracaoPlayGames::achievementMonsterUnter; }
+const std::string& inimigoBase::conquista() const {
+  return ConfiguracaoPlayGames::achievementMonsterUnter;
+}
 
 void inimigoBase::onCollisionEnter(const astro::Collision2D& collision) {
   if (!collision.gameObject || collision.objectTag() != "bala") return;
@@ -66,9 +70,9 @@ astro::Sequence inimigoBase::DestroiElemento() {
   if (manager) {
     manager->desbloqueiaConquistaCena(conquista());
   } else {
-    astro::log::error(std::string("ERRO AO POSTAR CONQ ") +
-                      (objeto ? "the object tagged \"cenaMagager\" has no cenaManager"
-                              : "no object is tagged \"cenaMagager\""));
+    astro::log::error(
+        std::string("ERRO AO POSTAR CONQ ") +
+        (objeto ? "the object tagged \"cenaMagager\" has no cenaManager" : "no object is tagged \"cenaMagager\""));
   }
   co_await astro::seconds(kTempoAteSumir);
   gameObject().destroy();

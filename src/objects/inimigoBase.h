@@ -18,8 +18,8 @@ class Rigidbody2D;
 
 class inimigoBase : public astro::Behaviour {
  public:
-  static constexpr float kVolumeSom = 0.7f;       ///< the sound source's volume at the start
-  static constexpr float kTempoAteSumir = 2.0f;   ///< seconds from death to removal
+  static constexpr float kVolumeSom = 0.7f;      ///< the sound source's volume at the start
+  static constexpr float kTempoAteSumir = 2.0f;  ///< seconds from death to removal
 
   bool vivo = true;
   float vida = 10.0f;

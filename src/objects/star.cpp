@@ -10,7 +10,9 @@
 #include "platform/engine/Scene.h"
 #include "platform/physics/Collider2D.h"
 
-void star::describeFields(astro::FieldVisitor& fields) { fields.field("isActive", isActive); }
+void star::describeFields(astro::FieldVisitor& fields) {
+  fields.field("isActive", isActive);
+}
 
 void star::start() {
   animator = gameObject().getComponent<astro::Animator>();

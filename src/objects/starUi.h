@@ -16,6 +16,8 @@ class starUi : public astro::Behaviour {
   void pego();
 
  private:
+  void tomaComponentes();
+
   astro::Animator* animator = nullptr;
   astro::AudioSource* audioSource = nullptr;
 };

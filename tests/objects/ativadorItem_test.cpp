@@ -1,7 +1,8 @@
 // Activation zones: they follow the camera's area only, wake their objects in the first frame
 // after the physics step that reports the overlap, and a missing zone leaves the scene's value.
-#include "cenaObjetos.h"
 #include "objects/ativadorItem.h"
+
+#include "cenaObjetos.h"
 #include "objects/inimigo1.h"
 #include "objects/star.h"
 #include "platform/animation/Animator.h"

@@ -1,8 +1,9 @@
 // Helmets: exactly one life however many of the astronaut's colliders touch them, the flight up
 // and left even asleep, the glow that sleeps with them, a missing manager, and a dead astronaut
 // who is not brought back by one.
-#include "cenaObjetos.h"
 #include "objects/capacete.h"
+
+#include "cenaObjetos.h"
 #include "platform/render/Light2D.h"
 
 using cenaObjetos::ObjetosTest;
@@ -81,8 +82,7 @@ TEST_F(ObjetosTest, withoutTheManagerTheHelmetIsTakenButGivesNoLife) {
   };
   const Caso casos[] = {
       {"the manager's object", false, {}},
-      {"the manager's behaviour", true,
-       {"ERRO AO SALVAR VIDA the object tagged \"cenaMagager\" has no cenaManager"}},
+      {"the manager's behaviour", true, {"ERRO AO SALVAR VIDA the object tagged \"cenaMagager\" has no cenaManager"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.falta);

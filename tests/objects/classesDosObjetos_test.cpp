@@ -12,10 +12,11 @@
 
 namespace {
 
-nlohmann::json ponto(int id, const char* classe, double x, double y, nlohmann::json propriedades = nlohmann::json::array()) {
-  return {{"id", id},          {"name", ""},       {"type", classe},     {"x", x * 64}, {"y", (10 - y) * 64},
-          {"width", 0},        {"height", 0},      {"point", true},      {"rotation", 0}, {"visible", true},
-          {"properties", propriedades}};
+nlohmann::json ponto(int id, const char* classe, double x, double y,
+                     nlohmann::json propriedades = nlohmann::json::array()) {
+  return {
+      {"id", id},    {"name", ""},    {"type", classe}, {"x", x * 64},     {"y", (10 - y) * 64},        {"width", 0},
+      {"height", 0}, {"point", true}, {"rotation", 0},  {"visible", true}, {"properties", propriedades}};
 }
 
 nlohmann::json propriedade(const char* nome, const char* tipo, nlohmann::json valor) {
@@ -28,8 +29,14 @@ class ClassesDosObjetos : public astro::test::GameTest {
   bool monta(const std::vector<nlohmann::json>& objetos, std::string& erro) {
     nlohmann::json lista = nlohmann::json::array({ponto(1, "astronauta", 2, 1)});
     for (const auto& o : objetos) lista.push_back(o);
-    nlohmann::json mapa = {{"type", "map"}, {"orientation", "orthogonal"}, {"width", 40}, {"height", 10},
-                           {"tilewidth", 64}, {"tileheight", 64},         {"infinite", false}, {"tilesets", nlohmann::json::array()},
+    nlohmann::json mapa = {{"type", "map"},
+                           {"orientation", "orthogonal"},
+                           {"width", 40},
+                           {"height", 10},
+                           {"tilewidth", 64},
+                           {"tileheight", 64},
+                           {"infinite", false},
+                           {"tilesets", nlohmann::json::array()},
                            {"layers", {{{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", lista}}}}};
     arquivo = pasta.path() / "Fase_t.tmj";
     std::ofstream(arquivo) << mapa.dump();
@@ -54,11 +61,12 @@ class ClassesDosObjetos : public astro::test::GameTest {
 
 TEST_F(ClassesDosObjetos, objectsStandOnTheirPointAndTakeTheirZoneAndTurnFromProperties) {
   std::string erro;
-  ASSERT_TRUE(monta({ponto(2, "estrela", 5, 3, {propriedade("zonaLargura", "float", 3.0), propriedade("zonaAltura", "int", 2)}),
-                     ponto(3, "capacete", 8, 3),
-                     ponto(4, "inimigo1", 12, 1, {propriedade("isRight", "bool", true), propriedade("vida", "float", 30.0)}),
-                     ponto(5, "portal", 30, 1)},
-                    erro))
+  ASSERT_TRUE(
+      monta({ponto(2, "estrela", 5, 3, {propriedade("zonaLargura", "float", 3.0), propriedade("zonaAltura", "int", 2)}),
+             ponto(3, "capacete", 8, 3),
+             ponto(4, "inimigo1", 12, 1, {propriedade("isRight", "bool", true), propriedade("vida", "float", 30.0)}),
+             ponto(5, "portal", 30, 1)},
+            erro))
       << erro;
   auto zona = [](astro::GameObject& o) {
     return o.transform().find("ativadorItem")->gameObject().getComponent<astro::BoxCollider2D>()->size();
@@ -87,8 +95,10 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
        "property \"zonaLargura\" must be a number above 0 (world units)"},
       {ponto(2, "inimigo1", 5, 1, {propriedade("zonaAltura", "string", "alta")}),
        "property \"zonaAltura\" must be a number above 0 (world units)"},
-      {ponto(2, "inimigo1", 5, 1, {propriedade("isRight", "int", 1)}), "property \"isRight\" must be true or false (bool)"},
-      {ponto(2, "capacete", 5, 3, {propriedade("vida", "float", 3.0)}), "property \"vida\" (float) names no field of this object"},
+      {ponto(2, "inimigo1", 5, 1, {propriedade("isRight", "int", 1)}),
+       "property \"isRight\" must be true or false (bool)"},
+      {ponto(2, "capacete", 5, 3, {propriedade("vida", "float", 3.0)}),
+       "property \"vida\" (float) names no field of this object"},
       {ponto(2, "portal", 5, 1, {propriedade("zonaLargura", "float", 3.0)}),
        "property \"zonaLargura\" (float) names no field of this object"},
   };

@@ -1,8 +1,9 @@
 // The walking monster: its floor probe and turn, the life-30 timeline with the speed-up, death
 // and its reports, and the rules of its idle call and death sound.
+#include "objects/inimigo1.h"
+
 #include "cenaObjetos.h"
 #include "level/ConfiguracaoPlayGames.h"
-#include "objects/inimigo1.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -10,7 +11,9 @@
 using cenaObjetos::ObjetosTest;
 
 namespace {
-const std::string& conquistaDoCacador() { return ConfiguracaoPlayGames::achievementMonsterUnter; }
+const std::string& conquistaDoCacador() {
+  return ConfiguracaoPlayGames::achievementMonsterUnter;
+}
 }  // namespace
 
 TEST_F(ObjetosTest, theWalkerTurnsWhereItsProbeFindsNoFloorAndTakesTheAstronautAndSecretRoomsForFloor) {
@@ -67,8 +70,8 @@ TEST_F(ObjetosTest, lifeThirtyTakesThreeBulletsSpeedsUpAtHalfLifeAndGoesTwoSecon
     float vida, velocidade, animacao;
     bool vivo;
   };
-  const Depois tiros[] = {{20.0f, 2.0f, animacao, true}, {10.0f, 3.0f, animacao + 1.0f, true},
-                          {0.0f, 3.0f, animacao + 1.0f, false}};
+  const Depois tiros[] = {
+      {20.0f, 2.0f, animacao, true}, {10.0f, 3.0f, animacao + 1.0f, true}, {0.0f, 3.0f, animacao + 1.0f, false}};
   for (const Depois& d : tiros) {
     dispara({18.7f, kAlturaInimigo1});
     game.stepFrames(6);

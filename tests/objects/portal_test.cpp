@@ -1,6 +1,7 @@
 // The exit portal: the astronaut's entry lights it once and sounds once, only with sound on.
-#include "cenaObjetos.h"
 #include "objects/portal.h"
+
+#include "cenaObjetos.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 
@@ -11,7 +12,9 @@ TEST_F(ObjetosTest, thePortalJoinsOnceAndSoundsOnceOnlyWithSoundOn) {
     SCOPED_TRACE(somLigado ? "sound on" : "sound off");
     astro::Settings::instance().setInt("som", somLigado);
     portal* saida = nullptr;
-    abre([&](astro::Scene& s) { saida = cenaObjetos::poe(s, templatePortal(), {3.0f, kAlturaPortal}).getComponent<portal>(); });
+    abre([&](astro::Scene& s) {
+      saida = cenaObjetos::poe(s, templatePortal(), {3.0f, kAlturaPortal}).getComponent<portal>();
+    });
     auto* som = saida->gameObject().getComponent<astro::AudioSource>();
     auto* animator = saida->gameObject().getComponent<astro::Animator>();
     game.hold("Horizontal", 1.0f);

@@ -71,9 +71,9 @@ TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothReco
       double atraso;
       int fps;
     };
-    for (const Variante& v : {Variante{"as written", 0.0, 60}, Variante{"2 frames early", -2.0 / 60, 60},
-                              Variante{"2 frames late", 2.0 / 60, 60}, Variante{"at 50 fps", 0.0, 50},
-                              Variante{"at 120 fps", 0.0, 120}}) {
+    for (const Variante& v :
+         {Variante{"as written", 0.0, 60}, Variante{"2 frames early", -2.0 / 60, 60},
+          Variante{"2 frames late", 2.0 / 60, 60}, Variante{"at 50 fps", 0.0, 50}, Variante{"at 120 fps", 0.0, 120}}) {
       SCOPED_TRACE("Fase_" + std::to_string(n) + ", " + v.nome);
       astro::test::TempDir pasta;
       const auto progresso = pasta.path() / "fases.gd";
@@ -84,10 +84,10 @@ TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothReco
       // As the level selector leaves the file when it opens this level.
       executa("progress save " + progresso.string() + " " + std::to_string(n) + " 1 0 1", codigo);
       ASSERT_EQ(codigo, 0);
-      std::string log = executa("--headless --data-dir " + pasta.path().string() + " --level " + mapa.string() +
-                                    " --input " + entrada.string() + " --fps " + std::to_string(v.fps) +
-                                    " --state " + estado.string(),
-                                codigo);
+      std::string log =
+          executa("--headless --data-dir " + pasta.path().string() + " --level " + mapa.string() + " --input " +
+                      entrada.string() + " --fps " + std::to_string(v.fps) + " --state " + estado.string(),
+                  codigo);
       ASSERT_EQ(codigo, 0) << log;
       nlohmann::json s = nlohmann::json::parse(std::ifstream(estado));
       EXPECT_TRUE(s["player"]["passou"].get<bool>());
@@ -97,7 +97,8 @@ TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothReco
       EXPECT_EQ(s["player"]["vidas"], 3 + capacetes) << "every helmet and no hit";
 
       std::string registros = executa("progress show " + progresso.string(), codigo);
-      std::string esperado = std::to_string(n) + " " + std::to_string(estrelas) + " " + std::to_string(estrelas) + " 1\n";
+      std::string esperado =
+          std::to_string(n) + " " + std::to_string(estrelas) + " " + std::to_string(estrelas) + " 1\n";
       if (n < kUltimaFase) esperado += std::to_string(n + 1) + " 1 0 1\n";
       EXPECT_EQ(registros, esperado);
     }

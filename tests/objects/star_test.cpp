@@ -1,7 +1,8 @@
 // Stars: counted once however many of the astronaut's colliders touch them, the display's icon
 // reacts, the flight after the pickup only while awake, and a missing manager or icon.
-#include "cenaObjetos.h"
 #include "objects/star.h"
+
+#include "cenaObjetos.h"
 #include "objects/starUi.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
