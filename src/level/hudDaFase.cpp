@@ -7,6 +7,7 @@
 #include "level/botaoComIcone.h"
 #include "level/cenaManager.h"
 #include "level/telaAnuncio.h"
+#include "objects/starUi.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -111,6 +112,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   estrela.gameObject().tag = "starUi";
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
+  estrela.gameObject().addComponent<starUi>();
   astro::Text& contador = astro::ui::createText(fundo.gameObject(), "textoEstrelas",
                                                 Layout::at({1.0f, 0.5f}, {-24.0f, 0.0f}, {230.0f, 90.0f}), "0 / 0", 54,
                                                 astro::FontFace::TitleBold);

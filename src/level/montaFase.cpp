@@ -10,6 +10,7 @@
 #include "level/hudDaFase.h"
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
+#include "objects/classesDosObjetos.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/VirtualControls.h"
@@ -88,6 +89,7 @@ void registraClassesDaFase() {
                                      1});
   astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
   astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
+  registraClassesDosObjetos();
 }
 
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {

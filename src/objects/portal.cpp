@@ -1,0 +1,23 @@
+// The portal's sound source and its entry rule.
+#include "objects/portal.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/services/Settings.h"
+
+void portal::start() {
+  animator = gameObject().getComponent<astro::Animator>();
+  som = &gameObject().addComponent<astro::AudioSource>();
+  som->clip = somMorte;
+  som->setVolume(kVolumeSom);
+  som->playOnStart = false;
+}
+
+void portal::onTriggerEnter(astro::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player") || join) return;
+  if (animator) animator->setBool("join", true);
+  join = true;
+  if (som && astro::Settings::instance().getInt("som") == 1) som->play();
+}

@@ -1,0 +1,115 @@
+// Building the level objects from the game's art and sounds.
+#include "objects/templatesObjetos.h"
+
+#include <glm/gtc/constants.hpp>
+
+#include "objects/ativadorItem.h"
+#include "objects/capacete.h"
+#include "objects/inimigo1.h"
+#include "objects/portal.h"
+#include "objects/star.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Atlas.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "player/templatesPlayer.h"
+
+namespace {
+constexpr const char* kObjetos = "sprites/objetos";
+constexpr const char* kPersonagens = "sprites/personagens";
+constexpr int kOrdemPortal = 5;
+constexpr int kOrdemItem = 15;
+constexpr int kOrdemInimigo = 18;
+
+constexpr float kRaioEstrela = 0.35f;
+constexpr float kRaioCapacete = 0.4f;
+constexpr glm::vec2 kCaixaPortal{1.4f, 2.2f};
+constexpr glm::vec2 kCorpoInimigo1{1.0f, 0.8f};
+// The probe starts just ahead of the capsule, a little above the feet, and reaches 0.3 below them.
+constexpr glm::vec2 kSondaInimigo1{0.6f, -0.3f};
+constexpr float kSondaComprimento = 0.41f;
+
+astro::SpriteRenderer& sprite(astro::GameObject& o, const char* atlas, const char* frame, int ordem) {
+  auto& r = o.addComponent<astro::SpriteRenderer>(astro::Sprite::find(atlas, frame));
+  r.sortingOrder = ordem;
+  return r;
+}
+}  // namespace
+
+astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho) {
+  astro::GameObject& zona = dono.scene().createObject("ativadorItem", &dono);
+  zona.layer = astro::layers::fromName(kCamadaZona);
+  zona.addComponent<astro::BoxCollider2D>(tamanho).setTrigger(true);
+  zona.addComponent<ativadorItem>();
+  return zona;
+}
+
+astro::Prefab templateEstrela(glm::vec2 zona) {
+  return {"estrela", [zona](astro::GameObject& o) {
+            o.tag = "star";
+            sprite(o, kObjetos, "estrela/idle/0", kOrdemItem);
+            o.addComponent<astro::Animator>().setController("animations/estrela");
+            o.addComponent<astro::CircleCollider2D>(kRaioEstrela).setTrigger(true);
+            criaZona(o, zona);
+            o.addComponent<star>();
+          }};
+}
+
+astro::Prefab templateCapacete(glm::vec2 zona) {
+  return {"capacete", [zona](astro::GameObject& o) {
+            astro::GameObject& brilho = o.scene().createObject("luzInterna", &o);
+            sprite(brilho, kObjetos, "capacete/glow", kOrdemItem - 1);
+            auto& luz = brilho.addComponent<astro::Light2D>();
+            luz.color = astro::Color{0.55f, 0.85f, 1.0f, 1.0f};
+            luz.radius = 1.6f;
+            luz.innerRadius = 0.3f;
+            luz.intensity = 0.6f;
+            sprite(o, kObjetos, "capacete/idle/0", kOrdemItem);
+            o.addComponent<astro::Animator>().setController("animations/capacete");
+            o.addComponent<astro::CircleCollider2D>(kRaioCapacete).setTrigger(true);
+            criaZona(o, zona);
+            o.addComponent<capacete>();
+          }};
+}
+
+astro::Prefab templatePortal() {
+  return {"portal", [](astro::GameObject& o) {
+            o.tag = "portal";
+            sprite(o, kObjetos, "portal/waiting/0", kOrdemPortal);
+            o.addComponent<astro::Animator>().setController("animations/portal");
+            o.addComponent<astro::BoxCollider2D>(kCaixaPortal).setTrigger(true);
+            o.addComponent<portal>().somMorte = astro::AudioClip::load("sounds/portal.wav");
+          }};
+}
+
+astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
+  return {"inimigo1", [zona, isRight](astro::GameObject& o) {
+            o.tag = "inimigo";
+            sprite(o, kPersonagens, "inimigo1/walk/0", kOrdemInimigo);
+            o.addComponent<astro::Animator>().setController("animations/inimigo1");
+            auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
+            corpo.setFreezeRotation(true);
+            o.addComponent<astro::CapsuleCollider2D>(kCorpoInimigo1, astro::CapsuleDirection2D::Horizontal);
+
+            astro::GameObject& sonda = o.scene().createObject("groundCheck", &o);
+            sonda.transform().setLocalPosition({kSondaInimigo1, 0.0f});
+            criaZona(o, zona);
+
+            auto& inimigo = o.addComponent<inimigo1>();
+            inimigo.isRight = isRight;
+            inimigo.groundCheck = &sonda;
+            inimigo.distancia = kSondaComprimento;
+            inimigo.inimigoRig = &corpo;
+            inimigo.somMorte = astro::AudioClip::load("sounds/inimigo1_morte.wav");
+            inimigo.somVivo = astro::AudioClip::load("sounds/inimigo1_vivo.wav");
+          }};
+}
+
+astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona, bool isRight) {
+  glm::quat virado = isRight ? glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)) : glm::quat(1, 0, 0, 0);
+  return scene.instantiate(templateInimigo1(zona, isRight), {pes + glm::vec2(0.0f, kAlturaInimigo1), 0.0f}, virado);
+}

@@ -1,0 +1,34 @@
+// The templates of the level objects: each one's art, animation, sounds, colliders, tag and its
+// activation zone, a trigger area on a child that only the camera's area touches.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/engine/Scene.h"
+
+// Zone sizes (world units) that suit each object when the level says nothing else.
+inline constexpr glm::vec2 kZonaEstrela{1.0f, 1.0f};
+inline constexpr glm::vec2 kZonaCapacete{1.0f, 1.0f};
+inline constexpr glm::vec2 kZonaInimigo1{6.0f, 2.0f};
+/// The walking monster's centre stands this high above the floor it walks on.
+inline constexpr float kAlturaInimigo1 = 0.41f;
+/// The portal's centre stands this high above the floor.
+inline constexpr float kAlturaPortal = 1.42f;
+
+/// Gives an object its activation zone: a child "ativadorItem" with an `ativadorItem` and a
+/// trigger box of this size centred on the object, on the zone layer.
+astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho);
+
+/// A star: tag "star", its bobbing and pickup animation, a trigger circle and its zone.
+astro::Prefab templateEstrela(glm::vec2 zona = kZonaEstrela);
+/// A helmet: its animation, a soft glow behind it with the inner light, a trigger and its zone.
+astro::Prefab templateCapacete(glm::vec2 zona = kZonaCapacete);
+/// The exit portal: tag "portal", its waiting and joined animation, its sound and a trigger box.
+astro::Prefab templatePortal();
+/// The walking monster: tag "inimigo", a body with a capsule 1 x 0.8, its floor probe
+/// "groundCheck" ahead of its feet, its two sounds, life 10 and its zone.
+astro::Prefab templateInimigo1(glm::vec2 zona = kZonaInimigo1, bool isRight = false);
+/// A walking monster with its feet at `pes`, turned as its turn state says (isRight true walks
+/// toward -x, with the half turn about the vertical axis).
+astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona = kZonaInimigo1,
+                                bool isRight = false);

@@ -1,0 +1,108 @@
+// Every level with a route file is played headless by the game binary along its route: the
+// level is passed with every star and every helmet, the progress file then holds the level's
+// record with all its stars and the next level's, and small shifts of the timing or the frame
+// rate change nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/content/Assets.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+std::string executa(const std::string& argumentos, int& codigo) {
+  std::string saida;
+  FILE* pipe = ::popen((std::string(ASTRO_BINARY) + " " + argumentos + " 2>&1").c_str(), "r");
+  if (!pipe) return saida;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) saida.append(buffer, n);
+  int status = ::pclose(pipe);
+  codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return saida;
+}
+
+int conta(const nlohmann::json& camadas, const std::string& classe) {
+  int n = 0;
+  for (const auto& camada : camadas) {
+    if (camada.contains("layers")) n += conta(camada["layers"], classe);
+    for (const auto& o : camada.value("objects", nlohmann::json::array())) {
+      if (o.value("type", o.value("class", std::string())) == classe) ++n;
+    }
+  }
+  return n;
+}
+
+// The route with every event moved by `atraso` seconds.
+std::string deslocada(const std::filesystem::path& rota, double atraso) {
+  std::ifstream in(rota);
+  std::ostringstream out;
+  for (std::string linha; std::getline(in, linha);) {
+    linha = linha.substr(0, linha.find('#'));
+    std::istringstream campos(linha);
+    double t;
+    if (!(campos >> t)) continue;
+    std::string resto;
+    std::getline(campos, resto);
+    out << t + atraso << resto << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace
+
+TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothRecords) {
+  constexpr int kUltimaFase = 14;
+  int jogadas = 0;
+  for (int n = 1; n <= kUltimaFase; ++n) {
+    const std::filesystem::path mapa = astro::levelPath("Fase_" + std::to_string(n) + ".tmj");
+    const std::filesystem::path rota = astro::levelPath("routes/Fase_" + std::to_string(n) + ".txt");
+    if (!std::filesystem::exists(rota)) continue;
+    ASSERT_TRUE(std::filesystem::exists(mapa)) << rota << " has no level";
+    nlohmann::json tmj = nlohmann::json::parse(std::ifstream(mapa));
+    const int estrelas = conta(tmj["layers"], "estrela");
+    const int capacetes = conta(tmj["layers"], "capacete");
+
+    struct Variante {
+      const char* nome;
+      double atraso;
+      int fps;
+    };
+    for (const Variante& v :
+         {Variante{"as written", 0.0, 60}, Variante{"2 frames early", -2.0 / 60, 60},
+          Variante{"2 frames late", 2.0 / 60, 60}, Variante{"at 50 fps", 0.0, 50}, Variante{"at 120 fps", 0.0, 120}}) {
+      SCOPED_TRACE("Fase_" + std::to_string(n) + ", " + v.nome);
+      astro::test::TempDir pasta;
+      const auto progresso = pasta.path() / "fases.gd";
+      const auto entrada = pasta.path() / "rota.txt";
+      const auto estado = pasta.path() / "estado.json";
+      std::ofstream(entrada) << deslocada(rota, v.atraso);
+      int codigo = -1;
+      // As the level selector leaves the file when it opens this level.
+      executa("progress save " + progresso.string() + " " + std::to_string(n) + " 1 0 1", codigo);
+      ASSERT_EQ(codigo, 0);
+      std::string log =
+          executa("--headless --data-dir " + pasta.path().string() + " --level " + mapa.string() + " --input " +
+                      entrada.string() + " --fps " + std::to_string(v.fps) + " --state " + estado.string(),
+                  codigo);
+      ASSERT_EQ(codigo, 0) << log;
+      nlohmann::json s = nlohmann::json::parse(std::ifstream(estado));
+      EXPECT_TRUE(s["player"]["passou"].get<bool>());
+      EXPECT_TRUE(s["panels"]["panelWin"].get<bool>());
+      EXPECT_EQ(s["level"]["estrelasNaFase"], estrelas);
+      EXPECT_EQ(s["level"]["estrelasPegas"], estrelas);
+      EXPECT_EQ(s["player"]["vidas"], 3 + capacetes) << "every helmet and no hit";
+
+      std::string registros = executa("progress show " + progresso.string(), codigo);
+      std::string esperado =
+          std::to_string(n) + " " + std::to_string(estrelas) + " " + std::to_string(estrelas) + " 1\n";
+      if (n < kUltimaFase) esperado += std::to_string(n + 1) + " 1 0 1\n";
+      EXPECT_EQ(registros, esperado);
+    }
+    ++jogadas;
+  }
+  EXPECT_GE(jogadas, 1) << "no level has a route yet";
+}

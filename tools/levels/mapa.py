@@ -1,0 +1,130 @@
+"""Writes a level as a Tiled map (.tmj) from a description in world units.
+
+World units: one tile is one unit, x to the right from the map's left edge, y up from its
+bottom edge (the game's own axes). The solid layer "chao" is tiled automatically: each solid
+cell takes the tile whose sides meet air, and inner corners where only a diagonal is open.
+Standard library only; Tiled re-exports the result unchanged (`tiled --export-map json`).
+"""
+
+import json
+
+TILE_PX = 64
+
+# Tile ids of every world's tileset (levels/tilesets/tiles_<world>.tsj).
+SOLO = {"": 0, "n": 1, "l": 2, "s": 3, "o": 4, "nl": 5, "no": 6, "ls": 7, "so": 8, "ns": 9,
+        "lo": 10, "nlo": 11, "lso": 12, "nls": 13, "nso": 14, "nlso": 15}
+INNER = {"no": 16, "nl": 17, "so": 18, "sl": 19}
+VARIANTS = (20, 21)
+DECO = {1: 26, 2: 27, 3: 28, 4: 29}
+
+
+def _pixels(units):
+    """World units as Tiled writes pixel positions: whole when they are, else to 1/1000."""
+    px = round(units * TILE_PX, 3)
+    return int(px) if px == int(px) else px
+
+
+class Mapa:
+    def __init__(self, width, height, mundo):
+        self.width = width
+        self.height = height
+        self.mundo = mundo
+        self.solid = [[False] * width for _ in range(height)]  # [row][col], row 0 at the top
+        self.deco = [[0] * width for _ in range(height)]
+        self.objects = []
+
+    def _row(self, y):
+        return self.height - 1 - y
+
+    def fill(self, x0, x1, y0, y1, solid=True):
+        """Makes the cells x0 <= x < x1, y0 <= y < y1 solid (or empty)."""
+        if not (0 <= x0 <= x1 <= self.width and 0 <= y0 <= y1 <= self.height):
+            raise ValueError(f"cells x {x0}..{x1}, y {y0}..{y1} leave the {self.width} x {self.height} map")
+        for x in range(x0, x1):
+            for y in range(y0, y1):
+                self.solid[self._row(y)][x] = solid
+
+    def ground(self, x0, x1, top):
+        """Solid from the map's bottom up to `top` for x0 <= x < x1 (and nothing above)."""
+        top = min(top, self.height)
+        self.fill(x0, x1, 0, top, True)
+        self.fill(x0, x1, top, self.height, False)
+
+    def decorate(self, x, y, which):
+        """Puts decoration `which` (1 to 4) in the cell whose bottom-left corner is (x, y)."""
+        self.deco[self._row(y)][x] = DECO[which]
+
+    def add(self, cls, x, y, name="", **properties):
+        """A point object of a class at world (x, y), with custom properties."""
+        self.objects.append((cls, x, y, name, properties))
+
+    def _is_solid(self, col, row):
+        if col < 0 or col >= self.width or row < 0 or row >= self.height:
+            return True  # the world goes on as rock beyond the map's edges
+        return self.solid[row][col]
+
+    def _tile(self, col, row):
+        air = {"n": not self._is_solid(col, row - 1), "l": not self._is_solid(col + 1, row),
+               "s": not self._is_solid(col, row + 1), "o": not self._is_solid(col - 1, row)}
+        sides = "".join(k for k in "nlso" if air[k])
+        if sides:
+            return SOLO[sides] + 1
+        diagonals = {"no": (-1, -1), "nl": (1, -1), "so": (-1, 1), "sl": (1, 1)}
+        for name, (dx, dy) in diagonals.items():
+            if not self._is_solid(col + dx, row + dy):
+                return INNER[name] + 1
+        return (VARIANTS[(col * 7 + row * 3) % 5] if (col * 7 + row * 3) % 5 < 2 else SOLO[""]) + 1
+
+    def _property(self, name, value):
+        if isinstance(value, bool):
+            kind = "bool"
+        elif isinstance(value, int):
+            kind = "int"
+        elif isinstance(value, float):
+            kind = "float"
+        else:
+            kind = "string"
+        return {"name": name, "type": kind, "value": value}
+
+    def write(self, path, nivel, camera_size=5.5):
+        chao = [self._tile(c, r) if self.solid[r][c] else 0
+                for r in range(self.height) for c in range(self.width)]
+        fundo = [self.deco[r][c] + 1 if self.deco[r][c] else 0
+                 for r in range(self.height) for c in range(self.width)]
+        objects = []
+        for i, (cls, x, y, name, props) in enumerate(self.objects, start=1):
+            o = {"id": i, "name": name, "type": cls, "rotation": 0, "visible": True,
+                 "x": _pixels(x), "y": _pixels(self.height - y), "width": 0, "height": 0,
+                 "point": True}
+            if props:
+                o["properties"] = [self._property(k, v) for k, v in sorted(props.items())]
+            objects.append(o)
+
+        def tile_layer(lid, name, data, props=None):
+            layer = {"id": lid, "type": "tilelayer", "name": name, "width": self.width,
+                     "height": self.height, "opacity": 1, "visible": True, "x": 0, "y": 0,
+                     "data": data}
+            if props:
+                layer["properties"] = [self._property(k, v) for k, v in props.items()]
+            return layer
+
+        doc = {
+            "type": "map", "version": "1.8", "tiledversion": "1.8.2",
+            "orientation": "orthogonal", "renderorder": "right-down",
+            "width": self.width, "height": self.height,
+            "tilewidth": TILE_PX, "tileheight": TILE_PX, "infinite": False,
+            "compressionlevel": -1, "nextlayerid": 4, "nextobjectid": len(objects) + 1,
+            "properties": [self._property("cameraSize", float(camera_size)),
+                           self._property("mundo", self.mundo),
+                           self._property("nivel", nivel)],
+            "tilesets": [{"firstgid": 1, "source": f"tilesets/tiles_{self.mundo}.tsj"}],
+            "layers": [
+                tile_layer(1, "fundo", fundo, {"ordem": -10}),
+                tile_layer(2, "chao", chao),
+                {"id": 3, "type": "objectgroup", "name": "objetos", "draworder": "topdown",
+                 "opacity": 1, "visible": True, "x": 0, "y": 0, "objects": objects},
+            ],
+        }
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
