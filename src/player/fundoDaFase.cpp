@@ -10,6 +10,7 @@
 #include "platform/content/Assets.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/CameraRig.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/moveFundo.h"
 #include "player/moveMeteoro.h"
@@ -73,10 +74,15 @@ void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::str
   figura(estrelas, "sprites/fundo_estrelas", "fundo/estrelas", kOrdemEstrelas);
   estrelas.addComponent<moveFundo>().velocidade = kDivisorEstrelas;
 
-  camada(scene, cameraRig, "nebulosa_" + mundo, 16.0f, 0.9f, kOrdemNebulosa);
+  // Layers stand on the ground the astronaut starts on (its feet 0.75 below its centre).
+  float chao = cameraRig.transform().position().y - 3.5f;
+  if (auto* rig = cameraRig.getComponent<astro::CameraRig>(); rig && rig->follow) {
+    chao = rig->follow->transform().position().y - 0.75f;
+  }
+  camada(scene, cameraRig, "nebulosa_" + mundo, chao + 14.0f, 0.9f, kOrdemNebulosa);
   // Planets drawn larger, so one world's planets do not repeat within a screen.
-  camada(scene, cameraRig, "planetas_" + mundo, 13.0f, 0.75f, kOrdemPlanetas, 1.6f);
-  camada(scene, cameraRig, "horizonte_" + mundo, 5.5f, 0.5f, kOrdemHorizonte);
+  camada(scene, cameraRig, "planetas_" + mundo, chao + 11.0f, 0.75f, kOrdemPlanetas, 1.6f);
+  camada(scene, cameraRig, "horizonte_" + mundo, chao + 3.5f, 0.5f, kOrdemHorizonte);
 
   astro::GameObject& ceu = scene.createObject("spawnMeteoros", &cameraRig);
   ceu.transform().setLocalPosition({-13.0f, 4.0f, 10.0f});
