@@ -18,6 +18,7 @@
 #include "progress/SaveLoad.h"
 #include "screens/PageSwiper.h"
 #include "screens/detail/progressoDasTelas.h"
+#include "screens/detail/transicaoDasTelas.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int cabem(float comprimento, float celula, float espaco) {
 LevelSelector::LevelSelector() : i18n(&Kovani::I18n::instance()) {}
 
 void LevelSelector::start() {
+  telas::recolheTransicao(transition);
   traduzInterface();
   const bool avisando = leFases();
 
@@ -133,6 +135,7 @@ void LevelSelector::voltar() { startSequence(carregaCena("MainMenu")); }
 
 astro::Sequence LevelSelector::carregaCena(std::string cena) {
   astro::log::info("carregaCena " + cena);
+  telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
 }
 

@@ -14,10 +14,12 @@
 #include "screens/ConfiguracaoLinks.h"
 #include "screens/detail/idsDoServico.h"
 #include "screens/detail/progressoDasTelas.h"
+#include "screens/detail/transicaoDasTelas.h"
 
 agradecimentos::agradecimentos() : i18n(&Kovani::I18n::instance()) {}
 
 void agradecimentos::start() {
+  telas::recolheTransicao(transition);
   auto fases = telas::leProgresso();
   percentualEstrelas = telas::percentualEstrelas(fases->somaEstrelasPegas(), fases->somaEstrelas());
   if (tTotalEstrelas) tTotalEstrelas->setText(i18n->translate("AGRADECIMENTOS_ESTRELAS{0}", {percentualEstrelas}));
@@ -34,6 +36,7 @@ void agradecimentos::update() {
 void agradecimentos::voltar() { startSequence(carregaCena("MainMenu")); }
 
 astro::Sequence agradecimentos::carregaCena(std::string cena) {
+  telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
 }
 

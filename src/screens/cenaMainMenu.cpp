@@ -7,6 +7,7 @@
 #include "level/musicManager.h"
 #include "level/transitionManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -178,4 +179,9 @@ void montaMainMenu(astro::Scene& scene) {
   criaPainelDeCreditos(canvas, menu);
   criaPainelDeAjustes(canvas, menu);
   menu.transition = &criaTransicao(scene);
+  if (scene.engine().time().frameCount == 0) {
+    // The run's first screen: its first frame is up before the interface atlas is decoded.
+    menu.adiados = {&canvas, menu.transition};
+    for (astro::GameObject* o : menu.adiados) o->setActive(false);
+  }
 }

@@ -22,6 +22,7 @@
 #include "screens/ConfiguracaoLinks.h"
 #include "screens/detail/idsDoServico.h"
 #include "screens/detail/progressoDasTelas.h"
+#include "screens/detail/transicaoDasTelas.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ std::string idiomaDoAparelho() {
 mainMenuControl::mainMenuControl() : i18n(&Kovani::I18n::instance()) {}
 
 void mainMenuControl::start() {
+  if (adiados.empty()) {
+    telas::recolheTransicao(transition);
+  } else {
+    startSequence(mostraAdiados());
+  }
   _firstOpen = ajustes().getInt("_firstOpen");
   if (_firstOpen != 0) {
     Kovani::I18n::setLocale(ajustes().getString("lang"));
@@ -81,7 +87,17 @@ void mainMenuControl::update() {
 void mainMenuControl::btnJogar() { startSequence(carregaCena("Fases")); }
 
 astro::Sequence mainMenuControl::carregaCena(std::string cena) {
+  telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
+}
+
+astro::Sequence mainMenuControl::mostraAdiados() {
+  co_await astro::nextFrame();
+  for (astro::GameObject* o : adiados) {
+    if (o) o->setActive(true);
+  }
+  adiados.clear();
+  telas::recolheTransicao(transition);
 }
 
 void mainMenuControl::toggleNiveis() {

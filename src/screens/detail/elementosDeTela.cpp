@@ -25,7 +25,6 @@ constexpr float kBordaDoPainel = 72.0f;  // pixels of "ui/painel" that never str
 constexpr float kEscalaDaBorda = 0.6f;   // the border's share of its art size on screen
 constexpr int kFolga = 2;                // pixels of art left between a corner and a middle part
 constexpr int kEstrelasDoCeu = 90;
-constexpr int kFaixasDoCeu = 24;
 constexpr unsigned kSementeDoCeu = 7;
 
 // Nine images over the parent, each showing its part of one atlas frame: the corners keep
@@ -127,17 +126,9 @@ astro::Text& criaTitulo(astro::GameObject& pai, std::string nome, const Layout& 
 }
 
 void criaCeu(astro::GameObject& canvas) {
-  // Thin bands from the deep top to the lighter horizon, close enough to read as one gradient.
-  const glm::vec4 topo = astro::rgba(0x060a1cff);
-  const glm::vec4 horizonte = astro::rgba(0x1f2356ff);
-  for (int i = 0; i < kFaixasDoCeu; ++i) {
-    const float base = static_cast<float>(i) / static_cast<float>(kFaixasDoCeu);
-    const float topoDaFaixa = static_cast<float>(i + 1) / static_cast<float>(kFaixasDoCeu);
-    Layout l{{0.0f, base}, {1.0f, topoDaFaixa}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 1.0f}};
-    auto& faixa = astro::ui::createImage(canvas, "ceu", l);
-    faixa.color = glm::mix(horizonte, topo, base);
-    faixa.raycastTarget = false;
-  }
+  // The frame is cleared to the night's deep blue; only stars are drawn over it. A full-width
+  // fill or picture would be blended over the window every frame, at a cost beyond the rest of
+  // the menu together.
   std::mt19937 sorteio(kSementeDoCeu);
   std::uniform_real_distribution<float> posicao(0.0f, 1.0f);
   std::uniform_real_distribution<float> brilho(0.35f, 1.0f);
@@ -148,10 +139,6 @@ void criaCeu(astro::GameObject& canvas) {
     estrela.color = glm::vec4(0.85f, 0.9f, 1.0f, brilho(sorteio));
     estrela.raycastTarget = false;
   }
-  auto& nebulosa = astro::ui::createImage(canvas, "nebulosa", Layout::stretch());
-  nebulosa.setAtlasFrame("sprites/fundo_nebulosa_lua", "fundo/nebulosa_lua");
-  nebulosa.color.w = 0.45f;
-  nebulosa.raycastTarget = false;
 }
 
 }  // namespace telas

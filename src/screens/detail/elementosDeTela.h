@@ -44,8 +44,8 @@ astro::Toggle& criaInterruptor(astro::GameObject& pai, std::string nome, const a
 /// A label in the rounded title face.
 astro::Text& criaTitulo(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout, std::string texto,
                         int tamanho);
-/// The night sky behind the menus, filling its canvas: a gradient, a scatter of small stars
-/// placed from a fixed seed, and the nebula of the moon world.
+/// The night sky behind the menus, over the frame's dark blue: a scatter of small stars placed
+/// from a fixed seed. It needs no picture, so it can be drawn before any is decoded.
 void criaCeu(astro::GameObject& canvas);
 
 }  // namespace telas
