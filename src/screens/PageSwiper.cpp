@@ -13,7 +13,10 @@
 
 void PageSwiper::start() {
   panelLocation = transform().position();
-  if (auto* rt = gameObject().getComponent<astro::RectTransform>()) larguraConhecida = rt->size().x;
+  if (auto* rt = gameObject().getComponent<astro::RectTransform>()) {
+    larguraConhecida = rt->size().x;
+    ancoraDaPrimeira = rt->anchoredPosition();
+  }
 }
 
 void PageSwiper::update() {
@@ -92,20 +95,14 @@ void PageSwiper::acompanhaLargura() {
   if (!rt) return;
   const float largura = rt->size().x;
   if (larguraConhecida <= 0.0f || largura == larguraConhecida) return;
-  // The window changed: the pages stay one holder apart and the page shown stays in view. The
-  // resting place is where the holder stands for page 1, less one holder per page turned.
+  // The window changed: the pages stay one holder apart and the page shown comes to rest in view.
   stopAllSequences();
-  const astro::Transform* pai = transform().parent();
-  const float escala = pai ? pai->lossyScale().x : 1.0f;
-  const float foraDoLugar = (transform().position().x - panelLocation.x) / (escala != 0.0f ? escala : 1.0f);
-  const float paginasAntes = larguraConhecida * static_cast<float>(currentPage - 1);
-  const glm::vec2 primeira = rt->anchoredPosition() - glm::vec2(foraDoLugar - paginasAntes, 0.0f);
   const auto& paginas = transform().children();
   for (size_t i = 0; i < paginas.size(); ++i) {
     const glm::vec3 local = paginas[i]->localPosition();
     paginas[i]->setLocalPosition({largura * static_cast<float>(i), local.y, local.z});
   }
-  rt->setAnchoredPosition(primeira - glm::vec2(largura * static_cast<float>(currentPage - 1), 0.0f));
+  rt->setAnchoredPosition(ancoraDaPrimeira - glm::vec2(largura * static_cast<float>(currentPage - 1), 0.0f));
   panelLocation = transform().position();
   larguraConhecida = largura;
 }

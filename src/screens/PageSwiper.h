@@ -46,4 +46,5 @@ class PageSwiper : public astro::Behaviour, public astro::DragHandler, public as
   int currentPage = 1;
   astro::Handle<astro::Selectable> selecionadoAntes;
   float larguraConhecida = 0.0f;
+  glm::vec2 ancoraDaPrimeira{0.0f};  // the holder's anchored position while the first page shows
 };

@@ -97,6 +97,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
 void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelNiveis", "quadroNiveis", {1180.0f, 660.0f}, quadro);
+  menu.panelNiveis = &tela.gameObject();
   menu.outrosTextos.emplace_back(&criaFaixa(*quadro, "tNiveis"), Kovani::chave("FASES"));
   criaBotaoRedondo(*quadro, "toggleNiveis", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleNiveis(); });
@@ -119,6 +120,7 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
 void criaPainelDeCreditos(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelCreditos", "quadroCreditos", {1180.0f, 760.0f}, quadro);
+  menu.panelCreditos = &tela.gameObject();
   menu.tCreditos = &criaFaixa(*quadro, "tCreditos");
   criaBotaoRedondo(*quadro, "closeCreditos", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.closeCreditos(); });

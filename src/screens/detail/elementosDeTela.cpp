@@ -24,6 +24,7 @@ using astro::ui::Layout;
 constexpr float kBordaDoPainel = 72.0f;  // pixels of "ui/painel" that never stretch
 constexpr float kEscalaDaBorda = 0.6f;   // the border's share of its art size on screen
 constexpr int kFolga = 2;                // pixels of art left between a corner and a middle part
+constexpr float kSobreposicao = 2.0f;    // canvas units the middle parts reach under the borders
 constexpr int kEstrelasDoCeu = 90;
 constexpr unsigned kSementeDoCeu = 7;
 
@@ -55,7 +56,9 @@ void noveFatias(astro::GameObject& pai, std::string_view frame, float borda, flo
       l.anchorMin = {ax[coluna][0], ay[linha][0]};
       l.anchorMax = {ax[coluna][1], ay[linha][1]};
       l.pivot = {coluna == 0 ? 0.0f : coluna == 2 ? 1.0f : 0.5f, linha == 0 ? 1.0f : linha == 2 ? 0.0f : 0.5f};
-      l.size = {coluna == 1 ? -2 * bordaNaTela : bordaNaTela, linha == 1 ? -2 * bordaNaTela : bordaNaTela};
+      // The middle parts reach a little under the borders, so no gap of a pixel opens between them.
+      const float meio = -2 * bordaNaTela + 2 * kSobreposicao;
+      l.size = {coluna == 1 ? meio : bordaNaTela, linha == 1 ? meio : bordaNaTela};
       auto& parte = astro::ui::createImage(pai, "fatia", l);
       parte.raycastTarget = false;
       parte.setSprite(imagem, SDL_Rect{xs[coluna], ys[linha], ws[coluna], hs[linha]});
