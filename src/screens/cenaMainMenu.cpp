@@ -181,8 +181,9 @@ void montaMainMenu(astro::Scene& scene) {
   criaPainelDeCreditos(canvas, menu);
   criaPainelDeAjustes(canvas, menu);
   menu.transition = &criaTransicao(scene);
-  if (scene.engine().time().frameCount == 0) {
-    // The run's first screen: its first frame is up before the interface atlas is decoded.
+  if (scene.engine().time().frameCount == 0 && !scene.engine().headless()) {
+    // The first screen of a run in a window: its first frame is up before the interface atlas
+    // is decoded. (Headless runs draw nothing, and scripts may press its buttons at once.)
     menu.adiados = {&canvas, menu.transition};
     for (astro::GameObject* o : menu.adiados) o->setActive(false);
   }

@@ -50,8 +50,8 @@ class mainMenuControl : public astro::Behaviour {
   /// The level slots of panelNiveis, level 1 first: each shows its number when the level is
   /// unlocked and the lock otherwise.
   std::vector<astro::GameObject*> niveis;
-  /// What the menu shows from its second frame on: at the start of a run the first frame is
-  /// only the sky, drawn before any picture has been decoded.
+  /// What the menu shows from its second frame on: at the start of a run in a window the first
+  /// frame is only the sky, drawn before any picture has been decoded.
   std::vector<astro::GameObject*> adiados;
 
   void start() override;

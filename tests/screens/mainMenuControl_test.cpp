@@ -192,6 +192,24 @@ TEST_F(mainMenuTest, playLeadsToTheLevelSelectorAfterTheTransitionWithTheMusicGo
   EXPECT_TRUE(tocandoMenu());
 }
 
+TEST_F(mainMenuTest, inAWindowTheRunsFirstMenuFrameIsTheSkyAndTheButtonsComeWithTheSecond) {
+  game.engine().setHeadless(false);
+  game.engine().loadSceneNow("MainMenu");
+  game.stepFrames(1);
+  EXPECT_FALSE(visivel("btnJogar"));
+  EXPECT_FALSE(visivel("transition"));
+  EXPECT_TRUE(visivel("estrelaDoCeu"));
+  game.stepFrames(1);
+  EXPECT_TRUE(visivel("btnJogar"));
+  EXPECT_TRUE(visivel("transition"));
+  game.stepSeconds(1.0);
+  EXPECT_FALSE(visivel("transition")) << "the overlay goes once it has uncovered the menu";
+  ASSERT_TRUE(clica("btnJogar"));
+  EXPECT_TRUE(visivel("transition")) << "and comes back for the exit";
+  game.stepSeconds(0.65);
+  EXPECT_EQ(game.scene().name(), "Fases");
+}
+
 TEST_F(mainMenuTest, escapeQuitsTheApplication) {
   abre("MainMenu");
   EXPECT_FALSE(game.engine().quitRequested());
