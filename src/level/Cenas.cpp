@@ -1,5 +1,5 @@
-// The game's scenes by name: the levels from their maps (and, until the menus exist, a small
-// demo scene). A level map can also be played directly (--level).
+// The game's scenes by name: the screens outside the levels and the levels from their maps. A
+// level map can also be played directly (--level).
 #include "level/Cenas.h"
 
 #include <SDL.h>
@@ -12,32 +12,14 @@
 #include "level/telaServicoJogos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
-#include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "player/estadoDoPlayer.h"
+#include "screens/telas.h"
 
 namespace {
 
 constexpr int kNumeroDeFases = 14;
-
-// A square that drifts across the screen and logs each second: proof that the loop runs.
-class demoQuadrado : public astro::Behaviour {
- public:
-  void start() override {
-    invokeRepeating("Tick", 1.0f, 1.0f, [this] { astro::log::info("DEMO TICK " + std::to_string(++ticks_)); });
-  }
-  void update() override {
-    auto p = transform().position();
-    p.x += 2.0f * deltaTime() * direcao_;
-    if (p.x > 8 || p.x < -8) direcao_ = -direcao_;
-    transform().setPosition(p);
-  }
-
- private:
-  int ticks_ = 0;
-  float direcao_ = 1;
-};
 
 astro::Engine::SceneBuilder construtorDeFase(std::filesystem::path mapa) {
   return [mapa](astro::Scene& scene) {
@@ -70,11 +52,5 @@ void registraCenas(astro::Engine& engine) {
     std::error_code ec;
     if (std::filesystem::exists(mapa, ec)) engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
   }
-  engine.registerScene("Demo", [](astro::Scene& scene) {
-    for (int i = 0; i < 3; ++i) {
-      auto& o = scene.createObject("quadrado" + std::to_string(i));
-      o.transform().setPosition({-6.0f + 4.0f * static_cast<float>(i), -2.0f + 2.0f * static_cast<float>(i), 0});
-      o.addComponent<demoQuadrado>();
-    }
-  });
+  registraTelas(engine);
 }

@@ -245,11 +245,11 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
     SDL_RenderPresent(renderer);
     ++frame;
-    if (!vsync) {
-      // No vsync: sleep out the rest of the display's frame instead of spinning.
-      auto spent = std::chrono::steady_clock::now() - now;
-      if (spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
-    }
+    // No vsync: sleep out the rest of the display's frame instead of spinning. A present that
+    // came back within half a frame did not wait for the display either (SDL's simulated vsync
+    // on a display that reports no refresh rate, such as a virtual one), so it is capped too.
+    auto spent = std::chrono::steady_clock::now() - now;
+    if ((!vsync || spent < framePeriod / 2) && spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
   }
   engine.setRenderTarget(nullptr, {o.width, o.height});
   SDL_DestroyRenderer(renderer);

@@ -55,11 +55,11 @@ TEST(CommandLine, aBrokenInputTimelineStopsTheRunBeforeItStarts) {
 TEST(CommandLine, headlessRunWritesTheStateFileCountingUnscaledTime) {
   astro::test::TempDir dir;
   auto state = dir.path() / "state.json";
-  Outcome r = runGame("--headless --scene Demo --fps 50 --seconds 2 --data-dir " + dir.path().string() + " --state " +
+  Outcome r = runGame("--headless --scene MainMenu --fps 50 --seconds 2 --data-dir " + dir.path().string() + " --state " +
                   state.string());
   ASSERT_EQ(r.code, 0) << r.output;
   auto s = readJson(state);
-  EXPECT_EQ(s["scene"], "Demo");
+  EXPECT_EQ(s["scene"], "MainMenu");
   EXPECT_EQ(s["frame"], 100);
   EXPECT_NEAR(s["time"].get<double>(), 2.0, 1e-4);
   EXPECT_EQ(s["timeScale"], 1.0);
@@ -75,7 +75,7 @@ TEST(CommandLine, unknownSceneIsAnErrorNotAnEmptyRun) {
 TEST(CommandLine, headlessScreenshotWritesAPngOfTheAskedSize) {
   astro::test::TempDir dir;
   auto png = dir.path() / "shot.png";
-  Outcome r = runGame("--headless --scene Demo --frames 3 --size 320x200 --screenshot " + png.string() +
+  Outcome r = runGame("--headless --scene MainMenu --frames 3 --size 320x200 --screenshot " + png.string() +
                   " --at-frame 2 --data-dir " + dir.path().string());
   ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(png, std::ios::binary);

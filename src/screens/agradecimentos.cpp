@@ -1,0 +1,58 @@
+// The thanks screen's behaviour.
+#include "screens/agradecimentos.h"
+
+#include <exception>
+
+#include "i18n/I18n.h"
+#include "level/transitionManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/services/GamesService.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Text.h"
+#include "screens/ConfiguracaoLinks.h"
+#include "screens/detail/idsDoServico.h"
+#include "screens/detail/progressoDasTelas.h"
+#include "screens/detail/transicaoDasTelas.h"
+
+agradecimentos::agradecimentos() : i18n(&Kovani::I18n::instance()) {}
+
+void agradecimentos::start() {
+  telas::recolheTransicao(transition);
+  auto fases = telas::leProgresso();
+  percentualEstrelas = telas::percentualEstrelas(fases->somaEstrelasPegas(), fases->somaEstrelas());
+  if (tTotalEstrelas) tTotalEstrelas->setText(i18n->translate("AGRADECIMENTOS_ESTRELAS{0}", {percentualEstrelas}));
+  if (tAgradecimentos) tAgradecimentos->setText(i18n->translate("AGRADECIMENTOS_TEXTO", {}));
+  startSequence(desbloqueiaConquista(telas::ids::achievementFinish()));
+  if (percentualEstrelas == 100) startSequence(desbloqueiaConquista(telas::ids::achievementAllStars()));
+  if (astrounauta) astrounauta->setBool("dance", true);
+}
+
+void agradecimentos::update() {
+  if (engine().input().getKeyDown("Escape")) voltar();
+}
+
+void agradecimentos::voltar() { startSequence(carregaCena("MainMenu")); }
+
+astro::Sequence agradecimentos::carregaCena(std::string cena) {
+  telas::preparaTransicao(transition);
+  co_await trocaDeCena(*this, transition, std::move(cena));
+}
+
+void agradecimentos::avaliar() { abreEndereco(ConfiguracaoLinks::urlAvaliar); }
+void agradecimentos::instagram() { abreEndereco(ConfiguracaoLinks::urlInstagram); }
+void agradecimentos::maisJogos() { abreEndereco(ConfiguracaoLinks::urlMaisJogos); }
+void agradecimentos::conquistas() { astro::GamesService::active().showAchievements(); }
+void agradecimentos::ranking() { astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars()); }
+
+astro::Sequence agradecimentos::desbloqueiaConquista(std::string conqista) {
+  if (astro::Settings::instance().getInt("play_games") != 1) co_return;
+  try {
+    astro::log::info("GOOGLEPLAY ReportProgress");
+    astro::GamesService::active().reportProgress(conqista, 100.0, [](bool) {});
+  } catch (const std::exception& e) {
+    astro::log::error(std::string("GOOGLEPLAY ReportProgress ") + e.what());
+  }
+  co_await astro::nextFrame();
+}

@@ -1,0 +1,34 @@
+// The button click sound.
+#include "screens/btnPadrao.h"
+
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Button.h"
+
+void btnPadrao::start() {
+  som = &gameObject().addComponent<astro::AudioSource>();
+  som->clip = somBotao;
+  som->playOnStart = false;
+  if (auto* botao = gameObject().getComponent<astro::Button>()) botao->addHandler([this] { clickPadrao(); });
+}
+
+void btnPadrao::clickPadrao() {
+  const int ligado = astro::Settings::instance().getInt("som");
+  if (ligado != 1) {
+    astro::log::error("SOM MUTE " + std::to_string(ligado));
+    return;
+  }
+  if (som && somBotao) {
+    som->playOneShot(somBotao);
+  } else {
+    astro::log::error("SOM NULL");
+  }
+}
+
+btnPadrao& adicionaBtnPadrao(astro::Button& botao) {
+  auto& clique = botao.gameObject().addComponent<btnPadrao>();
+  clique.somBotao = astro::AudioClip::load("sounds/clique.wav");
+  return clique;
+}

@@ -1,0 +1,108 @@
+// The scene "Fases": the sky, a canvas in screen pixels whose page holder is exactly one screen
+// wide (the pages are swiped by the screen's width), the icon templates sized to the window, the
+// title and back button, and the notice for an unreadable progress file.
+#include <algorithm>
+#include <cmath>
+
+#include "i18n/I18n.h"
+#include "level/musicManager.h"
+#include "level/transitionManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/LevelSelector.h"
+#include "screens/btnPadrao.h"
+#include "screens/detail/elementosDeTela.h"
+#include "screens/telas.h"
+
+namespace {
+
+using astro::ui::Layout;
+
+constexpr float kAlturaDoIcone = 0.26f;           // of the window's height
+constexpr float kProporcaoDoIcone = 232.0f / 240.0f;  // the art's width over its height
+constexpr float kMenorIcone = 48.0f;              // pixels
+constexpr float kMaiorIcone = 280.0f;
+
+astro::Prefab iconeDesbloqueado(glm::vec2 tamanho) {
+  return {"btnDesbloqueado", [tamanho](astro::GameObject& o) {
+            astro::ui::applyLayout(o.addComponent<astro::RectTransform>(), Layout::centered({0.0f, 0.0f}, tamanho));
+            auto& figura = o.addComponent<astro::Image>();
+            figura.setAtlasFrame(telas::kAtlasInterface, "ui/nivel_desbloqueado");
+            auto& botao = o.addComponent<astro::Button>();
+            botao.setTargetGraphic(&figura);
+            auto& numero = telas::criaTitulo(o, "numero", Layout{{0.0f, 0.26f}, {1.0f, 0.96f}, {0.5f, 0.5f}, {}, {}}, "",
+                                             static_cast<int>(tamanho.y * 0.36f));
+            numero.bestFit = true;
+            auto& percentual = astro::ui::createText(o, "percentual",
+                                                     Layout{{0.26f, 0.09f}, {0.86f, 0.27f}, {0.5f, 0.5f}, {}, {}}, "",
+                                                     static_cast<int>(tamanho.y * 0.11f), astro::FontFace::SansBold);
+            percentual.bestFit = true;
+            adicionaBtnPadrao(botao);
+          }};
+}
+
+astro::Prefab iconeBloqueado(glm::vec2 tamanho) {
+  return {"btnBloqueado", [tamanho](astro::GameObject& o) {
+            astro::ui::applyLayout(o.addComponent<astro::RectTransform>(), Layout::centered({0.0f, 0.0f}, tamanho));
+            o.addComponent<astro::Image>().setAtlasFrame(telas::kAtlasInterface, "ui/nivel_bloqueado");
+          }};
+}
+
+void criaAviso(astro::GameObject& canvas, LevelSelector& seletor) {
+  auto& tela = astro::ui::createPanel(canvas, "panelProgressoIlegivel", Layout::stretch());
+  tela.color = glm::vec4(0.0f, 0.0f, 0.05f, 0.7f);
+  auto& quadro = telas::criaPainel(tela.gameObject(), "quadroAviso", Layout::centered({0.0f, 0.0f}, {1200.0f, 620.0f}));
+  auto& texto = astro::ui::createText(quadro.gameObject(), "tProgressoIlegivel",
+                                      Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {-140.0f, -280.0f}},
+                                      "", 34, astro::FontFace::Sans);
+  texto.bestFit = true;
+  telas::criaBotaoLargo(quadro.gameObject(), "fechaAvisoProgresso", Layout::at({0.5f, 0.0f}, {0.0f, 60.0f}, {400.0f, 128.0f}),
+                        "tFechaAviso", "OK")
+      .addHandler([&seletor] { seletor.fechaAvisoProgresso(); });
+  seletor.panelProgressoIlegivel = &tela.gameObject();
+  seletor.tProgressoIlegivel = &texto;
+  tela.gameObject().setActive(false);
+}
+
+}  // namespace
+
+void montaFases(astro::Scene& scene) {
+  garanteMusicManager(scene);
+  auto& seletor = scene.createObject("LevelSelector").addComponent<LevelSelector>();
+
+  telas::criaCeu(telas::criaCanvas(scene, "fundoCanvas", -10));
+
+  // One canvas unit is one pixel of the window, whatever its size.
+  astro::GameObject& paginas = astro::ui::createCanvas(scene, "thisCanvas");
+  auto* canvas = paginas.getComponent<astro::Canvas>();
+  canvas->scaleMode = astro::Canvas::ScaleMode::ConstantPixelSize;
+  canvas->constantScale = 1.0f;
+  canvas->refresh();
+  astro::GameObject& holder =
+      astro::ui::createRect(paginas, "levelHolder", {{0.0f, 0.1f}, {1.0f, 0.76f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+  holder.addComponent<astro::Image>().color = glm::vec4(0.0f);  // takes the drags between icons
+
+  const float alturaDaTela = static_cast<float>(scene.engine().viewSize().y);
+  const float alto = std::round(std::clamp(alturaDaTela * kAlturaDoIcone, kMenorIcone, kMaiorIcone));
+  const glm::vec2 icone{std::round(alto * kProporcaoDoIcone), alto};
+  seletor.levelHolder = &holder;
+  seletor.thisCanvas = &paginas;
+  seletor.btnDesbloqueado = iconeDesbloqueado(icone);
+  seletor.btnBloqueado = iconeBloqueado(icone);
+  seletor.iconSpacing = glm::round(icone * glm::vec2(0.35f, 0.15f));
+
+  astro::GameObject& interface = telas::criaCanvas(scene, "interfaceCanvas", 5);
+  auto& faixa = telas::criaFigura(interface, "faixa", Layout::at({0.5f, 1.0f}, {0.0f, -40.0f}, {720.0f, 170.0f}), "ui/faixa");
+  seletor.titulo = &telas::criaTitulo(faixa.gameObject(), "titulo", Layout::stretch(34.0f), Kovani::chave("SELECIONE A FASE"), 46);
+  telas::criaBotaoRedondo(interface, "voltar", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {130.0f, 136.0f}), "voltar")
+      .addHandler([&seletor] { seletor.voltar(); });
+  criaAviso(interface, seletor);
+  seletor.transition = &criaTransicao(scene);
+}

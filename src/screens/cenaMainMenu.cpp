@@ -1,0 +1,190 @@
+// The scene "MainMenu": the sky, the logo, the play button and the row of round buttons, the
+// star total, and the settings, levels and credits panels, all wired to mainMenuControl.
+#include <array>
+#include <string>
+
+#include "i18n/I18n.h"
+#include "level/musicManager.h"
+#include "level/transitionManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "screens/btnPadrao.h"
+#include "screens/detail/elementosDeTela.h"
+#include "screens/mainMenuControl.h"
+#include "screens/telas.h"
+
+namespace {
+
+using astro::ui::Layout;
+using telas::criaBotaoRedondo;
+using telas::criaFigura;
+using telas::criaTitulo;
+
+constexpr glm::vec2 kBotaoRedondo{140.0f, 147.0f};  // the art's 160 x 168, a little smaller
+constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};
+
+// A full-screen dimmed panel that takes every press behind it, holding a framed panel.
+astro::Panel& criaTelaDePainel(astro::GameObject& pai, std::string nome, std::string nomeDoQuadro, glm::vec2 tamanho,
+                               astro::GameObject*& quadro) {
+  auto& tela = astro::ui::createPanel(pai, std::move(nome), Layout::stretch());
+  tela.color = kEscurecido;
+  quadro = &telas::criaPainel(tela.gameObject(), std::move(nomeDoQuadro), Layout::centered({0.0f, -20.0f}, tamanho))
+                .gameObject();
+  return tela;
+}
+
+// The ribbon across a framed panel's top edge with the panel's title on it.
+astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
+  auto& faixa = criaFigura(quadro, "faixa", Layout::at({0.5f, 1.0f}, {0.0f, 60.0f}, {620.0f, 146.0f}), "ui/faixa");
+  return criaTitulo(faixa.gameObject(), std::move(nomeDoTitulo), Layout::stretch(30.0f), "", 46);
+}
+
+void criaLinhaDeAjuste(astro::GameObject& quadro, float y, std::string_view icone, std::string nomeDoRotulo,
+                       std::string nomeDoInterruptor, astro::Text*& rotulo, astro::Toggle*& interruptor) {
+  criaFigura(quadro, "icone", Layout::centered({-330.0f, y}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
+  rotulo = &criaTitulo(quadro, std::move(nomeDoRotulo), Layout::centered({-60.0f, y}, {420.0f, 90.0f}), "", 44);
+  rotulo->alignment = astro::TextAnchor::MiddleLeft;
+  interruptor = &telas::criaInterruptor(quadro, std::move(nomeDoInterruptor), Layout::centered({300.0f, y}, {194.0f, 101.0f}));
+}
+
+astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, float x, const char* codigo) {
+  astro::GameObject& o = astro::ui::createRect(quadro, std::move(nome), Layout::centered({x, -300.0f}, {132.0f, 132.0f}));
+  auto& bandeira = o.addComponent<astro::Image>();
+  bandeira.setAtlasFrame(telas::kAtlasInterface, std::string("ui/idioma_") + codigo);
+  auto& anel = criaFigura(o, "selecao", Layout::centered({0.0f, 0.0f}, {162.0f, 162.0f}), "ui/idioma_selecao");
+  anel.gameObject().setActive(false);
+  auto& botao = o.addComponent<astro::Button>();
+  botao.setTargetGraphic(&bandeira);
+  adicionaBtnPadrao(botao);
+  return botao;
+}
+
+void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
+  // The animator sits on an object that is always shown; it shows, slides and hides the rest.
+  astro::GameObject& ajustes = astro::ui::createRect(canvas, "configuracoes", Layout::stretch());
+  auto& animador = ajustes.addComponent<astro::Animator>();
+  animador.setController("animations/painelConfig");
+  menu.panelConfAnimator = &animador;
+  astro::GameObject& tela = astro::ui::createRect(ajustes, "telaConfig", Layout::stretch());
+  auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
+  escurece.color = kEscurecido;
+  astro::GameObject& quadro =
+      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, 840.0f})).gameObject();
+  menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
+  criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
+      .addHandler([&menu] { menu.toggleConfig(); });
+  criaLinhaDeAjuste(quadro, 210.0f, "som", "tSom", "toSom", menu.tSom, menu.toSom);
+  criaLinhaDeAjuste(quadro, 85.0f, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
+  criaLinhaDeAjuste(quadro, -40.0f, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
+  menu.tIdioma = &criaTitulo(quadro, "tIdioma", Layout::centered({0.0f, -165.0f}, {700.0f, 80.0f}), "", 40);
+  menu.btnLangPT = &criaBotaoDeIdioma(quadro, "btnLangPT", -210.0f, "pt-BR");
+  menu.btnLangEN = &criaBotaoDeIdioma(quadro, "btnLangEN", 0.0f, "en-US");
+  menu.btnLangES = &criaBotaoDeIdioma(quadro, "btnLangES", 210.0f, "es-ES");
+  menu.btnLangPT->addHandler([&menu] { menu.toggleLanguage("pt-BR"); });
+  menu.btnLangEN->addHandler([&menu] { menu.toggleLanguage("en-US"); });
+  menu.btnLangES->addHandler([&menu] { menu.toggleLanguage("es-ES"); });
+  tela.setActive(false);
+}
+
+void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
+  astro::GameObject* quadro = nullptr;
+  auto& tela = criaTelaDePainel(canvas, "panelNiveis", "quadroNiveis", {1180.0f, 660.0f}, quadro);
+  menu.panelNiveis = &tela.gameObject();
+  menu.outrosTextos.emplace_back(&criaFaixa(*quadro, "tNiveis"), Kovani::chave("FASES"));
+  criaBotaoRedondo(*quadro, "toggleNiveis", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
+      .addHandler([&menu] { menu.toggleNiveis(); });
+  astro::GameObject& grade = astro::ui::createRect(*quadro, "grade", Layout::stretch(80.0f));
+  auto& layout = grade.addComponent<astro::GridLayoutGroup>();
+  layout.cellSize = {116.0f, 120.0f};
+  layout.spacing = {26.0f, 40.0f};
+  layout.childAlignment = astro::TextAnchor::MiddleCenter;
+  for (int n = 1; n <= 14; ++n) {
+    auto& nivel = criaFigura(grade, "nivel " + std::to_string(n), Layout::centered({0.0f, 0.0f}, layout.cellSize),
+                             "ui/nivel_bloqueado");
+    auto& numero = criaTitulo(nivel.gameObject(), "numero", Layout{{0.0f, 0.3f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},
+                              std::to_string(n), 44);
+    numero.gameObject().setActive(false);
+    menu.niveis.push_back(&nivel.gameObject());
+  }
+  tela.gameObject().setActive(false);
+}
+
+void criaPainelDeCreditos(astro::GameObject& canvas, mainMenuControl& menu) {
+  astro::GameObject* quadro = nullptr;
+  auto& tela = criaTelaDePainel(canvas, "panelCreditos", "quadroCreditos", {1180.0f, 760.0f}, quadro);
+  menu.panelCreditos = &tela.gameObject();
+  menu.tCreditos = &criaFaixa(*quadro, "tCreditos");
+  criaBotaoRedondo(*quadro, "closeCreditos", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
+      .addHandler([&menu] { menu.closeCreditos(); });
+  auto& texto = astro::ui::createText(*quadro, "tTextoCreditos",
+                                      Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {-160.0f, -220.0f}},
+                                      "", 32, astro::FontFace::Sans);
+  texto.bestFit = true;
+  menu.outrosTextos.emplace_back(&texto, Kovani::chave("CREDITOS_TEXTO"));
+  tela.gameObject().setActive(false);
+}
+
+}  // namespace
+
+void montaMainMenu(astro::Scene& scene) {
+  garanteMusicManager(scene);
+  auto& menu = scene.createObject("mainMenuControl").addComponent<mainMenuControl>();
+
+  astro::GameObject& fundo = telas::criaCanvas(scene, "fundoCanvas", -10);
+  telas::criaCeu(fundo);
+
+  astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
+  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
+
+  auto& placar = criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}),
+                            "ui/hudFundo");
+  criaFigura(placar.gameObject(), "iconeEstrela", Layout::at({0.0f, 0.5f}, {14.0f, 0.0f}, {84.0f, 84.0f}),
+             "ui/estrelaHud/idle/0");
+  menu.tTotalEstrelas = &criaTitulo(placar.gameObject(), "tTotalEstrelas",
+                                    Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {-120.0f, -10.0f}},
+                                    "0", 48);
+
+  auto& jogar = telas::criaBotaoLargo(canvas, "btnJogar", Layout::centered({0.0f, -40.0f}, {500.0f, 160.0f}), "tJogar", "");
+  menu.tJogar = jogar.gameObject().getComponentInChildren<astro::Text>();
+  jogar.addHandler([&menu] { menu.btnJogar(); });
+
+  struct Opcao {
+    const char* nome;
+    const char* icone;
+    void (mainMenuControl::*operacao)();
+  };
+  const std::array<Opcao, 8> opcoes{{{"toggleConfig", "config", &mainMenuControl::toggleConfig},
+                                     {"toggleNiveis", "niveis", &mainMenuControl::toggleNiveis},
+                                     {"conquistas", "conquistas", &mainMenuControl::conquistas},
+                                     {"ranking", "ranking", &mainMenuControl::ranking},
+                                     {"avaliar", "avaliar", &mainMenuControl::avaliar},
+                                     {"instagram", "social", &mainMenuControl::instagram},
+                                     {"maisJogos", "maisJogos", &mainMenuControl::maisJogos},
+                                     {"openCreditos", "creditos", &mainMenuControl::openCreditos}}};
+  const float passo = kBotaoRedondo.x + 28.0f;
+  for (size_t i = 0; i < opcoes.size(); ++i) {
+    float x = (static_cast<float>(i) - static_cast<float>(opcoes.size() - 1) / 2.0f) * passo;
+    auto operacao = opcoes[i].operacao;
+    criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, -290.0f}, kBotaoRedondo), opcoes[i].icone)
+        .addHandler([&menu, operacao] { (menu.*operacao)(); });
+  }
+
+  criaPainelDeNiveis(canvas, menu);
+  criaPainelDeCreditos(canvas, menu);
+  criaPainelDeAjustes(canvas, menu);
+  menu.transition = &criaTransicao(scene);
+  if (scene.engine().time().frameCount == 0 && !scene.engine().headless()) {
+    // The first screen of a run in a window: its first frame is up before the interface atlas
+    // is decoded. (Headless runs draw nothing, and scripts may press its buttons at once.)
+    menu.adiados = {&canvas, menu.transition};
+    for (astro::GameObject* o : menu.adiados) o->setActive(false);
+  }
+}

@@ -1,0 +1,51 @@
+// The pieces the screens are drawn with: pictures of the interface atlas, panels drawn in nine
+// slices so their corners keep their shape at any size, the round and wide buttons (each with its
+// click sound), the on/off switches and the night sky behind the menus.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/UiBuilder.h"
+
+namespace astro {
+class Button;
+class GameObject;
+class Image;
+class Panel;
+class Text;
+class Toggle;
+}  // namespace astro
+
+namespace telas {
+
+/// The atlas of the interface pictures.
+inline constexpr const char* kAtlasInterface = "sprites/interface";
+/// The reference size of the menu canvases: the interface art is drawn for it.
+inline constexpr glm::vec2 kResolucaoDeReferencia{1920.0f, 1080.0f};
+
+/// A canvas scaled from the reference resolution.
+astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem = 0);
+/// An image showing one frame of the interface atlas; it takes no pointer unless asked.
+astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,
+                         std::string_view frame, bool recebePonteiro = false);
+/// A panel (listed in the state file) drawn with the nine-sliced "ui/painel" frame. Its own
+/// graphic is clear and takes the pointer, so nothing behind it is pressed through it.
+astro::Panel& criaPainel(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout);
+/// A round button with its icon ("ui/btn_" + icone), its click sound and no label.
+astro::Button& criaBotaoRedondo(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,
+                                std::string_view icone);
+/// The wide orange button with a label named nomeDoTexto, and its click sound.
+astro::Button& criaBotaoLargo(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,
+                              std::string nomeDoTexto, std::string texto);
+/// An on/off switch drawn with "ui/toggle_off" and, while on, "ui/toggle_on" over it.
+astro::Toggle& criaInterruptor(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout);
+/// A label in the rounded title face.
+astro::Text& criaTitulo(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout, std::string texto,
+                        int tamanho);
+/// The night sky behind the menus, over the frame's dark blue: a scatter of small stars placed
+/// from a fixed seed. It needs no picture, so it can be drawn before any is decoded.
+void criaCeu(astro::GameObject& canvas);
+
+}  // namespace telas

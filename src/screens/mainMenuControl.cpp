@@ -1,0 +1,229 @@
+// The main menu's behaviour.
+#include "screens/mainMenuControl.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "i18n/I18n.h"
+#include "level/musicManager.h"
+#include "level/transitionManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
+#include "platform/services/GamesService.h"
+#include "platform/services/Settings.h"
+#include "platform/services/System.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "screens/ConfiguracaoLinks.h"
+#include "screens/detail/idsDoServico.h"
+#include "screens/detail/progressoDasTelas.h"
+#include "screens/detail/transicaoDasTelas.h"
+
+namespace {
+
+astro::Settings& ajustes() { return astro::Settings::instance(); }
+
+// Portuguese devices get "pt-BR", Spanish ones "es-ES", every other language "en-US".
+std::string idiomaDoAparelho() {
+  std::string codigo = astro::deviceLanguage();
+  std::string lingua = codigo.substr(0, codigo.find_first_of("-_"));
+  std::transform(lingua.begin(), lingua.end(), lingua.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (lingua == "pt") return "pt-BR";
+  if (lingua == "es") return "es-ES";
+  return "en-US";
+}
+
+}  // namespace
+
+mainMenuControl::mainMenuControl() : i18n(&Kovani::I18n::instance()) {}
+
+void mainMenuControl::start() {
+  if (adiados.empty()) {
+    telas::recolheTransicao(transition);
+  } else {
+    startSequence(mostraAdiados());
+  }
+  _firstOpen = ajustes().getInt("_firstOpen");
+  if (_firstOpen != 0) {
+    Kovani::I18n::setLocale(ajustes().getString("lang"));
+  } else {
+    ajustes().setInt("play_games", 0);
+    ajustes().setInt("estrelas", 0);
+    ajustes().setInt("fase", 1);
+    ajustes().setInt("som", 1);
+    ajustes().setInt("musica", 1);
+    ajustes().setInt("vibracao", 1);
+    const std::string idioma = idiomaDoAparelho();
+    Kovani::I18n::setLocale(idioma);
+    ajustes().setString("lang", idioma);
+    // Stored last: a first start cut off before this point is simply done again next time.
+    ajustes().setInt("_firstOpen", 1);
+  }
+
+  if (toMusica) toMusica->addHandler([this](bool) { ToggleValueChanged(toMusica, "musica"); });
+  if (toSom) toSom->addHandler([this](bool) { ToggleValueChanged(toSom, "som"); });
+  if (toVib) toVib->addHandler([this](bool) { ToggleValueChanged(toVib, "vibracao"); });
+
+  traduzInterface();
+  IniciaPlayGames();
+
+  auto fases = telas::leProgresso();
+  if (tTotalEstrelas) tTotalEstrelas->setText(std::to_string(fases->somaEstrelasPegas()));
+  mostraNiveis(*fases);
+
+  if (musicManager* musica = musicManager::mManager()) musica->playMusic(0);
+}
+
+void mainMenuControl::update() {
+  if (engine().input().getKeyDown("Escape")) engine().quit();
+}
+
+void mainMenuControl::btnJogar() { startSequence(carregaCena("Fases")); }
+
+astro::Sequence mainMenuControl::carregaCena(std::string cena) {
+  telas::preparaTransicao(transition);
+  co_await trocaDeCena(*this, transition, std::move(cena));
+}
+
+astro::Sequence mainMenuControl::mostraAdiados() {
+  co_await astro::nextFrame();
+  for (astro::GameObject* o : adiados) {
+    if (o) o->setActive(true);
+  }
+  adiados.clear();
+  telas::recolheTransicao(transition);
+}
+
+void mainMenuControl::toggleNiveis() {
+  if (panelNiveis) panelNiveis->setActive(!panelNiveis->activeSelf());
+}
+
+void mainMenuControl::toggleConfig() {
+  if (!panelConfAnimator) return;
+  const bool up = panelConfAnimator->getBool("up");
+  panelConfAnimator->setBool("down", up);
+  panelConfAnimator->setBool("up", !up);
+  if (!up) {
+    startSequence(preencheConf());
+  } else if (musicManager* musica = musicManager::mManager()) {
+    if (ajustes().getInt("musica") == 1) {
+      musica->playMusic(0);
+    } else if (musica->audioSources) {
+      musica->audioSources->stop();
+    }
+  }
+}
+
+astro::Sequence mainMenuControl::preencheConf() {
+  if (toSom) toSom->setIsOn(ajustes().getInt("som") == 1);
+  if (toMusica) toMusica->setIsOn(ajustes().getInt("musica") == 1);
+  if (toVib) toVib->setIsOn(ajustes().getInt("vibracao") == 1);
+  const std::string lang = ajustes().getString("lang");
+  if (lang == "en-US") {
+    if (btnLangEN) btnLangEN->select();
+  } else if (lang == "pt-BR") {
+    if (btnLangPT) btnLangPT->select();
+  } else if (lang == "es-ES") {
+    if (btnLangES) btnLangES->select();
+  }
+  marcaIdioma();
+  co_await astro::nextFrame();
+}
+
+void mainMenuControl::toggleLanguage(const std::string& LANG) {
+  Kovani::I18n::setLocale(LANG);
+  ajustes().setString("lang", LANG);
+  traduzInterface();
+  marcaIdioma();
+}
+
+void mainMenuControl::traduzInterface() {
+  const std::pair<astro::Text*, const char*> rotulos[] = {
+      {tJogar, Kovani::chave("JOGAR")},    {tConfiguracoes, Kovani::chave("CONFIGURAÇÕES")},
+      {tIdioma, Kovani::chave("IDIOMA")},  {tMusica, Kovani::chave("MÚSICA")},
+      {tSom, Kovani::chave("SOM")},        {tVibracao, Kovani::chave("VIBRAÇÃO")},
+      {tCreditos, Kovani::chave("CREDITOS")}};
+  for (const auto& [rotulo, chave] : rotulos) {
+    if (rotulo) rotulo->setText(i18n->translate(chave, {}));
+  }
+  for (const auto& [rotulo, chave] : outrosTextos) {
+    if (rotulo) rotulo->setText(i18n->translate(chave, {}));
+  }
+}
+
+void mainMenuControl::ToggleValueChanged(astro::Toggle* change, const std::string& config) {
+  if (change) ajustes().setInt(config, change->isOn() ? 1 : 0);
+}
+
+void mainMenuControl::openCreditos() {
+  if (panelCreditos) panelCreditos->setActive(true);
+}
+
+void mainMenuControl::closeCreditos() {
+  if (panelCreditos) panelCreditos->setActive(false);
+}
+
+void mainMenuControl::avaliar() { abreEndereco(ConfiguracaoLinks::urlAvaliar); }
+void mainMenuControl::instagram() { abreEndereco(ConfiguracaoLinks::urlInstagram); }
+void mainMenuControl::maisJogos() { abreEndereco(ConfiguracaoLinks::urlMaisJogos); }
+
+void mainMenuControl::conquistas() { astro::GamesService::active().showAchievements(); }
+void mainMenuControl::ranking() { astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars()); }
+
+void mainMenuControl::IniciaPlayGames() {
+  astro::log::info("GOOGLEPLAY IniciaPlayGames");
+  try {
+    astro::GamesServiceConfig config;
+    config.requestServerAuthCode = true;
+    config.forceRefresh = false;
+    astro::GamesService& cliente = astro::GamesService::active();
+    cliente.configure(config);
+    cliente.setDebugLog(false);
+    cliente.activate();
+    LoginPlayGames();
+  } catch (const std::exception& e) {
+    astro::log::error(std::string("GOOGLEPLAY GAMES NAO ENTROU") + e.what());
+  }
+}
+
+void mainMenuControl::LoginPlayGames() {
+  astro::log::info("GOOGLEPLAY LoginPlayGames");
+  // The answer may come after the menu is gone: it only logs and writes one stored setting.
+  astro::GamesService::active().signIn(true, [](const std::string& resultado) {
+    std::string nome = resultado;
+    std::transform(nome.begin(), nome.end(), nome.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    astro::log::info("GOOGLEPLAY LoginPlayGames result:" + nome);
+    if (nome != "FAILED" && nome != "CANCELED") astro::Settings::instance().setInt("play_games", 1);
+  });
+}
+
+void mainMenuControl::mostraNiveis(const ListaProgresso& fases) {
+  for (size_t i = 0; i < niveis.size(); ++i) {
+    astro::GameObject* nivel = niveis[i];
+    if (!nivel) continue;
+    auto registro = fases.procura(static_cast<std::int32_t>(i + 1));
+    const bool aberto = registro && registro->desbloqueada == 1;
+    if (auto* figura = nivel->getComponent<astro::Image>()) {
+      figura->setAtlasFrame("sprites/interface", aberto ? "ui/nivel_desbloqueado" : "ui/nivel_bloqueado");
+    }
+    if (auto* numero = nivel->getComponentInChildren<astro::Text>(true)) {
+      numero->gameObject().setActive(aberto);
+      numero->setText(std::to_string(i + 1));
+    }
+  }
+}
+
+void mainMenuControl::marcaIdioma() {
+  const std::string lang = ajustes().getString("lang");
+  for (auto [botao, codigo] : {std::pair{btnLangPT, "pt-BR"}, std::pair{btnLangEN, "en-US"}, std::pair{btnLangES, "es-ES"}}) {
+    if (!botao) continue;
+    if (astro::Transform* anel = botao->transform().find("selecao")) anel->gameObject().setActive(lang == codigo);
+  }
+}

@@ -1,0 +1,76 @@
+// The button click: played on every press while "som" is 1 (clicks overlap), read again at each
+// press, and logged when off or when there is nothing to play.
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiBuilder.h"
+#include "screens/btnPadrao.h"
+#include "telasDeTeste.h"
+
+namespace {
+
+using telas::teste::TelaTest;
+
+class btnPadraoTest : public TelaTest {
+ protected:
+  void montaBotao(bool comSom) {
+    game.loadScene("botoes", [this, comSom](astro::Scene& scene) {
+      astro::GameObject& canvas = astro::ui::createCanvas(scene, "canvas");
+      botao = &astro::ui::createButton(canvas, "botao", astro::ui::Layout::centered({0, 0}, {200, 80}), "OK");
+      botao->addHandler([this] { ordem.push_back("cena"); });
+      clique = &adicionaBtnPadrao(*botao);
+      if (!comSom) clique->somBotao = nullptr;
+    });
+    game.stepFrames(1);
+  }
+  int vozes() { return botao->gameObject().getComponent<astro::AudioSource>()->voiceCount(); }
+
+  astro::Button* botao = nullptr;
+  btnPadrao* clique = nullptr;
+  std::vector<std::string> ordem;
+};
+
+TEST_F(btnPadraoTest, eachPressClicksOnceAfterTheButtonsOwnHandlersAndQuickClicksOverlap) {
+  ajustes().setInt("som", 1);
+  montaBotao(true);
+  ASSERT_TRUE(botao->press());
+  EXPECT_EQ(vozes(), 1);
+  EXPECT_EQ(ordem, std::vector<std::string>{"cena"});
+  ASSERT_TRUE(botao->press());
+  EXPECT_EQ(vozes(), 2);
+  EXPECT_TRUE(game.log().texts(astro::LogLevel::Error).empty());
+}
+
+TEST_F(btnPadraoTest, withSoundOffAPressIsSilentAndLoggedAndTurningItBackOnNeedsNoReload) {
+  for (auto [valor, linha] : {std::pair{0, "SOM MUTE 0"}, std::pair{2, "SOM MUTE 2"}}) {
+    ajustes().setInt("som", valor);
+    montaBotao(true);
+    game.log().clear();
+    botao->press();
+    EXPECT_EQ(vozes(), 0);
+    EXPECT_EQ(game.log().texts(astro::LogLevel::Error), std::vector<std::string>{linha});
+  }
+  ajustes().setInt("som", 1);
+  botao->press();
+  EXPECT_EQ(vozes(), 1);
+}
+
+TEST_F(btnPadraoTest, aButtonWithoutItsSoundLogsSomNullAtEachPress) {
+  ajustes().setInt("som", 1);
+  montaBotao(false);
+  botao->press();
+  botao->press();
+  EXPECT_EQ(game.log().count("SOM NULL"), 2);
+}
+
+TEST_F(btnPadraoTest, aClickInTheMainMenuWithSoundTurnedOffInItsSettingsLogsSomMute0) {
+  abre("MainMenu");
+  clica("toggleConfig");
+  game.stepSeconds(0.5);
+  clica("toSom");
+  clica("toggleConfig");
+  game.log().clear();
+  ASSERT_TRUE(clica("toggleNiveis"));
+  EXPECT_EQ(game.log().count("SOM MUTE 0"), 1);
+}
+
+}  // namespace
