@@ -4,6 +4,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "screens/btnPadrao.h"
 
 astro::Button& botaoComIcone(astro::GameObject& pai, const std::string& operacao, const astro::ui::Layout& onde,
                              const char* quadro) {
@@ -13,5 +14,6 @@ astro::Button& botaoComIcone(astro::GameObject& pai, const std::string& operacao
   fundo.preserveAspect = true;
   astro::Button& b = o.addComponent<astro::Button>();
   b.setTargetGraphic(&fundo);
+  adicionaBtnPadrao(b);
   return b;
 }

@@ -2,6 +2,8 @@
 // buttons are named after the operation they call, so scripted clicks and the state file use them.
 #include "level/hudDaFase.h"
 
+#include "screens/btnPadrao.h"
+
 #include <string>
 
 #include "level/botaoComIcone.h"
@@ -46,6 +48,7 @@ astro::Button& botaoLargo(astro::GameObject& pai, const std::string& operacao, c
   auto* fundo = b.gameObject().getComponent<astro::Image>();
   fundo->color = glm::vec4(1.0f);
   fundo->setAtlasFrame("sprites/interface", "ui/botao");
+  adicionaBtnPadrao(b);
   return b;
 }
 

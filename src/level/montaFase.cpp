@@ -20,6 +20,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/fundoDaFase.h"
+#include "screens/tutorialPrimeiraFase.h"
 #include "player/templatesPlayer.h"
 
 namespace {
@@ -107,6 +108,7 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   manager.nivel = info.nivel;
   astro::VirtualControls::create(scene);
   manager.transition = criaTransicao(scene).handle();
+  if (info.nivel == 1) adicionaTutorial(scene);
   return true;
 }
 

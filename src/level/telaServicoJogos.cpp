@@ -107,7 +107,8 @@ void telaServicoJogos::fecharServicoJogos() {
 
 astro::GameObject* telaServicoJogosAberta(astro::Scene& scene) {
   for (const auto& o : scene.objects()) {
-    if (!o->destroyed() && o->getComponent<telaServicoJogos>()) return o.get();
+    // One closed in this frame still counts, so the Escape that closed it does nothing more.
+    if (o->getComponent<telaServicoJogos>()) return o.get();
   }
   return nullptr;
 }

@@ -25,5 +25,5 @@ void registraTelasServicoJogos();
 /// The achievements screen ("achievements") or a leaderboard ("leaderboard"), replacing one
 /// already open. Returns its canvas, named "telaServicoJogos".
 astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& tela, const std::string& leaderboardId);
-/// The open screen of this scene, or null.
+/// The open screen of this scene (one closed during this frame included), or null.
 astro::GameObject* telaServicoJogosAberta(astro::Scene& scene);

@@ -1,9 +1,11 @@
 // The thanks screen's behaviour.
 #include "screens/agradecimentos.h"
 
+
 #include <exception>
 
 #include "i18n/I18n.h"
+#include "level/telaServicoJogos.h"
 #include "level/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -30,7 +32,7 @@ void agradecimentos::start() {
 }
 
 void agradecimentos::update() {
-  if (engine().input().getKeyDown("Escape")) voltar();
+  if (engine().input().getKeyDown("Escape") && !telaServicoJogosAberta(scene())) voltar();
 }
 
 void agradecimentos::voltar() { startSequence(carregaCena("MainMenu")); }

@@ -1,12 +1,14 @@
 // The main menu's behaviour.
 #include "screens/mainMenuControl.h"
 
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
 
 #include "i18n/I18n.h"
 #include "level/musicManager.h"
+#include "level/telaServicoJogos.h"
 #include "level/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
@@ -81,7 +83,8 @@ void mainMenuControl::start() {
 }
 
 void mainMenuControl::update() {
-  if (engine().input().getKeyDown("Escape")) engine().quit();
+  // Escape closes the games-service screen when one is open, and only otherwise quits.
+  if (engine().input().getKeyDown("Escape") && !telaServicoJogosAberta(scene())) engine().quit();
 }
 
 void mainMenuControl::btnJogar() { startSequence(carregaCena("Fases")); }

@@ -10,6 +10,7 @@
 #include "platform/ui/Toggle.h"
 #include "screens/ConfiguracaoLinks.h"
 #include "screens/mainMenuControl.h"
+#include "level/telaServicoJogos.h"
 #include "telasDeTeste.h"
 
 namespace {
@@ -219,3 +220,15 @@ TEST_F(mainMenuTest, escapeQuitsTheApplication) {
 }
 
 }  // namespace
+
+TEST_F(mainMenuTest, escapeClosesAnOpenGamesServiceScreenBeforeItQuits) {
+  abre("MainMenu");
+  abreTelaServicoJogos(game.scene(), "achievements", "");
+  game.key("Escape");
+  game.stepFrames(2);
+  EXPECT_FALSE(game.engine().quitRequested());
+  EXPECT_EQ(telaServicoJogosAberta(game.scene()), nullptr);
+  game.key("Escape");
+  game.stepFrames(1);
+  EXPECT_TRUE(game.engine().quitRequested());
+}
