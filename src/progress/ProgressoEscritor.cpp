@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "progress/detail/TiposDoFormato.h"
+
 namespace {
 
 constexpr std::string_view kBiblioteca = "Assembly-CSharp, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
@@ -10,22 +12,7 @@ constexpr std::string_view kTipoLista =
     "System.Collections.Generic.List`1[[ProgressoFase, Assembly-CSharp, Version=1.0.0.0, "
     "Culture=neutral, PublicKeyToken=null]]";
 
-// Record types, binary member types and primitive types of the format.
-enum : std::uint8_t {
-  kRegCabecalho = 0,
-  kRegClasseComId = 1,
-  kRegClasseDeSistemaComTipos = 4,
-  kRegClasseComTipos = 5,
-  kRegArrayBinario = 7,
-  kRegReferencia = 9,
-  kRegNulo = 10,
-  kRegFim = 11,
-  kRegBiblioteca = 12,
-  kRegNulos256 = 13,
-  kRegNulos = 14,
-};
-enum : std::uint8_t { kPrimitivo = 0, kClasse = 4 };
-enum : std::uint8_t { kInt32 = 8 };
+using namespace formato;
 
 constexpr std::int32_t kIdBiblioteca = 2;
 constexpr std::int32_t kIdLista = 1;
@@ -88,9 +75,9 @@ std::vector<std::uint8_t> codificaProgresso(const ListaProgresso& lista) {
   s.texto("_items");
   s.texto("_size");
   s.texto("_version");
-  s.u8(kClasse);
-  s.u8(kPrimitivo);
-  s.u8(kPrimitivo);
+  s.u8(kTipoClasse);
+  s.u8(kTipoPrimitivo);
+  s.u8(kTipoPrimitivo);
   s.texto("ProgressoFase[]");
   s.i32(kIdBiblioteca);
   s.u8(kInt32);
@@ -105,7 +92,7 @@ std::vector<std::uint8_t> codificaProgresso(const ListaProgresso& lista) {
   s.u8(0);  // single-dimensional
   s.i32(1);
   s.i32(slots);
-  s.u8(kClasse);
+  s.u8(kTipoClasse);
   s.texto("ProgressoFase");
   s.i32(kIdBiblioteca);
   for (std::int32_t k = 0; k < n; ++k) {
@@ -134,7 +121,7 @@ std::vector<std::uint8_t> codificaProgresso(const ListaProgresso& lista) {
       s.texto("estrelas");
       s.texto("estrelasPegas");
       s.texto("desbloqueada");
-      for (int m = 0; m < 4; ++m) s.u8(kPrimitivo);
+      for (int m = 0; m < 4; ++m) s.u8(kTipoPrimitivo);
       for (int m = 0; m < 4; ++m) s.u8(kInt32);
       s.i32(kIdBiblioteca);
     } else {

@@ -32,15 +32,6 @@ const char* typeName(ParameterType t) {
   return "?";
 }
 
-template <class T>
-std::vector<T*> targetsOn(GameObject& o) {
-  std::vector<T*> out;
-  for (const auto& c : o.components()) {
-    if (c->destroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -237,7 +228,7 @@ void Animator::dispatch(const std::string& event) {
       heard = true;
     }
   }
-  for (AnimationEventReceiver* r : targetsOn<AnimationEventReceiver>(gameObject())) {
+  for (AnimationEventReceiver* r : gameObject().getComponents<AnimationEventReceiver>()) {
     r->onAnimationEvent(event);
     heard = true;
   }

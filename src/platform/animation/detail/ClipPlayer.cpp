@@ -12,15 +12,6 @@ namespace astro::detail {
 
 namespace {
 
-template <class T>
-std::vector<T*> targetsOn(GameObject& o) {
-  std::vector<T*> out;
-  for (const auto& c : o.components()) {
-    if (c->destroyed()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  }
-  return out;
-}
 
 float clipTime(const AnimationClip& clip, float seconds) {
   if (clip.length <= 0.0f) return 0.0f;
@@ -65,12 +56,12 @@ void ClipPlayer::bind(GameObject& root, const AnimatorController& controller) {
           case AnimatedProperty::Scale: b.rest = target->transform().localScale(); break;
           case AnimatedProperty::Active: b.rest.x = target->activeSelf() ? 1.0f : 0.0f; break;
           case AnimatedProperty::Alpha: {
-            auto alphas = targetsOn<AlphaTarget>(*target);
+            auto alphas = target->getComponents<AlphaTarget>();
             b.rest.x = alphas.empty() ? 1.0f : alphas.front()->alpha();
             break;
           }
           case AnimatedProperty::Sprite: {
-            auto sprites = targetsOn<SpriteTarget>(*target);
+            auto sprites = target->getComponents<SpriteTarget>();
             if (!sprites.empty()) b.restSprite = sprites.front()->sprite();
             break;
           }
@@ -92,10 +83,10 @@ void ClipPlayer::writeRest(Binding& b) {
     case AnimatedProperty::Scale: target->transform().setLocalScale(b.rest); break;
     case AnimatedProperty::Active: target->setActive(b.rest.x > 0.5f); break;
     case AnimatedProperty::Alpha:
-      for (AlphaTarget* a : targetsOn<AlphaTarget>(*target)) a->setAlpha(b.rest.x);
+      for (AlphaTarget* a : target->getComponents<AlphaTarget>()) a->setAlpha(b.rest.x);
       break;
     case AnimatedProperty::Sprite:
-      for (SpriteTarget* s : targetsOn<SpriteTarget>(*target)) s->setSprite(b.restSprite);
+      for (SpriteTarget* s : target->getComponents<SpriteTarget>()) s->setSprite(b.restSprite);
       break;
   }
   b.last = b.rest;
@@ -108,7 +99,7 @@ void ClipPlayer::writeTrack(Binding& b, const AnimationTrack& track, float time,
   if (track.property == AnimatedProperty::Sprite) {
     int frame = track.frameAt(time);
     if (frame < 0 || (!force && frame == b.lastFrame)) return;
-    for (SpriteTarget* s : targetsOn<SpriteTarget>(*target)) s->setSprite(track.frames[static_cast<size_t>(frame)]);
+    for (SpriteTarget* s : target->getComponents<SpriteTarget>()) s->setSprite(track.frames[static_cast<size_t>(frame)]);
     b.lastFrame = frame;
     return;
   }
@@ -125,7 +116,7 @@ void ClipPlayer::writeTrack(Binding& b, const AnimationTrack& track, float time,
       break;
     case AnimatedProperty::Active: target->setActive(v.x > 0.5f); break;
     case AnimatedProperty::Alpha:
-      for (AlphaTarget* a : targetsOn<AlphaTarget>(*target)) a->setAlpha(v.x);
+      for (AlphaTarget* a : target->getComponents<AlphaTarget>()) a->setAlpha(v.x);
       break;
     case AnimatedProperty::Sprite: break;
   }

@@ -21,20 +21,20 @@ std::uint64_t littleEndian(const unsigned char* p, int bytes) {
 }
 
 std::optional<double> wavLength(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec formato{};
   Uint8* buffer = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &bytes)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &formato, &buffer, &bytes)) {
     error = SDL_GetError();
     return std::nullopt;
   }
   SDL_FreeWAV(buffer);
-  int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (frameBytes <= 0 || spec.freq <= 0) {
+  int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(formato.format) / 8) * formato.channels;
+  if (frameBytes <= 0 || formato.freq <= 0) {
     error = "no sample format";
     return std::nullopt;
   }
-  return static_cast<double>(bytes / static_cast<Uint32>(frameBytes)) / spec.freq;
+  return static_cast<double>(bytes / static_cast<Uint32>(frameBytes)) / formato.freq;
 }
 
 std::optional<double> oggLength(const std::vector<unsigned char>& data, std::string& error) {
