@@ -14,6 +14,25 @@ namespace {
 
 using namespace formato;
 
+// The record types that open an object (a class, a string or an array) of the graph.
+bool abreObjeto(std::uint8_t tipo) {
+  switch (tipo) {
+    case kRegClasseComId:
+    case kRegClasseDeSistema:
+    case kRegClasse:
+    case kRegClasseDeSistemaComTipos:
+    case kRegClasseComTipos:
+    case kRegTexto:
+    case kRegArrayBinario:
+    case kRegArrayDePrimitivos:
+    case kRegArrayDeObjetos:
+    case kRegArrayDeTextos:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Inline objects inside inline objects: real files nest one or two deep.
 constexpr int kProfundidadeMaxima = 32;
 
@@ -234,23 +253,15 @@ class Analisador {
     for (;;) {
       const std::size_t inicio = pos_;
       const std::uint8_t tipo = u8("a record type (the end record is missing)");
+      if (abreObjeto(tipo)) {
+        objeto(tipo, inicio, 0);
+        continue;
+      }
       switch (tipo) {
         case kRegFim:
           return;
         case kRegBiblioteca:
           biblioteca(inicio);
-          break;
-        case kRegClasseComId:
-        case kRegClasseDeSistema:
-        case kRegClasse:
-        case kRegClasseDeSistemaComTipos:
-        case kRegClasseComTipos:
-        case kRegTexto:
-        case kRegArrayBinario:
-        case kRegArrayDePrimitivos:
-        case kRegArrayDeObjetos:
-        case kRegArrayDeTextos:
-          objeto(tipo, inicio, 0);
           break;
         default:
           falha(inicio, tipo <= kRegArrayDeTextos
@@ -266,6 +277,7 @@ class Analisador {
     for (;;) {
       const std::size_t inicio = pos_;
       const std::uint8_t tipo = u8("a record type");
+      if (abreObjeto(tipo)) return {Valor::Objeto, objeto(tipo, inicio, profundidade + 1)};
       switch (tipo) {
         case kRegBiblioteca:
           biblioteca(inicio);
@@ -287,17 +299,6 @@ class Analisador {
         }
         case kRegPrimitivoTipado:
           return primitivo(tipoPrimitivo("a primitive type"));
-        case kRegClasseComId:
-        case kRegClasseDeSistema:
-        case kRegClasse:
-        case kRegClasseDeSistemaComTipos:
-        case kRegClasseComTipos:
-        case kRegTexto:
-        case kRegArrayBinario:
-        case kRegArrayDePrimitivos:
-        case kRegArrayDeObjetos:
-        case kRegArrayDeTextos:
-          return {Valor::Objeto, objeto(tipo, inicio, profundidade + 1)};
         default:
           falha(inicio, tipo <= kRegArrayDeTextos ? "record type " + std::to_string(tipo) + " where a value belongs"
                                                   : "unknown record type " + std::to_string(tipo));
