@@ -24,12 +24,9 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
-  bool was = activeInHierarchy_;
   activeSelf_ = active;
-  hierarchyActivityChanged(was);
+  refreshActivity();
 }
-
-void GameObject::hierarchyActivityChanged(bool /*wasActiveInHierarchy*/) { refreshActivity(); }
 
 void GameObject::refreshActivity() {
   Transform* parent = transform_.parent();

@@ -111,8 +111,8 @@ class GameObject {
     }
   }
   void attach(std::unique_ptr<Component> component);
-  /// Brings components in line with the active flags after a change that may have altered them.
-  void hierarchyActivityChanged(bool wasActiveInHierarchy);
+  /// Brings this object's and its children's activity, and their components, in line with the
+  /// active flags after a change that may have altered them.
   void refreshActivity();
 
   Scene* scene_;

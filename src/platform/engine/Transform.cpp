@@ -94,7 +94,6 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
-  bool wasActive = owner_->activeInHierarchy();
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
@@ -106,7 +105,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
                    safeDiv(worldScale.z, parentScale.z)});
   }
   ++version_;
-  owner_->hierarchyActivityChanged(wasActive);
+  owner_->refreshActivity();
 }
 
 Transform* Transform::find(const std::string& path) const {
