@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "level/montaFase.h"
+#include "scenes/montaFase.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -1,7 +1,7 @@
 // The astronauta binary: the game with a window, headless runs, and the progress tool.
 #include <string_view>
 
-#include "level/Cenas.h"
+#include "scenes/Cenas.h"
 #include "platform/engine/App.h"
 #include "platform/services/ServiceOptions.h"
 #include "platform/ui/UiState.h"

@@ -11,9 +11,9 @@
 
 #include "i18n/I18n.h"
 #include "level/ConfiguracaoAds.h"
-#include "level/ConfiguracaoPlayGames.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "flow/ConfiguracaoPlayGames.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "i18n/I18n.h"
-#include "level/botaoComIcone.h"
+#include "widgets/botaoComIcone.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Button.h"

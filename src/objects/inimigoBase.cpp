@@ -1,7 +1,7 @@
 // Bullet hits, the hurting hit, death and the removal sequence of the monsters.
 #include "objects/inimigoBase.h"
 
-#include "level/ConfiguracaoPlayGames.h"
+#include "flow/ConfiguracaoPlayGames.h"
 #include "level/cenaManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "i18n/I18n.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"

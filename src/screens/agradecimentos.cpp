@@ -5,8 +5,8 @@
 #include <exception>
 
 #include "i18n/I18n.h"
-#include "level/telaServicoJogos.h"
-#include "level/transitionManager.h"
+#include "flow/telaServicoJogos.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"

@@ -7,9 +7,9 @@
 #include <exception>
 
 #include "i18n/I18n.h"
-#include "level/musicManager.h"
-#include "level/telaServicoJogos.h"
-#include "level/transitionManager.h"
+#include "flow/musicManager.h"
+#include "flow/telaServicoJogos.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
-#include "screens/detail/elementosDeTela.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 constexpr int kOrdemDoTutorial = 40;  // above the level's display, below the transition

@@ -11,9 +11,9 @@
 
 #include "i18n/I18n.h"
 #include "level/cenaManager.h"
-#include "level/hudDaFase.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "scenes/hudDaFase.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/GamesService.h"

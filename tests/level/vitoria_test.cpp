@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "cenaDeFase.h"
-#include "level/ConfiguracaoPlayGames.h"
+#include "flow/ConfiguracaoPlayGames.h"
 #include "platform/audio/AudioSource.h"
 
 using cenaDeFase::FaseTest;

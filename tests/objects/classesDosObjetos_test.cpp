@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "level/montaFase.h"
+#include "scenes/montaFase.h"
 #include "objects/inimigo1.h"
 #include "objects/templatesObjetos.h"
 #include "platform/physics/Colliders.h"

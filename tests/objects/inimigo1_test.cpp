@@ -3,7 +3,7 @@
 #include "objects/inimigo1.h"
 
 #include "cenaObjetos.h"
-#include "level/ConfiguracaoPlayGames.h"
+#include "flow/ConfiguracaoPlayGames.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 #include <tuple>
 
-#include "level/musicManager.h"
+#include "flow/musicManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ConfiguracaoLinks.h"
 #include "screens/mainMenuControl.h"
-#include "level/telaServicoJogos.h"
+#include "flow/telaServicoJogos.h"
 #include "telasDeTeste.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/services/System.h"
 #include "platform/ui/Text.h"
 #include "progress/SaveLoad.h"
-#include "screens/telas.h"
+#include "scenes/telas.h"
 #include "support/GameFixture.h"
 
 namespace telas::teste {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "level/ConfiguracaoPlayGames.h"
+#include "flow/ConfiguracaoPlayGames.h"
 
 namespace telas::ids {
 inline const std::string& achievementFinish() { return ConfiguracaoPlayGames::achievementFinish; }

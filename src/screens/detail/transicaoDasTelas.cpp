@@ -1,7 +1,7 @@
 // Hiding and showing the scene-change overlay.
 #include "screens/detail/transicaoDasTelas.h"
 
-#include "level/transitionManager.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 

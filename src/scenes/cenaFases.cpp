@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "i18n/I18n.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -17,9 +17,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/LevelSelector.h"
-#include "screens/btnPadrao.h"
-#include "screens/detail/elementosDeTela.h"
-#include "screens/telas.h"
+#include "widgets/btnPadrao.h"
+#include "widgets/elementosDeTela.h"
+#include "scenes/telas.h"
 
 namespace {
 

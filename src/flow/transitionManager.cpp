@@ -1,5 +1,5 @@
 // The transition overlay and the shared steps of a scene change.
-#include "level/transitionManager.h"
+#include "flow/transitionManager.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"

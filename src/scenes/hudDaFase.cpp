@@ -1,12 +1,12 @@
 // The level's display and panels. Objects that a manager field holds are named after the field;
 // buttons are named after the operation they call, so scripted clicks and the state file use them.
-#include "level/hudDaFase.h"
+#include "scenes/hudDaFase.h"
 
-#include "screens/btnPadrao.h"
+#include "widgets/btnPadrao.h"
 
 #include <string>
 
-#include "level/botaoComIcone.h"
+#include "widgets/botaoComIcone.h"
 #include "level/cenaManager.h"
 #include "level/telaAnuncio.h"
 #include "objects/starUi.h"

@@ -1,10 +1,10 @@
 // Round icon buttons of the level's panels and overlays.
-#include "level/botaoComIcone.h"
+#include "widgets/botaoComIcone.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "screens/btnPadrao.h"
+#include "widgets/btnPadrao.h"
 
 astro::Button& botaoComIcone(astro::GameObject& pai, const std::string& operacao, const astro::ui::Layout& onde,
                              const char* quadro) {

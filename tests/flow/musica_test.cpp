@@ -1,6 +1,6 @@
 // The music across scene changes: one player for the run, clip 0 on the menus, clip 1 in the
 // levels, stopped by the outcomes and by leaving a level, and only while "musica" is 1.
-#include "cenaDeFase.h"
+#include "level/cenaDeFase.h"
 
 using cenaDeFase::FaseTest;
 

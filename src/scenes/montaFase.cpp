@@ -1,15 +1,15 @@
 // The level scene: map, astronaut, camera, the shared display with its manager, the on-screen
 // controls and the transition overlay.
-#include "level/montaFase.h"
+#include "scenes/montaFase.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 
 #include "level/cenaManager.h"
-#include "level/hudDaFase.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "scenes/hudDaFase.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "objects/classesDosObjetos.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"

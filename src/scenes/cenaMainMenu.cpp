@@ -4,8 +4,8 @@
 #include <string>
 
 #include "i18n/I18n.h"
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,10 +16,10 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "screens/btnPadrao.h"
-#include "screens/detail/elementosDeTela.h"
+#include "widgets/btnPadrao.h"
+#include "widgets/elementosDeTela.h"
 #include "screens/mainMenuControl.h"
-#include "screens/telas.h"
+#include "scenes/telas.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // column of link and games-service buttons and the way home, wired to agradecimentos.
 #include <array>
 
-#include "level/musicManager.h"
-#include "level/transitionManager.h"
+#include "flow/musicManager.h"
+#include "flow/transitionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -11,9 +11,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/agradecimentos.h"
-#include "screens/detail/elementosDeTela.h"
+#include "widgets/elementosDeTela.h"
 #include "screens/imagemAnimada.h"
-#include "screens/telas.h"
+#include "scenes/telas.h"
 
 namespace {
 

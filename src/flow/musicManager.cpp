@@ -1,5 +1,5 @@
 // The run's music player.
-#include "level/musicManager.h"
+#include "flow/musicManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

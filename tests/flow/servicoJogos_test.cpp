@@ -1,8 +1,8 @@
 // The local games service's screens: the twelve achievements with their translated names and
 // the dates of those unlocked, and the leaderboard's scores best first, closed by button or Escape.
-#include "cenaDeFase.h"
-#include "level/ConfiguracaoPlayGames.h"
-#include "level/telaServicoJogos.h"
+#include "level/cenaDeFase.h"
+#include "flow/ConfiguracaoPlayGames.h"
+#include "flow/telaServicoJogos.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Building the screens' pictures, panels, buttons and switches.
-#include "screens/detail/elementosDeTela.h"
+#include "widgets/elementosDeTela.h"
 
 #include <array>
 #include <random>
@@ -13,7 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "screens/btnPadrao.h"
+#include "widgets/btnPadrao.h"
 
 namespace telas {
 

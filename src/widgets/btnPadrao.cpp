@@ -1,5 +1,5 @@
 // The button click sound.
-#include "screens/btnPadrao.h"
+#include "widgets/btnPadrao.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

@@ -1,11 +1,11 @@
 // The achievements and leaderboard screens of the local games service.
-#include "level/telaServicoJogos.h"
+#include "flow/telaServicoJogos.h"
 
 #include <algorithm>
 
 #include "i18n/I18n.h"
-#include "level/ConfiguracaoPlayGames.h"
-#include "level/botaoComIcone.h"
+#include "flow/ConfiguracaoPlayGames.h"
+#include "widgets/botaoComIcone.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

@@ -1,6 +1,6 @@
 // Levels from Tiled maps: what a map becomes, the faults a designer is told about, and maps
 // re-exported by Tiled itself loading to the same scene.
-#include "level/montaFase.h"
+#include "scenes/montaFase.h"
 
 #include <gtest/gtest.h>
 

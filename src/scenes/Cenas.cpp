@@ -1,6 +1,6 @@
 // The game's scenes by name: the screens outside the levels and the levels from their maps. A
 // level map can also be played directly (--level).
-#include "level/Cenas.h"
+#include "scenes/Cenas.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -8,14 +8,14 @@
 #include <filesystem>
 
 #include "level/estadoDaFase.h"
-#include "level/montaFase.h"
-#include "level/telaServicoJogos.h"
+#include "scenes/montaFase.h"
+#include "flow/telaServicoJogos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "player/estadoDoPlayer.h"
-#include "screens/telas.h"
+#include "scenes/telas.h"
 
 namespace {
 

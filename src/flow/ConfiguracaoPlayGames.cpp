@@ -1,5 +1,5 @@
 // The achievements in screen order with the keys of their names and descriptions.
-#include "level/ConfiguracaoPlayGames.h"
+#include "flow/ConfiguracaoPlayGames.h"
 
 #include "i18n/I18n.h"
 

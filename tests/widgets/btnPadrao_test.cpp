@@ -3,8 +3,8 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
-#include "screens/btnPadrao.h"
-#include "telasDeTeste.h"
+#include "widgets/btnPadrao.h"
+#include "screens/telasDeTeste.h"
 
 namespace {
 

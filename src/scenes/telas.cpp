@@ -1,5 +1,5 @@
 // Registering the screens and their state sections.
-#include "screens/telas.h"
+#include "scenes/telas.h"
 
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
