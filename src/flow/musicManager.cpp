@@ -1,6 +1,7 @@
 // The run's music player.
 #include "flow/musicManager.h"
 
+#include "common/chavesDosAjustes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Settings.h"
@@ -36,7 +37,7 @@ void musicManager::onDestroy() {
 }
 
 void musicManager::playMusic(int pos) {
-  if (astro::Settings::instance().getInt("musica") != 1) return;
+  if (astro::Settings::instance().getInt(chaves::kMusica) != 1) return;
   if (!audioSources || pos < 0 || pos >= static_cast<int>(clips.size())) return;
   const auto& escolhido = clips[static_cast<size_t>(pos)];
   if (audioSources->clip != escolhido) {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "common/chavesDosAjustes.h"
+#include "common/tags.h"
 #include "i18n/I18n.h"
 #include "level/ConfiguracaoAds.h"
 #include "flow/ConfiguracaoPlayGames.h"
@@ -25,11 +27,10 @@
 #include "platform/ui/Text.h"
 #include "player/astronautaControle.h"
 #include "progress/SaveLoad.h"
+#include "screens/LevelSelector.h"
 
 namespace {
 
-/// The number of levels; the one after the last leads to the thanks screen.
-constexpr int kNumeroDeFases = 14;
 constexpr float kTempoSemDanoAoReviver = 2.0f;  // seconds
 constexpr const char* kErroInicio = "ERRO AO INICIAR FASE ";
 
@@ -50,7 +51,7 @@ void escreve(const astro::Handle<astro::Text>& label, std::string texto) {
 }
 
 bool jogosConectados() {
-  return astro::Settings::instance().getInt("play_games") == 1;
+  return astro::Settings::instance().getInt(chaves::kPlayGames) == 1;
 }
 
 }  // namespace
@@ -85,13 +86,13 @@ void cenaManager::start() {
   };
   passo([this] {
     astronautaControle = nullptr;
-    astro::GameObject* player = scene().findWithTag("Player");
+    astro::GameObject* player = scene().findWithTag(tags::kPlayer);
     if (player) astronautaControle = player->getComponent<::astronautaControle>();
     if (!astronautaControle) throw std::runtime_error("nenhum astronautaControle num objeto com a tag \"Player\"");
     vidas = astronautaControle->vidas;
   });
   passo([this] {
-    estrelasNaFase = static_cast<int>(scene().findAllWithTag("star").size());
+    estrelasNaFase = static_cast<int>(scene().findAllWithTag(tags::kStar).size());
     escreve(textoEstrelas, fmt::format("0 / {}", estrelasNaFase));
   });
   passo([this] {
@@ -168,7 +169,7 @@ void cenaManager::TogglePause() {
 }
 
 void cenaManager::tocaSomCenaManager(const std::shared_ptr<astro::AudioClip>& clip) {
-  if (astro::Settings::instance().getInt("som") == 1) startSequence(tocaSom(clip));
+  if (astro::Settings::instance().getInt(chaves::kSom) == 1) startSequence(tocaSom(clip));
 }
 
 astro::Sequence cenaManager::tocaSom(std::shared_ptr<astro::AudioClip> clip) {
@@ -196,7 +197,7 @@ void cenaManager::reload() {
 }
 
 void cenaManager::proximoNivel() {
-  if (nivel + 1 > kNumeroDeFases) {
+  if (nivel + 1 > LevelSelector::numberOfLevels) {
     startSequence(carregaCena("Thanks"));
   } else {
     startSequence(carregaCena(fmt::format("Fase_{}", nivel + 1)));
@@ -223,7 +224,7 @@ astro::Sequence cenaManager::win() {
   mostra(panelWin, true);
   escreve(estrelasPegasText, fmt::format("{} / {}", estrelasPegas, estrelasNaFase));
   try {
-    if (nivel + 1 <= kNumeroDeFases) {
+    if (nivel + 1 <= LevelSelector::numberOfLevels) {
       if (!fasesSalvas) throw std::runtime_error("a lista de fases salvas não foi lida no início da fase");
       if (fasesSalvas->procura(nivel + 1)) {
         astro::log::info("PROXIMA FASE JA LIBERADA");

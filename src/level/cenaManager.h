@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "common/tags.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
@@ -27,7 +28,7 @@ class astronautaControle;
 class cenaManager : public astro::Behaviour {
  public:
   /// The tag of the object that carries the manager (spelled so).
-  static constexpr const char* kTag = "cenaMagager";
+  static constexpr const char* kTag = tags::kCenaMagager;
 
   Kovani::I18n* i18n = nullptr;
   astro::Handle<::astronautaControle> astronautaControle;

@@ -1,6 +1,7 @@
 // The helmet's set-up, its sleep and glow, the pickup rule and its flight away.
 #include "objects/capacete.h"
 
+#include "common/tags.h"
 #include "level/cenaManager.h"
 #include "objects/ativadorItem.h"
 #include "platform/animation/Animator.h"
@@ -57,7 +58,7 @@ void capacete::update() {
 }
 
 void capacete::onTriggerEnter(astro::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || pego_) return;
+  if (!other.gameObject().compareTag(tags::kPlayer) || pego_) return;
   // A dead astronaut sliding on with its last input is not brought back by a helmet: a life
   // given then would leave it standing with its damage guard up for good.
   if (!vivo(other)) {

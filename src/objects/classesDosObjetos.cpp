@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "objects/classesDoCenario.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
 
@@ -66,6 +67,9 @@ astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) 
 }  // namespace
 
 void registraClassesDosObjetos() {
+  astro::LevelLoader::registerClass({"astronauta", criaAstronautaDoMapa, {}, 1, 1});
+  astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
+  astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
   astro::LevelLoader::registerClass({"estrela", criaEstrelaDoMapa, kPropriedadesDaZona});
   astro::LevelLoader::registerClass({"capacete", criaCapaceteDoMapa, kPropriedadesDaZona});
   astro::LevelLoader::registerClass({"portal", criaPortalDoMapa, {}});

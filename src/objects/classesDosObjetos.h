@@ -1,6 +1,7 @@
-// The map classes of the level objects: "estrela", "capacete", "portal" and "inimigo1", each
-// with the size of its activation zone as the properties "zonaLargura" and "zonaAltura".
+// Every map class of the game, registered here and nowhere else: "astronauta" (exactly one per
+// map), "bloco" and "enfeite", and the level objects "estrela", "capacete", "portal" and
+// "inimigo1", each with the size of its activation zone as "zonaLargura" and "zonaAltura".
 #pragma once
 
-/// Registers the level objects' classes with the level loader.
+/// Registers every map class with the level loader.
 void registraClassesDosObjetos();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/tags.h"
 #include "objects/ativadorItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr std::uint32_t kSoChao = 1u << astro::layers::kDefault;
 
 bool eChao(const std::string& tag) {
-  return tag == "chao" || tag == "Player" || tag == "salaSecreta";
+  return tag == tags::kChao || tag == tags::kPlayer || tag == tags::kSalaSecreta;
 }
 }  // namespace
 

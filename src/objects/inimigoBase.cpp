@@ -1,6 +1,8 @@
 // Bullet hits, the hurting hit, death and the removal sequence of the monsters.
 #include "objects/inimigoBase.h"
 
+#include "common/chavesDosAjustes.h"
+#include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "level/cenaManager.h"
 #include "platform/animation/Animator.h"
@@ -39,7 +41,7 @@ const std::string& inimigoBase::conquista() const {
 }
 
 void inimigoBase::onCollisionEnter(const astro::Collision2D& collision) {
-  if (!collision.gameObject || collision.objectTag() != "bala") return;
+  if (!collision.gameObject || collision.objectTag() != tags::kBala) return;
   auto* bala = collision.gameObject->getComponent<moveBala>();
   if (!bala) return;
   vida -= bala->dano;
@@ -61,7 +63,7 @@ void inimigoBase::morre() {
   if (inimigoRig) inimigoRig->setGravityScale(0.0f);
   startSequence(DestroiElemento());
   if (animator) animator->setBool("morto", true);
-  if (som && astro::Settings::instance().getInt("som") == 1) som->play();
+  if (som && astro::Settings::instance().getInt(chaves::kSom) == 1) som->play();
 }
 
 astro::Sequence inimigoBase::DestroiElemento() {

@@ -1,6 +1,8 @@
 // The portal's sound source and its entry rule.
 #include "objects/portal.h"
 
+#include "common/chavesDosAjustes.h"
+#include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +18,8 @@ void portal::start() {
 }
 
 void portal::onTriggerEnter(astro::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || join) return;
+  if (!other.gameObject().compareTag(tags::kPlayer) || join) return;
   if (animator) animator->setBool("join", true);
   join = true;
-  if (som && astro::Settings::instance().getInt("som") == 1) som->play();
+  if (som && astro::Settings::instance().getInt(chaves::kSom) == 1) som->play();
 }

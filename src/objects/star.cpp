@@ -1,6 +1,7 @@
 // The star's set-up, its flight after the pickup and the pickup rule.
 #include "objects/star.h"
 
+#include "common/tags.h"
 #include "level/cenaManager.h"
 #include "objects/ativadorItem.h"
 #include "objects/starUi.h"
@@ -17,7 +18,7 @@ void star::describeFields(astro::FieldVisitor& fields) {
 void star::start() {
   animator = gameObject().getComponent<astro::Animator>();
   canvasManager = scene().findWithTag(cenaManager::kTag);
-  starUi = scene().findWithTag("starUi");
+  starUi = scene().findWithTag(tags::kStarUi);
   ativadorItemCheck = ativadorItem::procura(gameObject());
   if (animator) animator->setEnabled(isActive);
 }
@@ -37,7 +38,7 @@ void star::update() {
 }
 
 void star::onTriggerEnter(astro::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || pego_) return;
+  if (!other.gameObject().compareTag(tags::kPlayer) || pego_) return;
   if (animator) animator->setTrigger("catch");
   pego_ = true;
   startSequence(hideStar());

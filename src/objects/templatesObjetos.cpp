@@ -3,6 +3,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "common/tags.h"
 #include "objects/ativadorItem.h"
 #include "objects/capacete.h"
 #include "objects/inimigo1.h"
@@ -50,7 +51,7 @@ astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho) {
 
 astro::Prefab templateEstrela(glm::vec2 zona) {
   return {"estrela", [zona](astro::GameObject& o) {
-            o.tag = "star";
+            o.tag = tags::kStar;
             sprite(o, kObjetos, "estrela/idle/0", kOrdemItem);
             o.addComponent<astro::Animator>().setController("animations/estrela");
             o.addComponent<astro::CircleCollider2D>(kRaioEstrela).setTrigger(true);
@@ -78,7 +79,7 @@ astro::Prefab templateCapacete(glm::vec2 zona) {
 
 astro::Prefab templatePortal() {
   return {"portal", [](astro::GameObject& o) {
-            o.tag = "portal";
+            o.tag = tags::kPortal;
             sprite(o, kObjetos, "portal/waiting/0", kOrdemPortal);
             o.addComponent<astro::Animator>().setController("animations/portal");
             o.addComponent<astro::BoxCollider2D>(kCaixaPortal).setTrigger(true);
@@ -88,7 +89,7 @@ astro::Prefab templatePortal() {
 
 astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
   return {"inimigo1", [zona, isRight](astro::GameObject& o) {
-            o.tag = "inimigo";
+            o.tag = tags::kInimigo;
             sprite(o, kPersonagens, "inimigo1/walk/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/inimigo1");
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);

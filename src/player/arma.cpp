@@ -1,6 +1,7 @@
 // Firing: a bullet at the gun's position, unrotated, and the shot sound.
 #include "player/arma.h"
 
+#include "common/tags.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "player/astronautaControle.h"
@@ -11,7 +12,7 @@ constexpr int kSomTiro = 1;
 }
 
 void arma::start() {
-  if (astro::GameObject* player = scene().findWithTag("Player")) {
+  if (astro::GameObject* player = scene().findWithTag(tags::kPlayer)) {
     astronautaControle_ = player->getComponent<astronautaControle>();
     amPlayer = player->getComponentInChildren<audioManagerPlayer>();
   }

@@ -3,6 +3,8 @@
 
 #include <glm/glm.hpp>
 
+#include "common/chavesDosAjustes.h"
+#include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +20,7 @@ constexpr int kSomDano = 0, kSomPulo = 2, kSomPassos = 3;
 constexpr std::int64_t kVibraDano = 10, kVibraMorte = 40, kVibraPortal = 60;
 
 bool tocaChao(const std::string& tag) {
-  return tag == "chao" || tag == "inimigo" || tag == "plantaComEstrelas" || tag == "plataforma";
+  return tag == tags::kChao || tag == tags::kInimigo || tag == tags::kPlantaComEstrelas || tag == tags::kPlataforma;
 }
 }  // namespace
 
@@ -106,12 +108,12 @@ astro::Sequence astronautaControle::ajustaPulo() {
 void astronautaControle::onCollisionEnter(const astro::Collision2D& collision) {
   const std::string& outroColisor = collision.colliderTag();
   if (tocaChao(outroColisor)) defineEstado(2);
-  if (outroColisor == "plataforma" && collision.gameObject) {
+  if (outroColisor == tags::kPlataforma && collision.gameObject) {
     transform().setParent(&collision.gameObject->transform(), true);
   }
 
   // Damage: only a contact that begins hurts, and never while the guard is up.
-  if (outroColisor != "inimigo" && outroColisor != "balaInimigo") return;
+  if (outroColisor != tags::kInimigo && outroColisor != tags::kBalaInimigo) return;
   if (danoTimeout) return;
   danoTimeout = true;
   --vidas;
@@ -120,22 +122,22 @@ void astronautaControle::onCollisionEnter(const astro::Collision2D& collision) {
     startSequence(Vibrate(kVibraMorte));
     return;
   }
-  startSequence(outroColisor == "balaInimigo" ? efeitoDanoBala() : efeitoDano());
+  startSequence(outroColisor == tags::kBalaInimigo ? efeitoDanoBala() : efeitoDano());
 }
 
 void astronautaControle::onCollisionExit(const astro::Collision2D& collision) {
   const std::string& outroObjeto = collision.objectTag();
   bool subindo = corpo && corpo->velocity().y > 0.1f;
-  if (((outroObjeto == "chao" || outroObjeto == "plataforma") && estadoPulo == 2 && subindo) ||
-      outroObjeto == "pulaPlanta") {
+  if (((outroObjeto == tags::kChao || outroObjeto == tags::kPlataforma) && estadoPulo == 2 && subindo) ||
+      outroObjeto == tags::kPulaPlanta) {
     defineEstado(0);
   }
-  if (collision.colliderTag() == "plataforma") transform().setParent(nullptr, true);
+  if (collision.colliderTag() == tags::kPlataforma) transform().setParent(nullptr, true);
 }
 
 void astronautaControle::onTriggerEnter(astro::Collider2D& other) {
   // A dead astronaut sliding on with its last input never wins the level.
-  if (other.gameObject().tag != "portal" || passou || vidas <= 0) return;
+  if (other.gameObject().tag != tags::kPortal || passou || vidas <= 0) return;
   if (animacao) animacao->setTrigger("join");
   startSequence(win());
   startSequence(Vibrate(kVibraPortal));
@@ -170,7 +172,7 @@ astro::Sequence astronautaControle::tocaSom(int i) {
 }
 
 astro::Sequence astronautaControle::Vibrate(std::int64_t milliseconds) {
-  if (astro::Settings::instance().getInt("vibracao") == 1) {
+  if (astro::Settings::instance().getInt(chaves::kVibracao) == 1) {
     try {
       std::shared_ptr<astro::Vibrator> vibrador = astro::Activity::current().getSystemService("vibrator");
       if (!vibrador) {

@@ -1,6 +1,7 @@
 // Registration of the level's sound player and its index-based playback.
 #include "player/audioManagerPlayer.h"
 
+#include "common/chavesDosAjustes.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Settings.h"
@@ -10,7 +11,7 @@ astro::Handle<audioManagerPlayer>& registro() {
   static astro::Handle<audioManagerPlayer> registered;
   return registered;
 }
-bool somLigado() { return astro::Settings::instance().getInt("som") == 1; }
+bool somLigado() { return astro::Settings::instance().getInt(chaves::kSom) == 1; }
 }  // namespace
 
 audioManagerPlayer* audioManagerPlayer::aMPlayer() { return registro().get(); }

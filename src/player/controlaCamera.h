@@ -1,6 +1,7 @@
 // Zooms the level's camera out while the astronaut moves fast and back in when it slows.
 #pragma once
 
+#include "common/afinacao.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 
@@ -14,7 +15,7 @@ class controlaCamera : public astro::Behaviour {
   static constexpr float kVelocidadeAfasta = 17.0f;    ///< units/s: faster zooms out
   static constexpr float kVelocidadeAproxima = 16.0f;  ///< units/s: slower zooms in
   static constexpr float kTamanhoMaximo = 6.4f;        ///< units, half the visible height
-  static constexpr float kTamanhoMinimo = 5.5f;
+  static constexpr float kTamanhoMinimo = afinacao::kTamanhoDaCamera;  ///< the level's starting size
   static constexpr float kTaxaAfasta = 2.0f;    ///< size units per second
   static constexpr float kTaxaAproxima = 1.0f;  ///< size units per second
 

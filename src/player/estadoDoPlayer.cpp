@@ -1,6 +1,7 @@
 // What the state file tells of the astronaut and the level camera.
 #include "player/estadoDoPlayer.h"
 
+#include "common/tags.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -9,7 +10,7 @@
 
 void registraEstadoDoPlayer() {
   astro::App::addStateSection("player", [](astro::Engine& engine) -> std::optional<nlohmann::json> {
-    astro::GameObject* player = engine.scene().findWithTag("Player");
+    astro::GameObject* player = engine.scene().findWithTag(tags::kPlayer);
     auto* astronauta = player ? player->getComponent<astronautaControle>() : nullptr;
     if (!astronauta) return std::nullopt;
     glm::vec2 p = player->transform().position2D();

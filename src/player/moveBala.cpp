@@ -1,6 +1,7 @@
 // Bullet flight, range and hits.
 #include "player/moveBala.h"
 
+#include "common/tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -11,7 +12,7 @@ void moveBala::describeFields(astro::FieldVisitor& fields) { fields.field("dano"
 
 void moveBala::start() {
   posicaoInicial = transform().position().x;
-  if (astro::GameObject* player = scene().findWithTag("Player")) {
+  if (astro::GameObject* player = scene().findWithTag(tags::kPlayer)) {
     if (auto* astronauta = player->getComponent<astronautaControle>()) isRight = astronauta->isRight;
   }
 }
@@ -27,11 +28,11 @@ void moveBala::update() {
 
 void moveBala::onTriggerEnter(astro::Collider2D& other) {
   const std::string& tag = other.gameObject().tag;
-  if (tag != "Player" && tag != "bala") gameObject().destroy();
+  if (tag != tags::kPlayer && tag != tags::kBala) gameObject().destroy();
   astro::log::info("BALA ACERTOU " + tag);
 }
 
 void moveBala::onCollisionEnter(const astro::Collision2D& collision) {
   const std::string& tag = collision.objectTag();
-  if (tag != "Player" && tag != "bala") gameObject().destroy();
+  if (tag != tags::kPlayer && tag != tags::kBala) gameObject().destroy();
 }

@@ -1,6 +1,7 @@
 // The backdrop's texture offset follows the astronaut's body.
 #include "player/moveFundo.h"
 
+#include "common/tags.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -13,7 +14,7 @@ void moveFundo::describeFields(astro::FieldVisitor& fields) {
 
 void moveFundo::start() {
   renderer = gameObject().getComponent<astro::SpriteRenderer>();
-  player = scene().findWithTag("Player");
+  player = scene().findWithTag(tags::kPlayer);
 }
 
 void moveFundo::update() {

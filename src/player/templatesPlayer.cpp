@@ -1,6 +1,7 @@
 // Building the astronaut, its bullet and the level camera from the game's art and sounds.
 #include "player/templatesPlayer.h"
 
+#include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/engine/Layers.h"
@@ -38,7 +39,7 @@ astro::SpriteRenderer& sprite(astro::GameObject& o, const char* frame, int order
 
 astro::Prefab templateBala() {
   return {"bala", [](astro::GameObject& o) {
-            o.tag = "bala";
+            o.tag = tags::kBala;
             sprite(o, "bala/fly/0", kOrdemAstronauta + 1);
             o.addComponent<astro::Animator>().setController("animations/bala");
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
@@ -53,7 +54,7 @@ astro::Prefab templateBala() {
 
 astro::Prefab templateAstronauta() {
   return {"astronauta", [](astro::GameObject& o) {
-            o.tag = "Player";
+            o.tag = tags::kPlayer;
             astro::Scene& s = o.scene();
             sprite(o, "astronauta/idle/0", kOrdemAstronauta);
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
@@ -96,7 +97,7 @@ astro::GameObject& criaCameraDaFase(astro::Scene& scene, astro::GameObject* alvo
   rig.addComponent<controlaCamera>();
 
   astro::GameObject& area = scene.createObject("MainCamera", &rig);
-  area.tag = "MainCamera";
+  area.tag = tags::kMainCamera;
   area.layer = astro::layers::fromName(kCamadaCamera);
   area.addComponent<astro::BoxCollider2D>(glm::vec2(1.0f)).setTrigger(true);
   area.addComponent<colisorCamera>();

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr const char* kUso =
-    "usage: astronauta progress show FILE\n"
-    "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n";
 
 std::optional<std::int32_t> inteiro(std::string_view texto) {
   std::int32_t v = 0;
@@ -47,6 +44,12 @@ int salva(const std::string& caminho, const ProgressoFase& registro) {
 
 }  // namespace
 
+std::string usoDoProgresso(std::string_view inicio) {
+  return std::string(inicio) +
+         "astronauta progress show FILE\n"
+         "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n";
+}
+
 int progressCommand(int argc, char** argv, std::ostream& out, std::ostream& err) {
   const std::string_view acao = argc >= 2 ? argv[1] : "";
   try {
@@ -58,7 +61,7 @@ int progressCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
         const std::optional<std::int32_t> v = inteiro(argv[3 + i]);
         if (!v) {
           err << "astronauta progress: " << nomes[i] << " must be a 32-bit integer, not \"" << argv[3 + i] << "\"\n"
-              << kUso;
+              << usoDoProgresso("usage: ");
           return 2;
         }
         campos[i] = *v;
@@ -69,6 +72,6 @@ int progressCommand(int argc, char** argv, std::ostream& out, std::ostream& err)
     err << e.what() << '\n';
     return 1;
   }
-  err << kUso;
+  err << usoDoProgresso("usage: ");
   return 2;
 }

@@ -16,10 +16,9 @@
 #include "platform/engine/Log.h"
 #include "player/estadoDoPlayer.h"
 #include "scenes/telas.h"
+#include "screens/LevelSelector.h"
 
 namespace {
-
-constexpr int kNumeroDeFases = 14;
 
 astro::Engine::SceneBuilder construtorDeFase(std::filesystem::path mapa) {
   return [mapa](astro::Scene& scene) {
@@ -47,7 +46,7 @@ void registraCenas(astro::Engine& engine) {
       return ok;
     });
   }
-  for (int n = 1; n <= kNumeroDeFases; ++n) {
+  for (int n = 1; n <= LevelSelector::numberOfLevels; ++n) {
     std::filesystem::path mapa = astro::levelPath(fmt::format("Fase_{}.tmj", n));
     std::error_code ec;
     if (std::filesystem::exists(mapa, ec)) engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));

@@ -16,6 +16,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "screens/LevelSelector.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "screens/mainMenuControl.h"
@@ -106,7 +107,7 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   layout.cellSize = {116.0f, 120.0f};
   layout.spacing = {26.0f, 40.0f};
   layout.childAlignment = astro::TextAnchor::MiddleCenter;
-  for (int n = 1; n <= 14; ++n) {
+  for (int n = 1; n <= LevelSelector::numberOfLevels; ++n) {
     auto& nivel = criaFigura(grade, "nivel " + std::to_string(n), Layout::centered({0.0f, 0.0f}, layout.cellSize),
                              "ui/nivel_bloqueado");
     auto& numero = criaTitulo(nivel.gameObject(), "numero", Layout{{0.0f, 0.3f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},

@@ -2,6 +2,7 @@
 // buttons are named after the operation they call, so scripted clicks and the state file use them.
 #include "scenes/hudDaFase.h"
 
+#include "common/tags.h"
 #include "widgets/btnPadrao.h"
 
 #include <string>
@@ -112,7 +113,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   fundo.preserveAspect = false;
   astro::Image& estrela = imagem(fundo.gameObject(), "starUi",
                                  Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
-  estrela.gameObject().tag = "starUi";
+  estrela.gameObject().tag = tags::kStarUi;
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
   estrela.gameObject().addComponent<starUi>();

@@ -4,92 +4,27 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
-#include "level/cenaManager.h"
-#include "scenes/hudDaFase.h"
+#include "common/tags.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "level/cenaManager.h"
 #include "objects/classesDosObjetos.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/VirtualControls.h"
-#include "platform/physics/Colliders.h"
-#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
-#include "platform/render/SpriteRenderer.h"
 #include "player/fundoDaFase.h"
-#include "screens/tutorialPrimeiraFase.h"
 #include "player/templatesPlayer.h"
-
-namespace {
-
-// A plain solid block with a tag: walls, test dummies ("inimigo", "balaInimigo") and static
-// platforms ("plataforma"), sized by its rectangle in the map.
-astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro) {
-  const auto* tag = astro::tiled::findProperty(o.object.properties, "tag");
-  if (tag && !tag->value.is_string()) {
-    erro = o.where + ": property \"tag\" must be text";
-    return nullptr;
-  }
-  if (o.size.x <= 0.0f || o.size.y <= 0.0f) {
-    erro = o.where + ": a bloco is a rectangle; draw it with the rectangle tool";
-    return nullptr;
-  }
-  astro::GameObject& bloco = o.scene.createObject("bloco");
-  bloco.tag = tag ? tag->value.get<std::string>() : "chao";
-  bloco.transform().setPosition({o.position, 0.0f});
-  bloco.addComponent<astro::BoxCollider2D>(o.size);
-  return &bloco;
-}
-
-// A picture placed in the level and nothing else: scenery, signs, a showcase of the game's art.
-astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro) {
-  auto texto = [&](const char* nome, const char* padrao) -> std::optional<std::string> {
-    const auto* p = astro::tiled::findProperty(o.object.properties, nome);
-    if (!p) return std::string(padrao);
-    if (!p->value.is_string()) {
-      erro = fmt::format("{}: property \"{}\" must be text", o.where, nome);
-      return std::nullopt;
-    }
-    return p->value.get<std::string>();
-  };
-  auto atlas = texto("atlas", "sprites/objetos");
-  auto frame = texto("frame", "");
-  if (!atlas || !frame) return nullptr;
-  const auto* ordem = astro::tiled::findProperty(o.object.properties, "ordem");
-  if (ordem && !ordem->value.is_number_integer()) {
-    erro = o.where + ": property \"ordem\" must be a whole number";
-    return nullptr;
-  }
-  astro::Sprite sprite = astro::Sprite::find(*atlas, *frame);
-  if (!sprite.drawable()) {
-    erro = fmt::format("{}: atlas \"{}\" has no frame \"{}\"", o.where, *atlas, *frame);
-    return nullptr;
-  }
-  astro::GameObject& enfeite = o.scene.createObject("enfeite");
-  enfeite.transform().setPosition({o.position, 0.0f});
-  auto& r = enfeite.addComponent<astro::SpriteRenderer>(sprite);
-  r.sortingOrder = ordem ? ordem->value.get<int>() : 5;
-  return &enfeite;
-}
-
-}  // namespace
+#include "scenes/esquemaDoMapa.h"
+#include "scenes/hudDaFase.h"
+#include "screens/tutorialPrimeiraFase.h"
 
 void registraClassesDaFase() {
   static bool feito = false;
   if (feito) return;
   feito = true;
-  astro::LevelLoader::registerClass({"astronauta",
-                                     [](astro::LevelObject& o, std::string&) -> astro::GameObject* {
-                                       return &o.scene.instantiate(templateAstronauta(), {o.position, 0.0f});
-                                     },
-                                     {},
-                                     1,
-                                     1});
-  astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
-  astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
+  registraEsquemaDoMapa();
   registraClassesDosObjetos();
 }
 
@@ -97,11 +32,12 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   registraClassesDaFase();
   garanteMusicManager(scene);
   configuraCamadas(scene);
-  astro::LevelInfo info;
-  if (!astro::LevelLoader::build(scene, mapa, info, erro)) return false;
-  astro::GameObject* astronauta = scene.findWithTag("Player");
+  astro::LevelInfo mapaLido;
+  if (!astro::LevelLoader::build(scene, mapa, mapaLido, erro)) return false;
+  const InfoDaFase info = infoDaFase(mapaLido);
+  astro::GameObject* astronauta = scene.findWithTag(tags::kPlayer);
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
-  camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, info.size};
+  camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, mapaLido.size};
   criaFundoDaFase(scene, camera, info.mundo);
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
   cenaManager& manager = criaHudDaFase(scene);
@@ -115,7 +51,7 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
 std::string nomeDaCena(const std::filesystem::path& mapa) {
   std::string erro;
   if (auto map = astro::tiled::loadMap(mapa, erro)) {
-    const auto* nivel = astro::tiled::findProperty(map->properties, "nivel");
+    const auto* nivel = astro::tiled::findProperty(map->properties, esquema::kNivel);
     if (nivel && nivel->value.is_number_integer() && nivel->value.get<int>() > 0) {
       return fmt::format("Fase_{}", nivel->value.get<int>());
     }

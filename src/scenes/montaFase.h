@@ -7,7 +7,7 @@
 
 #include "platform/content/LevelLoader.h"
 
-/// Registers the map classes of the game's level objects with the loader (once).
+/// Hands the loader the game's map schema and every map class (once).
 void registraClassesDaFase();
 /// Builds the level; on a fault leaves the scene empty and returns false with the error.
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro);

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "common/chavesDosAjustes.h"
 #include "i18n/I18n.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"
@@ -49,7 +50,7 @@ void agradecimentos::conquistas() { astro::GamesService::active().showAchievemen
 void agradecimentos::ranking() { astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars()); }
 
 astro::Sequence agradecimentos::desbloqueiaConquista(std::string conqista) {
-  if (astro::Settings::instance().getInt("play_games") != 1) co_return;
+  if (astro::Settings::instance().getInt(chaves::kPlayGames) != 1) co_return;
   try {
     astro::log::info("GOOGLEPLAY ReportProgress");
     astro::GamesService::active().reportProgress(conqista, 100.0, [](bool) {});

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <exception>
 
+#include "common/chavesDosAjustes.h"
 #include "i18n/I18n.h"
 #include "flow/musicManager.h"
 #include "flow/telaServicoJogos.h"
@@ -51,26 +52,26 @@ void mainMenuControl::start() {
   } else {
     startSequence(mostraAdiados());
   }
-  _firstOpen = ajustes().getInt("_firstOpen");
+  _firstOpen = ajustes().getInt(chaves::kFirstOpen);
   if (_firstOpen != 0) {
-    Kovani::I18n::setLocale(ajustes().getString("lang"));
+    Kovani::I18n::setLocale(ajustes().getString(chaves::kLang));
   } else {
-    ajustes().setInt("play_games", 0);
-    ajustes().setInt("estrelas", 0);
-    ajustes().setInt("fase", 1);
-    ajustes().setInt("som", 1);
-    ajustes().setInt("musica", 1);
-    ajustes().setInt("vibracao", 1);
+    ajustes().setInt(chaves::kPlayGames, 0);
+    ajustes().setInt(chaves::kEstrelas, 0);
+    ajustes().setInt(chaves::kFase, 1);
+    ajustes().setInt(chaves::kSom, 1);
+    ajustes().setInt(chaves::kMusica, 1);
+    ajustes().setInt(chaves::kVibracao, 1);
     const std::string idioma = idiomaDoAparelho();
     Kovani::I18n::setLocale(idioma);
-    ajustes().setString("lang", idioma);
+    ajustes().setString(chaves::kLang, idioma);
     // Stored last: a first start cut off before this point is simply done again next time.
-    ajustes().setInt("_firstOpen", 1);
+    ajustes().setInt(chaves::kFirstOpen, 1);
   }
 
-  if (toMusica) toMusica->addHandler([this](bool) { ToggleValueChanged(toMusica, "musica"); });
-  if (toSom) toSom->addHandler([this](bool) { ToggleValueChanged(toSom, "som"); });
-  if (toVib) toVib->addHandler([this](bool) { ToggleValueChanged(toVib, "vibracao"); });
+  if (toMusica) toMusica->addHandler([this](bool) { ToggleValueChanged(toMusica, chaves::kMusica); });
+  if (toSom) toSom->addHandler([this](bool) { ToggleValueChanged(toSom, chaves::kSom); });
+  if (toVib) toVib->addHandler([this](bool) { ToggleValueChanged(toVib, chaves::kVibracao); });
 
   traduzInterface();
   IniciaPlayGames();
@@ -115,7 +116,7 @@ void mainMenuControl::toggleConfig() {
   if (!up) {
     startSequence(preencheConf());
   } else if (musicManager* musica = musicManager::mManager()) {
-    if (ajustes().getInt("musica") == 1) {
+    if (ajustes().getInt(chaves::kMusica) == 1) {
       musica->playMusic(0);
     } else if (musica->audioSources) {
       musica->audioSources->stop();
@@ -124,10 +125,10 @@ void mainMenuControl::toggleConfig() {
 }
 
 astro::Sequence mainMenuControl::preencheConf() {
-  if (toSom) toSom->setIsOn(ajustes().getInt("som") == 1);
-  if (toMusica) toMusica->setIsOn(ajustes().getInt("musica") == 1);
-  if (toVib) toVib->setIsOn(ajustes().getInt("vibracao") == 1);
-  const std::string lang = ajustes().getString("lang");
+  if (toSom) toSom->setIsOn(ajustes().getInt(chaves::kSom) == 1);
+  if (toMusica) toMusica->setIsOn(ajustes().getInt(chaves::kMusica) == 1);
+  if (toVib) toVib->setIsOn(ajustes().getInt(chaves::kVibracao) == 1);
+  const std::string lang = ajustes().getString(chaves::kLang);
   if (lang == "en-US") {
     if (btnLangEN) btnLangEN->select();
   } else if (lang == "pt-BR") {
@@ -141,7 +142,7 @@ astro::Sequence mainMenuControl::preencheConf() {
 
 void mainMenuControl::toggleLanguage(const std::string& LANG) {
   Kovani::I18n::setLocale(LANG);
-  ajustes().setString("lang", LANG);
+  ajustes().setString(chaves::kLang, LANG);
   traduzInterface();
   marcaIdioma();
 }
@@ -203,7 +204,7 @@ void mainMenuControl::LoginPlayGames() {
     std::transform(nome.begin(), nome.end(), nome.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     astro::log::info("GOOGLEPLAY LoginPlayGames result:" + nome);
-    if (nome != "FAILED" && nome != "CANCELED") astro::Settings::instance().setInt("play_games", 1);
+    if (nome != "FAILED" && nome != "CANCELED") astro::Settings::instance().setInt(chaves::kPlayGames, 1);
   });
 }
 
@@ -224,7 +225,7 @@ void mainMenuControl::mostraNiveis(const ListaProgresso& fases) {
 }
 
 void mainMenuControl::marcaIdioma() {
-  const std::string lang = ajustes().getString("lang");
+  const std::string lang = ajustes().getString(chaves::kLang);
   for (auto [botao, codigo] : {std::pair{btnLangPT, "pt-BR"}, std::pair{btnLangEN, "en-US"}, std::pair{btnLangES, "es-ES"}}) {
     if (!botao) continue;
     if (astro::Transform* anel = botao->transform().find("selecao")) anel->gameObject().setActive(lang == codigo);

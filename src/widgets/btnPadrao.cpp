@@ -1,6 +1,7 @@
 // The button click sound.
 #include "widgets/btnPadrao.h"
 
+#include "common/chavesDosAjustes.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -15,7 +16,7 @@ void btnPadrao::start() {
 }
 
 void btnPadrao::clickPadrao() {
-  const int ligado = astro::Settings::instance().getInt("som");
+  const int ligado = astro::Settings::instance().getInt(chaves::kSom);
   if (ligado != 1) {
     astro::log::error("SOM MUTE " + std::to_string(ligado));
     return;

@@ -27,8 +27,21 @@ std::map<std::string, LevelLayerClass>& layerClasses() {
   return c;
 }
 
-const std::vector<std::string> kLayerProperties = {"solido", "ordem", "tag", "camada", "class"};
-const std::vector<std::string> kMapProperties = {"nivel", "cameraSize", "mundo"};
+LevelSchema& currentSchema() {
+  static LevelSchema s;
+  return s;
+}
+
+// The layer properties the schema names, in the order the error lists them.
+std::vector<std::string> layerProperties() {
+  const LevelSchema& s = currentSchema();
+  std::vector<std::string> names;
+  for (const std::string* n : {&s.solidProperty, &s.orderProperty, &s.tagProperty, &s.layerProperty}) {
+    if (!n->empty()) names.push_back(*n);
+  }
+  names.push_back("class");
+  return names;
+}
 
 std::string describe(const tiled::Property& p) { return fmt::format("property \"{}\" ({})", p.name, p.type); }
 
@@ -136,6 +149,8 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
 bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer,
                     std::map<int, TileSource>& sources, std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
+  const LevelSchema& schema = currentSchema();
+  const std::vector<std::string> kLayerProperties = layerProperties();
   for (const auto& p : layer.properties) {
     if (std::find(kLayerProperties.begin(), kLayerProperties.end(), p.name) == kLayerProperties.end() &&
         !(layerClasses().count(layer.className) &&
@@ -156,16 +171,16 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     }
     tileset = ts;
   }
-  auto boolProp = [&](const char* n, bool fallback) {
-    const auto* p = tiled::findProperty(layer.properties, n);
+  auto boolProp = [&](const std::string& n, bool fallback) {
+    const auto* p = n.empty() ? nullptr : tiled::findProperty(layer.properties, n);
     return p && p->value.is_boolean() ? p->value.get<bool>() : fallback;
   };
-  auto intProp = [&](const char* n, int fallback) {
-    const auto* p = tiled::findProperty(layer.properties, n);
+  auto intProp = [&](const std::string& n, int fallback) {
+    const auto* p = n.empty() ? nullptr : tiled::findProperty(layer.properties, n);
     return p && p->value.is_number_integer() ? p->value.get<int>() : fallback;
   };
-  auto textProp = [&](const char* n, const std::string& fallback) {
-    const auto* p = tiled::findProperty(layer.properties, n);
+  auto textProp = [&](const std::string& n, const std::string& fallback) {
+    const auto* p = n.empty() ? nullptr : tiled::findProperty(layer.properties, n);
     return p && p->value.is_string() ? p->value.get<std::string>() : fallback;
   };
 
@@ -173,9 +188,10 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
   made.push_back(&o);
   glm::vec2 topLeft = map.toWorld(layer.offsetX, layer.offsetY);
   o.transform().setPosition({topLeft, 0.0f});
-  bool solid = boolProp("solido", layer.name == LevelLoader::kGroundTag);
-  o.tag = textProp("tag", solid ? LevelLoader::kGroundTag : "Untagged");
-  std::string camada = textProp("camada", "Default");
+  const bool groundByName = !schema.groundTag.empty() && layer.name == schema.groundTag;
+  bool solid = boolProp(schema.solidProperty, groundByName);
+  o.tag = textProp(schema.tagProperty, solid && !schema.groundTag.empty() ? schema.groundTag : "Untagged");
+  std::string camada = textProp(schema.layerProperty, "Default");
   o.layer = layers::fromName(camada);
   if (o.layer < 0) {
     error = fmt::format("{}: no room for another layer \"{}\"", where, camada);
@@ -209,7 +225,7 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
       }
     }
     auto& drawn = o.addComponent<TilemapRenderer>();
-    drawn.sortingOrder = intProp("ordem", solid ? 0 : -10);
+    drawn.sortingOrder = intProp(schema.orderProperty, solid ? 0 : -10);
     drawn.setEnabled(layer.visible);
   }
 
@@ -221,7 +237,7 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     grid.cells.reserve(layer.data.size());
     for (std::uint32_t gid : layer.data) grid.cells.push_back(gid ? 1 : 0);
     TileGroundOptions options;
-    options.name = layer.name + "_chao";
+    options.name = layer.name + "_" + (schema.groundTag.empty() ? std::string("ground") : schema.groundTag);
     options.tag = o.tag;
     options.layer = o.layer;
     options.parent = &o;
@@ -243,6 +259,10 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
 }
 
 }  // namespace
+
+void LevelLoader::setSchema(LevelSchema schema) { currentSchema() = std::move(schema); }
+
+const LevelSchema& LevelLoader::schema() { return currentSchema(); }
 
 void LevelLoader::registerClass(LevelClass levelClass) {
   std::string name = levelClass.name;
@@ -281,26 +301,20 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
   info = LevelInfo{};
   info.file = file;
   info.size = {static_cast<float>(map->width), static_cast<float>(map->height)};
+  const std::vector<LevelMapProperty>& known = currentSchema().mapProperties;
   for (const auto& p : map->properties) {
-    if (std::find(kMapProperties.begin(), kMapProperties.end(), p.name) == kMapProperties.end()) {
-      error = fmt::format("{}: unknown map property \"{}\" (maps take {})", where, p.name, fmt::join(kMapProperties, ", "));
+    auto rule = std::find_if(known.begin(), known.end(), [&](const LevelMapProperty& k) { return k.name == p.name; });
+    if (rule == known.end()) {
+      std::vector<std::string> names;
+      for (const auto& k : known) names.push_back(k.name);
+      error = fmt::format("{}: unknown map property \"{}\" (maps take {})", where, p.name, fmt::join(names, ", "));
       return false;
     }
-    bool ok = true;
-    if (p.name == "nivel") {
-      ok = p.value.is_number_integer();
-      if (ok) info.nivel = p.value.get<int>();
-    } else if (p.name == "cameraSize") {
-      ok = p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() > 0.0f;
-      if (ok) info.cameraSize = p.value.get<float>();
-    } else if (p.name == "mundo") {
-      ok = p.value.is_string();
-      if (ok) info.mundo = p.value.get<std::string>();
-    }
-    if (!ok) {
+    if (rule->accepts && !rule->accepts(p)) {
       error = fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));
       return false;
     }
+    info.properties.push_back(p);
   }
 
   std::vector<const tiled::Layer*> tileLayers, objectLayers;

@@ -1,6 +1,8 @@
 // Builds a scene from a Tiled map: tile layers become drawn layers (the solid ones ground),
 // objects of registered classes become copies of the game's templates, and custom properties
-// set the behaviours' public fields of the same names. The classes come from the game.
+// set the behaviours' public fields of the same names. The loader knows Tiled; the game gives it
+// its schema (the map's properties, the layer properties it reads, the ground's tag) and its
+// classes.
 #pragma once
 
 #include <filesystem>
@@ -50,21 +52,40 @@ struct LevelLayerClass {
   std::vector<std::string> ownProperties;
 };
 
-/// What the map's own properties say.
+/// A custom property a map may carry, and the values it takes.
+struct LevelMapProperty {
+  std::string name;
+  /// True for a value of the right kind and range; a map with any other is refused.
+  std::function<bool(const tiled::Property&)> accepts;
+};
+
+/// The game's words for what its maps hold beyond Tiled's own. An empty name is never read.
+struct LevelSchema {
+  /// The properties a map may carry; a map with any other is refused.
+  std::vector<LevelMapProperty> mapProperties;
+  std::string solidProperty;  ///< bool layer property: the layer is ground
+  std::string orderProperty;  ///< int layer property: the drawing order (default 0 solid, -10 not)
+  std::string tagProperty;    ///< string layer property: the tag of the layer's objects
+  std::string layerProperty;  ///< string layer property: the physics layer ("Default" when absent)
+  /// The tag of ground; a layer with this name is ground unless it says otherwise, and a solid
+  /// layer's ground object is named after the layer and this tag.
+  std::string groundTag;
+};
+
+/// What a map is: its file, its size and its own properties, checked against the schema.
 struct LevelInfo {
   std::filesystem::path file;
-  int nivel = 0;             ///< map property "nivel"
-  float cameraSize = 5.5f;   ///< map property "cameraSize": half the visible height
-  std::string mundo;         ///< map property "mundo": the world's look ("lua", "gelo", ...)
-  glm::vec2 size{0.0f};      ///< world units
+  glm::vec2 size{0.0f};  ///< world units
+  std::vector<tiled::Property> properties;
 };
 
 class LevelLoader {
  public:
+  /// The game's schema, set once before the first map is built.
+  static void setSchema(LevelSchema schema);
+  static const LevelSchema& schema();
   static void registerClass(LevelClass levelClass);
   static void registerLayerClass(LevelLayerClass layerClass);
-  /// Tag given to solid layers' ground ("chao").
-  static constexpr const char* kGroundTag = "chao";
 
   /// Reads the map and builds it into the scene. On a fault nothing stays in the scene and
   /// error names the map, the object or layer, and the problem.

@@ -25,6 +25,8 @@ namespace {
 
 struct Registry {
   std::vector<ExtraOption> options;
+  std::vector<ExtraCommand> commands;
+  std::string defaultScene;
   std::vector<std::pair<std::string, std::function<std::optional<nlohmann::json>(Engine&)>>> sections;
   std::vector<std::function<void(Engine&, const SDL_Event&)>> eventHooks;
   std::function<bool(Engine&, const std::string&)> levelLoader;
@@ -52,6 +54,8 @@ constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simu
 }  // namespace
 
 void App::addOption(ExtraOption option) { registry().options.push_back(std::move(option)); }
+void App::addCommand(ExtraCommand command) { registry().commands.push_back(std::move(command)); }
+void App::setDefaultScene(std::string name) { registry().defaultScene = std::move(name); }
 void App::addStateSection(std::string name, std::function<std::optional<nlohmann::json>(Engine&)> fn) {
   registry().sections.emplace_back(std::move(name), std::move(fn));
 }
@@ -71,9 +75,7 @@ std::string App::usage() {
   for (const auto& o : registry().options) {
     text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
   }
-  text +=
-      "       astronauta progress show FILE\n"
-      "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n";
+  for (const auto& c : registry().commands) text += c.usage;
   return text;
 }
 
@@ -260,6 +262,11 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
 }  // namespace
 
 int App::run(int argc, char** argv) {
+  if (argc >= 2) {
+    for (const auto& c : registry().commands) {
+      if (c.name == argv[1]) return c.run(argc - 1, argv + 1);
+    }
+  }
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse(args, error);
@@ -313,7 +320,9 @@ int App::run(int argc, char** argv) {
       loaded = engine.loadSceneNow(o.scene);
     } else {
       auto names = engine.sceneNames();
-      std::string first = engine.hasScene("MainMenu") ? "MainMenu" : (names.empty() ? "" : names.front());
+      const std::string& preferred = registry().defaultScene;
+      std::string first = !preferred.empty() && engine.hasScene(preferred) ? preferred
+                                                                          : (names.empty() ? "" : names.front());
       loaded = !first.empty() && engine.loadSceneNow(first);
     }
     if (!loaded) {

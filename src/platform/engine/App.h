@@ -42,8 +42,21 @@ struct ExtraOption {
   std::function<std::optional<std::string>(const std::string&)> apply;
 };
 
+/// A command of the binary besides running the game ("astronauta progress ..."), chosen by its
+/// first argument.
+struct ExtraCommand {
+  std::string name;   ///< the first argument that selects it
+  std::string usage;  ///< its lines of the usage text, each ending in a newline
+  /// Runs it with argv[0] the command's name; returns the process exit code.
+  std::function<int(int argc, char** argv)> run;
+};
+
 class App {
  public:
+  /// Adds a command (call before run).
+  static void addCommand(ExtraCommand command);
+  /// The scene a run without --scene or --level starts in (without one: the first registered).
+  static void setDefaultScene(std::string name);
   /// Adds an option to the command line (call before run).
   static void addOption(ExtraOption option);
   /// Adds a section to the --state file; fn returns nothing when the section does not apply.

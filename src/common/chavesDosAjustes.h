@@ -1,0 +1,16 @@
+// The keys of the stored settings, each written once. An absent key reads as 0 or ""; every flag
+// is on only when it reads 1.
+#pragma once
+
+namespace chaves {
+
+inline constexpr const char* kFirstOpen = "_firstOpen";  ///< int: the first-launch defaults are stored
+inline constexpr const char* kLang = "lang";             ///< string: "pt-BR", "es-ES" or "en-US"
+inline constexpr const char* kSom = "som";               ///< int flag: sound effects on
+inline constexpr const char* kMusica = "musica";         ///< int flag: music on
+inline constexpr const char* kVibracao = "vibracao";     ///< int flag: vibration on
+inline constexpr const char* kPlayGames = "play_games";  ///< int flag: a games-service sign-in went through
+inline constexpr const char* kEstrelas = "estrelas";     ///< int: written at first launch, read by nothing
+inline constexpr const char* kFase = "fase";             ///< int: written at first launch, read by nothing
+
+}  // namespace chaves
