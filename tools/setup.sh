@@ -11,7 +11,7 @@ packages=(
   librsvg2-bin python3 libvorbis-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14
              mono-mcs mono-runtime tiled xvfb xauth)
 fi
 

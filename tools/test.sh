@@ -13,13 +13,13 @@ echo "== build (warnings are errors)"
 cmake -S . -B build/ci -G Ninja -DASTRO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build/ci -j "$jobs"
 echo "== tests"
-(cd build/ci && ctest -j "$jobs" --output-on-failure --timeout 300)
+(cd build/ci && ctest -j "$jobs" --output-on-failure --no-tests=error --timeout 300)
 
 echo "== tests under ASan + UBSan"
 cmake -S . -B build/asan -G Ninja -DASTRO_WERROR=ON -DASTRO_SANITIZE=ON -DASTRO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build/asan -j "$jobs"
-(cd build/asan && ctest -j "$jobs" --output-on-failure --timeout 600)
+(cd build/asan && ctest -j "$jobs" --output-on-failure --no-tests=error --timeout 600)
 
 for step in tools/ci.d/*.sh; do
   [[ -e "$step" ]] || continue

@@ -1,8 +1,11 @@
 // The headless test harness.
 #include "support/GameFixture.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+#include <stdexcept>
 
 #include "platform/services/DataFolder.h"
 #include "platform/services/Settings.h"
@@ -10,8 +13,13 @@
 namespace astro::test {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "astronauta-test-XXXXXX").string();
-  if (char* made = ::mkdtemp(pattern.data())) path_ = made;
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  std::string pattern = (base / "astronauta-test-XXXXXX").string();
+  char* made = ec ? nullptr : ::mkdtemp(pattern.data());
+  // Never fall back to another folder: the test would run in the player's own data folder.
+  if (!made) throw std::runtime_error("cannot make a temporary folder " + pattern + ": " + std::strerror(errno));
+  path_ = made;
 }
 
 TempDir::~TempDir() {

@@ -13,7 +13,8 @@
 
 namespace astro::test {
 
-/// A temporary folder removed with its contents when it goes.
+/// A temporary folder removed with its contents when it goes. When none can be made it throws,
+/// so the test fails instead of running in the player's own data folder.
 class TempDir {
  public:
   TempDir();

@@ -7,4 +7,4 @@ out=build/tsan
 cmake -S . -B "$out" -G Ninja -DASTRO_WERROR=ON -DASTRO_TSAN=ON -DASTRO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$out" -j "${JOBS:-4}" --target astro_tests
 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-  "$out/astro_tests" --gtest_filter='ReviverAnuncio.*:LocalServices.*'
+  tools/gtest_filter.sh "$out/astro_tests" 'ReviverAnuncio.*:LocalServices.*'

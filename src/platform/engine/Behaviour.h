@@ -21,11 +21,34 @@ struct Time;
 ///   1. OS events and input; 2. work handed over from other threads;
 ///   3. start() of behaviours that have not started yet (before their object's first frame);
 ///   4. fixed steps of 0.02 s of scaled time, each: fixedUpdate(), the physics step, then the
-///      contact and trigger hooks of what that step saw;
+///      contact and trigger hooks of what that step saw; a long frame catches up at most
+///      Time::kMaxFixedStepsPerFrame steps and drops the rest of its backlog;
 ///   5. update(); 6. timed sequences and repeating timers; 7. animators;
 ///   8. lateUpdate() (camera rigs); 9. rendering; 10. removals; 11. a requested scene load.
 ///
-/// Frame hooks run only while the behaviour is on and its object active in the hierarchy.
+/// Order within a phase: behaviours are called in the order they were added to the scene
+/// (scene building order, then creation order), over a copy of the list taken when the phase
+/// begins. A behaviour added during a phase is not called in that phase.
+///
+/// Frame hooks run only while the behaviour is on and its object active in the hierarchy, and
+/// only once it has started.
+///
+/// Starting: start() runs in phase 3 of the first frame in which the behaviour is on and its
+/// object shown. Objects made during phase 3 (by another start()) start in the same phase;
+/// objects made in any later phase (fixedUpdate, update, a sequence, a contact) start in phase 3
+/// of the next frame, so they get no update in the frame that made them. An object made while
+/// the scene is built, or from a template, gets awake() once it is complete.
+///
+/// Exit calls run at once: GameObject::setActive(false) and Component::setEnabled(false) call
+/// onDisable() before they return (and hiding ends the object's sequences), inside whatever hook
+/// called them; showing or switching on calls awake() (the first time) and onEnable() at once.
+/// Removal only marks: onDisable() and onDestroy() run in phase 10.
+///
+/// Settling: starts in phase 3, removals in phase 10 (an onDestroy() that removes more), the
+/// awakes that close a build and the unloading of a scene each repeat until nothing new is
+/// left, at most 16 passes. Past that the engine logs an error line "SETTLE LIMIT" naming the
+/// step and leaves the rest for the next frame (starts, removals) or the next build (awakes).
+///
 /// Rules inside hooks:
 /// - Read time from time() (scaled); never from the wall clock, or pause and time scale break.
 /// - Never wait inside a hook: start a sequence instead.

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 
 namespace astro {
 
@@ -13,6 +14,12 @@ namespace {
 constexpr double kRemovalEpsilon = 1e-6;
 // Hooks that create more objects to start, or remove more in onDestroy, settle within this.
 constexpr int kMaxSettlePasses = 16;
+
+// A hook chain that never settles is a programmer's mistake; it is told, and the frame goes on.
+void settleLimit(const char* step) {
+  log::error(std::string("SETTLE LIMIT: ") + step + " did not settle in " + std::to_string(kMaxSettlePasses) +
+             " passes; the rest waits");
+}
 }  // namespace
 
 Scene::Scene(Engine& engine) : engine_(&engine) {}
@@ -47,6 +54,7 @@ void Scene::endBuild() {
       if (!c->destroyed()) componentActivityChanged(*c);
     }
   }
+  if (!pendingAwake_.empty()) settleLimit("awake");
 }
 
 void Scene::registerComponent(Component& c) {
@@ -141,6 +149,7 @@ void Scene::runBeginFrame() {
 }
 
 void Scene::runStarts() {
+  bool startedInLastPass = false;
   for (int pass = 0; pass < kMaxSettlePasses && !pendingStart_.empty(); ++pass) {
     std::vector<Behaviour*> batch;
     batch.swap(pendingStart_);
@@ -155,7 +164,13 @@ void Scene::runStarts() {
       startedAny = true;
       b->start();
     }
+    startedInLastPass = startedAny;
     if (!startedAny) break;
+  }
+  if (startedInLastPass && std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Behaviour* b) {
+        return b->live_ && !b->started_ && !b->destroyed_;
+      })) {
+    settleLimit("start");
   }
 }
 
@@ -219,6 +234,7 @@ void Scene::sweep() {
     doomedComponents.swap(doomedComponents_);
     removeNow(std::move(doomed), std::move(doomedComponents));
   }
+  if (anyDoomed_) settleLimit("removal");
 }
 
 void Scene::removeNow(std::vector<GameObject*> doomed, std::vector<Component*> doomedComponents) {
@@ -278,7 +294,8 @@ void Scene::unload(const std::vector<GameObject*>& kept, std::string newName) {
     }
   }
   delayed_.clear();
-  for (int pass = 0; pass < kMaxSettlePasses; ++pass) {
+  bool settled = false;
+  for (int pass = 0; pass < kMaxSettlePasses && !settled; ++pass) {
     std::vector<GameObject*> doomed;
     for (const auto& o : objects_) {
       if (!keep.count(o.get())) {
@@ -288,9 +305,16 @@ void Scene::unload(const std::vector<GameObject*>& kept, std::string newName) {
     }
     std::vector<Component*> doomedComponents;
     doomedComponents.swap(doomedComponents_);
-    if (doomed.empty() && doomedComponents.empty()) break;
+    settled = doomed.empty() && doomedComponents.empty();
+    if (settled) break;
     anyDoomed_ = false;
     removeNow(std::move(doomed), std::move(doomedComponents));
+  }
+  if (!settled) {
+    const bool left = !doomedComponents_.empty() || std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) {
+                        return !keep.count(o.get());
+                      });
+    if (left) settleLimit("unload");
   }
   anyDoomed_ = false;
   while (!systems_.empty()) systems_.pop_back();

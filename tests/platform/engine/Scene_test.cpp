@@ -83,9 +83,45 @@ class Unico : public Behaviour {
 int Unico::alive = 0;
 int Unico::sawAnotherInAwake = 0;
 
+// Counts its fixed steps.
+class Stepper : public Behaviour {
+ public:
+  int steps = 0;
+  void fixedUpdate() override { ++steps; }
+};
+
+// Each copy makes one more in its start(): a chain that never settles.
+class Endless : public Behaviour {
+ public:
+  void start() override { scene().createObject("endless").addComponent<Endless>(); }
+};
+
 }  // namespace
 
 class SceneLifecycle : public astro::test::GameTest {};
+
+TEST_F(SceneLifecycle, oneLongFrameCatchesUpNoMoreThanTheCappedFixedStepsAndDropsTheRest) {
+  Stepper* s = nullptr;
+  game.loadScene("t", [&](Scene& scene) { s = &scene.createObject("s").addComponent<Stepper>(); });
+  game.stepFrames(1, 2.0f);  // 100 steps' worth of time in one frame
+  EXPECT_EQ(s->steps, Time::kMaxFixedStepsPerFrame);
+  // The backlog is gone: the next ordinary frames step as a fresh clock would.
+  s->steps = 0;
+  game.stepFrames(3, 0.02f);
+  EXPECT_EQ(s->steps, 3);
+}
+
+TEST_F(SceneLifecycle, startsThatNeverSettleStopAtTheLimitWithAnErrorAndGoOnNextFrame) {
+  game.loadScene("t", [&](Scene& scene) { scene.createObject("endless").addComponent<Endless>(); });
+  game.stepFrames(1);
+  const std::string line = "SETTLE LIMIT: start did not settle in 16 passes; the rest waits";
+  EXPECT_EQ(game.log().count(line), 1);
+  const size_t afterOne = game.scene().objects().size();
+  EXPECT_EQ(afterOne, 17u) << "the first copy and one per pass";
+  game.stepFrames(1);
+  EXPECT_GT(game.scene().objects().size(), afterOne);
+  EXPECT_EQ(game.log().count(line), 2);
+}
 
 TEST_F(SceneLifecycle, hooksRunInFrameOrderAndStartComesBeforeTheFirstFrame) {
   std::vector<std::string> trace;

@@ -46,9 +46,13 @@ class Nested : public Behaviour {
 class Ticker : public Behaviour {
  public:
   std::vector<std::uint64_t> firedInFrame;
+  std::vector<double> firedAt;  // scaled time of each call
   float firstDelay = 0, period = 0.5f;
   void start() override {
-    invokeRepeating("Tick", firstDelay, period, [this] { firedInFrame.push_back(time().frameCount); });
+    invokeRepeating("Tick", firstDelay, period, [this] {
+      firedInFrame.push_back(time().frameCount);
+      firedAt.push_back(time().time);
+    });
   }
 };
 
@@ -100,6 +104,27 @@ TEST_F(Sequences, repeatingTimerWithNoFirstDelayFiresInItsFirstFrameAndKeepsItsP
   game.stepSeconds(2.0);
   EXPECT_EQ(t->firedInFrame.size(), 3u);
   EXPECT_FALSE(t->isInvoking("Tick"));
+}
+
+TEST_F(Sequences, repeatingTimerWhosePeriodIsNoWholeNumberOfFramesKeepsItsPhaseOverAThousandPeriods) {
+  Ticker* t = nullptr;
+  game.loadScene("t", [&](Scene& s) {
+    t = &s.createObject("t").addComponent<Ticker>();
+    t->period = 0.37f;  // 22.2 frames at 60 frames per second
+  });
+  const double period = t->period;
+  const double frame = astro::test::TestGame::kFrameTime;
+  game.stepSeconds(1000 * period + frame / 2);
+  ASSERT_EQ(t->firedAt.size(), 1001u) << "the first call and one per period";
+  // Call k falls in the first frame that reaches k periods after the timer began: never early,
+  // never a frame late, however many periods went before (a timer restarted from "now" would
+  // fall further behind with every call).
+  const double began = t->firedAt.front();
+  for (size_t k = 0; k < t->firedAt.size(); ++k) {
+    const double due = began + static_cast<double>(k) * period;
+    ASSERT_GE(t->firedAt[k], due - 1e-6) << "call " << k;
+    ASSERT_LT(t->firedAt[k], due + frame + 1e-6) << "call " << k;
+  }
 }
 
 TEST_F(Sequences, repeatingTimerWithoutAPositivePeriodIsRefusedByName) {

@@ -1,4 +1,4 @@
-// Reads how long a WAV or OGG (Vorbis or Opus) file plays, from its headers, without a device.
+// Reads how long a WAV or Ogg Vorbis file plays, without a device.
 #pragma once
 
 #include <filesystem>
