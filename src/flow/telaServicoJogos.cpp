@@ -5,7 +5,6 @@
 
 #include "i18n/I18n.h"
 #include "flow/ConfiguracaoPlayGames.h"
-#include "widgets/botaoComIcone.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ constexpr int kOrdem = 950;  // over every screen, under the transition
 constexpr int kLinhasDoRanking = 10;
 constexpr glm::vec2 kPainel{1760.0f, 980.0f};
 constexpr glm::vec2 kCelula{820.0f, 128.0f};
-const glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
 const glm::vec4 kCorApagada{0.62f, 0.66f, 0.78f, 1.0f};
 
 astro::Text& texto(astro::GameObject& pai, const char* nome, const Layout& onde, std::string t, int tamanho,
@@ -37,10 +36,7 @@ astro::Text& texto(astro::GameObject& pai, const char* nome, const Layout& onde,
 }
 
 void icone(astro::GameObject& pai, const char* quadro, const Layout& onde) {
-  astro::Image& i = astro::ui::createImage(pai, "icone", onde);
-  i.setAtlasFrame("sprites/interface", quadro);
-  i.preserveAspect = true;
-  i.raycastTarget = false;
+  telas::criaFigura(pai, "icone", onde, quadro).preserveAspect = true;
 }
 
 void listaConquistas(astro::GameObject& painel, Kovani::I18n& i18n) {
@@ -117,24 +113,25 @@ astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& 
                                         const std::string& leaderboardId) {
   if (astro::GameObject* aberta = telaServicoJogosAberta(scene)) aberta->destroy();
   Kovani::I18n& i18n = Kovani::I18n::instance();
-  astro::GameObject& canvas = astro::ui::createCanvas(scene, kNome, {1920.0f, 1080.0f}, kOrdem);
+  astro::GameObject& canvas = telas::criaCanvas(scene, kNome, kOrdem);
   telaServicoJogos& comportamento = canvas.addComponent<telaServicoJogos>();
   astro::Image& fundo = astro::ui::createImage(canvas, "fundoServicoJogos", Layout::stretch());
   fundo.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.6f);  // takes the clicks meant for the screen below
-  astro::Panel& painel = astro::ui::createPanel(canvas, "servicoJogos", Layout::centered({0.0f, 0.0f}, kPainel));
+  astro::Panel& painel = telas::criaPainel(canvas, "servicoJogos", Layout::centered({0.0f, 0.0f}, kPainel));
   const bool conquistas = tela == "achievements";
   astro::Text& titulo =
       texto(painel.gameObject(), "tServicoJogos", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {1200.0f, 100.0f}),
             conquistas ? i18n.translate("CONQUISTAS", {}) : i18n.translate("RANKING", {}), 64,
             astro::FontFace::TitleBold, astro::TextAnchor::MiddleCenter);
-  titulo.color = kCorTitulo;
+  titulo.color = telas::kCorTitulo;
   if (conquistas) {
     listaConquistas(painel.gameObject(), i18n);
   } else {
     listaRanking(painel.gameObject(), leaderboardId);
   }
-  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharServicoJogos",
-                                        Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "ui/btn_fechar");
+  astro::Button& fechar =
+      telas::criaBotaoRedondo(painel.gameObject(), "fecharServicoJogos",
+                              Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "fechar");
   fechar.addHandler([&comportamento] { comportamento.fecharServicoJogos(); });
   return canvas;
 }

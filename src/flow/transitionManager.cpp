@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 constexpr int kOrdemDaTransicao = 1000;  // over every other canvas
@@ -26,7 +27,7 @@ astro::Sequence transitionManager::autoHide() {
 astro::GameObject& criaTransicao(astro::Scene& scene) {
   astro::GameObject& canvas = astro::ui::createCanvas(scene, "transitionCanvas", {1280.0f, 720.0f}, kOrdemDaTransicao);
   astro::Image& overlay = astro::ui::createImage(canvas, "transition", astro::ui::Layout::stretch());
-  overlay.setAtlasFrame("sprites/interface", "ui/transicao");
+  overlay.setAtlasFrame(telas::kAtlasInterface, "ui/transicao");
   overlay.raycastTarget = false;
   auto& animator = overlay.gameObject().addComponent<astro::Animator>();
   animator.setController("animations/transicao");

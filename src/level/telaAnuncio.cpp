@@ -6,7 +6,6 @@
 #include <string>
 
 #include "i18n/I18n.h"
-#include "widgets/botaoComIcone.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Adverts.h"
 #include "platform/ui/Button.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 constexpr int kOrdemDoAnuncio = 900;  // over the level and its controls, under the transition
@@ -37,18 +37,17 @@ void telaAnuncio::fecharAnuncio() {
 
 telaAnuncio& criaTelaAnuncio(astro::Scene& scene) {
   using astro::ui::Layout;
-  astro::GameObject& canvas = astro::ui::createCanvas(scene, "telaAnuncio", {1920.0f, 1080.0f}, kOrdemDoAnuncio);
+  astro::GameObject& canvas = telas::criaCanvas(scene, "telaAnuncio", kOrdemDoAnuncio);
   telaAnuncio& tela = canvas.addComponent<telaAnuncio>();
   astro::Panel& painel = astro::ui::createPanel(canvas, "anuncio", Layout::stretch());
   painel.color = glm::vec4(0.02f, 0.02f, 0.06f, 0.97f);
   astro::Text& titulo =
-      astro::ui::createText(painel.gameObject(), "tAnuncio", Layout::centered({0.0f, 160.0f}, {900.0f, 120.0f}), "", 72,
-                            astro::FontFace::TitleBold);
+      telas::criaTitulo(painel.gameObject(), "tAnuncio", Layout::centered({0.0f, 160.0f}, {900.0f, 120.0f}), "", 72);
   astro::Text& conta =
-      astro::ui::createText(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}), "",
-                            180, astro::FontFace::TitleBold);
-  astro::Button& fechar = botaoComIcone(painel.gameObject(), "fecharAnuncio",
-                                        Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "ui/btn_fechar");
+      telas::criaTitulo(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}), "", 180);
+  astro::Button& fechar =
+      telas::criaBotaoRedondo(painel.gameObject(), "fecharAnuncio",
+                              Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "fechar");
   fechar.addHandler([&tela] { tela.fecharAnuncio(); });
   tela.anuncio = painel.gameObject().handle();
   tela.tAnuncio = &titulo;

@@ -2,12 +2,9 @@
 // buttons are named after the operation they call, so scripted clicks and the state file use them.
 #include "scenes/hudDaFase.h"
 
-#include "common/tags.h"
-#include "widgets/btnPadrao.h"
-
 #include <string>
 
-#include "widgets/botaoComIcone.h"
+#include "common/tags.h"
 #include "level/cenaManager.h"
 #include "level/telaAnuncio.h"
 #include "objects/starUi.h"
@@ -21,47 +18,33 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 
 using astro::ui::Layout;
 
-constexpr glm::vec2 kResolucao{1920.0f, 1080.0f};  // the interface art is drawn for it
-constexpr int kOrdemDoHud = 100;                   // over the world, under the controls
-constexpr float kIcone = 96.0f;                    // life and star icons, canvas units
-constexpr float kBotaoRedondo = 150.0f;
+constexpr int kOrdemDoHud = 100;  // over the world, under the controls
+constexpr float kIcone = 96.0f;   // life and star icons, canvas units
+constexpr float kBotaoRedondo = 150.0f;  // height of the panels' round buttons, canvas units
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
-const glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
 
-astro::Image& imagem(astro::GameObject& pai, const std::string& nome, const Layout& onde, const char* quadro) {
-  astro::Image& i = astro::ui::createImage(pai, nome, onde);
-  i.setAtlasFrame("sprites/interface", quadro);
+glm::vec2 botaoRedondo(float altura) { return {telas::larguraDoBotaoRedondo(altura), altura}; }
+
+// An icon of the display: it keeps its proportions and takes no pointer.
+astro::Image& icone(astro::GameObject& pai, const std::string& nome, const Layout& onde, const char* quadro) {
+  astro::Image& i = telas::criaFigura(pai, nome, onde, quadro);
   i.preserveAspect = true;
-  i.raycastTarget = false;
   return i;
-}
-
-/// A wide button with a label; the label is named labelName.
-astro::Button& botaoLargo(astro::GameObject& pai, const std::string& operacao, const Layout& onde,
-                          const std::string& labelName) {
-  astro::Button& b = astro::ui::createButton(pai, operacao, onde, "", labelName);
-  auto* fundo = b.gameObject().getComponent<astro::Image>();
-  fundo->color = glm::vec4(1.0f);
-  fundo->setAtlasFrame("sprites/interface", "ui/botao");
-  adicionaBtnPadrao(b);
-  return b;
 }
 
 /// A hidden panel with its title label, named as the manager's fields.
 astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
-  astro::Panel& p = astro::ui::createPanel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
-  p.setAtlasFrame("sprites/interface", "ui/painel");
-  p.color = glm::vec4(1.0f);
+  astro::Panel& p = telas::criaPainel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
   astro::Text& t =
-      astro::ui::createText(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}), "", 64,
-                            astro::FontFace::TitleBold);
-  t.color = kCorTitulo;
+      telas::criaTitulo(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}), "", 64);
+  t.color = telas::kCorTitulo;
   t.bestFit = true;
   return p;
 }
@@ -69,11 +52,12 @@ astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const s
 /// The row of round buttons at the foot of every panel: replay, level selector, main menu.
 void botoesDeSaida(astro::GameObject& painel, cenaManager& m) {
   const float y = 70.0f;
-  botaoComIcone(painel, "reload", Layout::at({0.5f, 0.0f}, {-190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_replay")
+  telas::criaBotaoRedondo(painel, "reload", Layout::at({0.5f, 0.0f}, {-190.0f, y}, botaoRedondo(kBotaoRedondo)),
+                          "replay")
       .addHandler([&m] { m.reload(); });
-  botaoComIcone(painel, "voltar", Layout::at({0.5f, 0.0f}, {0.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_niveis")
+  telas::criaBotaoRedondo(painel, "voltar", Layout::at({0.5f, 0.0f}, {0.0f, y}, botaoRedondo(kBotaoRedondo)), "niveis")
       .addHandler([&m] { m.voltar(); });
-  botaoComIcone(painel, "menu", Layout::at({0.5f, 0.0f}, {190.0f, y}, glm::vec2(kBotaoRedondo)), "ui/btn_home")
+  telas::criaBotaoRedondo(painel, "menu", Layout::at({0.5f, 0.0f}, {190.0f, y}, botaoRedondo(kBotaoRedondo)), "home")
       .addHandler([&m] { m.menu(); });
 }
 
@@ -87,7 +71,7 @@ astro::Text* rotulo(astro::GameObject& dentro, const std::string& nome) {
 }  // namespace
 
 cenaManager& criaHudDaFase(astro::Scene& scene) {
-  astro::GameObject& canvas = astro::ui::createCanvas(scene, "canvasManager", kResolucao, kOrdemDoHud);
+  astro::GameObject& canvas = telas::criaCanvas(scene, "canvasManager", kOrdemDoHud);
   canvas.tag = cenaManager::kTag;
   canvas.getComponent<astro::Canvas>()->arrowsStartSelection = false;  // the arrows steer the astronaut
   canvas.addComponent<astro::AudioSource>();
@@ -100,7 +84,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   astro::Handle<astro::GameObject>* vidas[] = {&m.vida1, &m.vida2, &m.vida3, &m.vida4};
   for (int i = 0; i < 4; ++i) {
     const std::string nome = "vida" + std::to_string(i + 1);
-    astro::Image& v = imagem(
+    astro::Image& v = icone(
         canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)),
         "ui/vida");
     *vidas[i] = v.gameObject().handle();
@@ -109,42 +93,43 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
   astro::Image& fundo =
-      imagem(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+      icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
   fundo.preserveAspect = false;
-  astro::Image& estrela = imagem(fundo.gameObject(), "starUi",
+  astro::Image& estrela = icone(fundo.gameObject(), "starUi",
                                  Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
   estrela.gameObject().tag = tags::kStarUi;
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
   estrela.gameObject().addComponent<starUi>();
-  astro::Text& contador = astro::ui::createText(fundo.gameObject(), "textoEstrelas",
-                                                Layout::at({1.0f, 0.5f}, {-24.0f, 0.0f}, {230.0f, 90.0f}), "0 / 0", 54,
-                                                astro::FontFace::TitleBold);
+  astro::Text& contador = telas::criaTitulo(fundo.gameObject(), "textoEstrelas",
+                                            Layout::at({1.0f, 0.5f}, {-24.0f, 0.0f}, {230.0f, 90.0f}), "0 / 0", 54);
   m.textoEstrelas = &contador;
 
   // Pause, upper right.
-  botaoComIcone(canvas, "TogglePause", Layout::at({1.0f, 1.0f}, {-36.0f, -30.0f}, glm::vec2(130.0f)), "ui/btn_pause")
+  telas::criaBotaoRedondo(canvas, "TogglePause", Layout::at({1.0f, 1.0f}, {-36.0f, -30.0f}, botaoRedondo(130.0f)),
+                          "pause")
       .addHandler([&m] { m.TogglePause(); });
 
   astro::Panel& pausa = painel(canvas, "panelPause", "tPause");
-  botaoLargo(pausa.gameObject(), "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tRetomarBtnText")
+  telas::criaBotaoLargo(pausa.gameObject(), "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo),
+                        "tRetomarBtnText", "")
       .addHandler([&m] { m.TogglePause(); });
   botoesDeSaida(pausa.gameObject(), m);
 
   astro::Panel& derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
-  astro::Button& reviver =
-      botaoLargo(derrota.gameObject(), "btnReviver", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tReviverBtnText");
+  astro::Button& reviver = telas::criaBotaoLargo(derrota.gameObject(), "btnReviver",
+                                                 Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tReviverBtnText", "");
   reviver.addHandler([&m] { m.showRewarded(); });
   botoesDeSaida(derrota.gameObject(), m);
 
   astro::Panel& vitoria = painel(canvas, "panelWin", "tPanelWin");
-  imagem(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
+  icone(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
          "ui/estrelaHud/idle/0");
-  astro::Text& resultado = astro::ui::createText(vitoria.gameObject(), "estrelasPegasText",
-                                                 Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64,
-                                                 astro::FontFace::TitleBold);
+  astro::Text& resultado = telas::criaTitulo(vitoria.gameObject(), "estrelasPegasText",
+                                             Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64);
   m.estrelasPegasText = &resultado;
-  botaoLargo(vitoria.gameObject(), "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo), "tProximoBtnText")
+  telas::criaBotaoLargo(vitoria.gameObject(), "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo),
+                        "tProximoBtnText", "")
       .addHandler([&m] { m.proximoNivel(); });
   botoesDeSaida(vitoria.gameObject(), m);
 

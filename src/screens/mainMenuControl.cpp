@@ -26,6 +26,7 @@
 #include "screens/detail/idsDoServico.h"
 #include "screens/detail/progressoDasTelas.h"
 #include "screens/detail/transicaoDasTelas.h"
+#include "widgets/elementosDeTela.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void mainMenuControl::mostraNiveis(const ListaProgresso& fases) {
     auto registro = fases.procura(static_cast<std::int32_t>(i + 1));
     const bool aberto = registro && registro->desbloqueada == 1;
     if (auto* figura = nivel->getComponent<astro::Image>()) {
-      figura->setAtlasFrame("sprites/interface", aberto ? "ui/nivel_desbloqueado" : "ui/nivel_bloqueado");
+      figura->setAtlasFrame(telas::kAtlasInterface, aberto ? "ui/nivel_desbloqueado" : "ui/nivel_bloqueado");
     }
     if (auto* numero = nivel->getComponentInChildren<astro::Text>(true)) {
       numero->gameObject().setActive(aberto);

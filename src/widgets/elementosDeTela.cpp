@@ -1,12 +1,10 @@
 // Building the screens' pictures, panels, buttons and switches.
 #include "widgets/elementosDeTela.h"
 
-#include <array>
 #include <random>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/Atlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -23,48 +21,8 @@ using astro::ui::Layout;
 
 constexpr float kBordaDoPainel = 72.0f;  // pixels of "ui/painel" that never stretch
 constexpr float kEscalaDaBorda = 0.6f;   // the border's share of its art size on screen
-constexpr int kFolga = 2;                // pixels of art left between a corner and a middle part
-constexpr float kSobreposicao = 2.0f;    // canvas units the middle parts reach under the borders
 constexpr int kEstrelasDoCeu = 90;
 constexpr unsigned kSementeDoCeu = 7;
-
-// Nine images over the parent, each showing its part of one atlas frame: the corners keep
-// their size, the edges stretch one way and the middle both.
-void noveFatias(astro::GameObject& pai, std::string_view frame, float borda, float bordaNaTela) {
-  auto atlas = astro::Atlas::load(kAtlasInterface);
-  int indice = atlas ? atlas->findFrame(frame) : -1;
-  if (indice < 0) {
-    // A missing frame is reported by the picture itself.
-    criaFigura(pai, "fundo", Layout::stretch(), frame);
-    return;
-  }
-  const astro::AtlasFrame& f = atlas->frame(indice);
-  const int b = static_cast<int>(borda);
-  // The stretched middle parts are cut a little inside, so that smoothing never pulls the
-  // corners' outline into them as a faint seam.
-  const std::array<int, 3> xs{f.x, f.x + b + kFolga, f.x + f.w - b};
-  const std::array<int, 3> ws{b, f.w - 2 * b - 2 * kFolga, b};
-  const std::array<int, 3> ys{f.y, f.y + b + kFolga, f.y + f.h - b};
-  const std::array<int, 3> hs{b, f.h - 2 * b - 2 * kFolga, b};
-  const std::string imagem = atlas->imagePath().string();
-  // Columns from the left and rows from the top; anchors and sizes in the parent.
-  for (int linha = 0; linha < 3; ++linha) {
-    for (int coluna = 0; coluna < 3; ++coluna) {
-      Layout l;
-      const float ax[3][2] = {{0, 0}, {0, 1}, {1, 1}};
-      const float ay[3][2] = {{1, 1}, {0, 1}, {0, 0}};  // top row hangs from the top edge
-      l.anchorMin = {ax[coluna][0], ay[linha][0]};
-      l.anchorMax = {ax[coluna][1], ay[linha][1]};
-      l.pivot = {coluna == 0 ? 0.0f : coluna == 2 ? 1.0f : 0.5f, linha == 0 ? 1.0f : linha == 2 ? 0.0f : 0.5f};
-      // The middle parts reach a little under the borders, so no gap of a pixel opens between them.
-      const float meio = -2 * bordaNaTela + 2 * kSobreposicao;
-      l.size = {coluna == 1 ? meio : bordaNaTela, linha == 1 ? meio : bordaNaTela};
-      auto& parte = astro::ui::createImage(pai, "fatia", l);
-      parte.raycastTarget = false;
-      parte.setSprite(imagem, SDL_Rect{xs[coluna], ys[linha], ws[coluna], hs[linha]});
-    }
-  }
-}
 
 }  // namespace
 
@@ -82,8 +40,10 @@ astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const Layout&
 
 astro::Panel& criaPainel(astro::GameObject& pai, std::string nome, const Layout& layout) {
   auto& painel = astro::ui::createPanel(pai, std::move(nome), layout);
-  painel.color = glm::vec4(0.0f);
-  noveFatias(painel.gameObject(), "ui/painel", kBordaDoPainel, kBordaDoPainel * kEscalaDaBorda);
+  painel.color = glm::vec4(1.0f);
+  painel.setAtlasFrame(kAtlasInterface, "ui/painel");
+  painel.sliceBorder = kBordaDoPainel;
+  painel.sliceBorderOnScreen = kBordaDoPainel * kEscalaDaBorda;
   return painel;
 }
 

@@ -1,6 +1,7 @@
-// The pieces the screens are drawn with: pictures of the interface atlas, panels drawn in nine
-// slices so their corners keep their shape at any size, the round and wide buttons (each with its
-// click sound), the on/off switches and the night sky behind the menus.
+// The one interface kit every screen and the level's display are drawn with: canvases, pictures of
+// the interface atlas, panels drawn in nine slices so their corners keep their shape at any size,
+// the round and wide buttons (each with its click sound), on/off switches, titles and the night
+// sky behind the menus.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -22,8 +23,12 @@ namespace telas {
 
 /// The atlas of the interface pictures.
 inline constexpr const char* kAtlasInterface = "sprites/interface";
-/// The reference size of the menu canvases: the interface art is drawn for it.
+/// The reference size of the interface's canvases: the interface art is drawn for it.
 inline constexpr glm::vec2 kResolucaoDeReferencia{1920.0f, 1080.0f};
+/// The warm yellow of panel titles.
+inline constexpr glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
+/// A round button's width for its height: the proportions of its art (160 x 168 pixels).
+inline constexpr float larguraDoBotaoRedondo(float altura) { return altura * 160.0f / 168.0f; }
 
 /// A canvas scaled from the reference resolution.
 astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem = 0);
@@ -33,7 +38,8 @@ astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const astro::
 /// A panel (listed in the state file) drawn with the nine-sliced "ui/painel" frame. Its own
 /// graphic is clear and takes the pointer, so nothing behind it is pressed through it.
 astro::Panel& criaPainel(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout);
-/// A round button with its icon ("ui/btn_" + icone), its click sound and no label.
+/// A round button with its icon ("ui/btn_" + icone), its click sound and no label; named after
+/// the operation it calls. Size it with larguraDoBotaoRedondo so the icon keeps its shape.
 astro::Button& criaBotaoRedondo(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,
                                 std::string_view icone);
 /// The wide orange button with a label named nomeDoTexto, and its click sound.

@@ -12,6 +12,14 @@
 
 namespace astro {
 
+namespace {
+// The stretched middle parts are cut this many pixels inside the border, so that smoothing never
+// pulls the corners' outline into them as a faint seam...
+constexpr int kSliceInset = 2;
+// ...and reach this many canvas units under the borders, so no gap of a pixel opens between them.
+constexpr float kSliceOverlap = 2.0f;
+}  // namespace
+
 bool Image::setAtlasFrame(std::string_view atlas, std::string_view frame) {
   auto index = Atlas::load(atlas);
   int found = index ? index->findFrame(frame) : -1;
@@ -45,7 +53,12 @@ void Image::draw(const UiDrawContext& context) {
     }
     SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
     SDL_SetTextureAlphaMod(texture, sc.a);
-    SDL_RenderCopyF(context.renderer, texture, &src, &place);
+    if (sliceBorder > 0 && src.w > 2 * (static_cast<int>(sliceBorder) + kSliceInset) &&
+        src.h > 2 * (static_cast<int>(sliceBorder) + kSliceInset)) {
+      drawSliced(context, texture, src, dst);
+    } else {
+      SDL_RenderCopyF(context.renderer, texture, &src, &place);
+    }
   } else if (sc.a > 0) {
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, sc.r, sc.g, sc.b, sc.a);
@@ -61,6 +74,29 @@ void Image::draw(const UiDrawContext& context) {
                           {dst.x, dst.y + w, w, dst.h - 2 * w},
                           {dst.x + dst.w - w, dst.y + w, w, dst.h - 2 * w}};
     SDL_RenderFillRectsF(context.renderer, edges, 4);
+  }
+}
+
+void Image::drawSliced(const UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+  const int b = static_cast<int>(sliceBorder);
+  const float scale = transform().lossyScale().x;  // canvas units to pixels
+  const float edge = (sliceBorderOnScreen > 0 ? sliceBorderOnScreen : sliceBorder) * scale;
+  const float overlap = kSliceOverlap * scale;
+  // Columns from the left, rows from the top: the picture's parts and where each goes.
+  const int sx[3] = {src.x, src.x + b + kSliceInset, src.x + src.w - b};
+  const int sw[3] = {b, src.w - 2 * b - 2 * kSliceInset, b};
+  const int sy[3] = {src.y, src.y + b + kSliceInset, src.y + src.h - b};
+  const int sh[3] = {b, src.h - 2 * b - 2 * kSliceInset, b};
+  const float dx[3] = {dst.x, dst.x + edge - overlap, dst.x + dst.w - edge};
+  const float dw[3] = {edge, dst.w - 2 * edge + 2 * overlap, edge};
+  const float dy[3] = {dst.y, dst.y + edge - overlap, dst.y + dst.h - edge};
+  const float dh[3] = {edge, dst.h - 2 * edge + 2 * overlap, edge};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      SDL_Rect part{sx[column], sy[row], sw[column], sh[row]};
+      SDL_FRect to{dx[column], dy[row], dw[column], dh[row]};
+      SDL_RenderCopyF(context.renderer, texture, &part, &to);
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // A rectangle of the interface filled with a colour or a picture (a whole image file or a
-// region of one), with an optional outline.
+// region of one), stretched, kept in proportion or nine-sliced, with an optional outline.
 #pragma once
 
 #include <string>
@@ -17,6 +17,12 @@ class Image : public Graphic {
   SDL_Rect region{0, 0, 0, 0};
   /// Keeps the picture's proportions inside the rectangle (centred) instead of stretching it.
   bool preserveAspect = false;
+  /// Nine-slicing: the picture's edges this many of its pixels wide never stretch: the corners
+  /// keep their shape at any size, the edges stretch along their length, the middle both ways.
+  /// 0 stretches the picture whole.
+  float sliceBorder = 0.0f;
+  /// How wide those edges are drawn, in canvas units (0: sliceBorder).
+  float sliceBorderOnScreen = 0.0f;
   /// An outline inside the rectangle's edge, in canvas units; 0 draws none.
   float outlineWidth = 0.0f;
   glm::vec4 outlineColor{1.0f};
@@ -31,6 +37,9 @@ class Image : public Graphic {
   bool setAtlasFrame(std::string_view atlas, std::string_view frame);
 
   void draw(const UiDrawContext& context) override;
+
+ private:
+  void drawSliced(const UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
 };
 
 }  // namespace astro
