@@ -97,6 +97,44 @@ TEST_F(UiDrawing, aMissingPictureIsReportedOnceAndItsColourDrawnInstead) {
   EXPECT_EQ(game.log().count("UI IMAGE ui/nao-existe.png NOT LOADED: no such asset"), 1);
 }
 
+TEST_F(UiDrawing, aNineSlicedPictureKeepsItsBorderWidthWhileItsMiddleStretches) {
+  // A 60 x 60 picture: a red border 12 pixels wide around a green middle.
+  astro::test::TempDir pasta;
+  const std::string file = (pasta.path() / "moldura.bmp").string();
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 60, 60, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(art, nullptr, SDL_MapRGBA(art->format, 255, 0, 0, 255));
+  SDL_Rect middle{12, 12, 36, 36};
+  SDL_FillRect(art, &middle, SDL_MapRGBA(art->format, 0, 255, 0, 255));
+  ASSERT_EQ(SDL_SaveBMP(art, file.c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(art);
+
+  Image* frame = nullptr;
+  game.loadScene("Menu", [&](Scene& s) {
+    GameObject& canvas = ui::createCanvas(s, "canvas", {200, 100});
+    frame = &ui::createImage(canvas, "moldura", ui::Layout::stretch(), file);
+  });
+  Screen screen(game.engine(), {200, 100});
+  auto red = [&](int x, int y) { return screen.at(x, y).r > 200 && screen.at(x, y).g < 60; };
+  auto green = [&](int x, int y) { return screen.at(x, y).g > 200 && screen.at(x, y).r < 60; };
+  screen.draw();
+  EXPECT_TRUE(red(30, 50)) << "stretched whole, the border grows to 40 pixels";
+
+  frame->sliceBorder = 12;
+  screen.draw();
+  for (auto [x, y] : {std::pair{5, 5}, {194, 5}, {5, 94}, {194, 94}, {100, 5}, {100, 94}, {5, 50}, {194, 50}}) {
+    EXPECT_TRUE(red(x, y)) << "border at " << x << ", " << y;
+  }
+  for (auto [x, y] : {std::pair{30, 50}, {100, 50}, {170, 50}, {100, 20}, {100, 80}}) {
+    EXPECT_TRUE(green(x, y)) << "middle at " << x << ", " << y;
+  }
+
+  frame->sliceBorderOnScreen = 6;  // the same art with a border half as wide on screen
+  screen.draw();
+  EXPECT_TRUE(red(3, 50));
+  EXPECT_TRUE(green(9, 50));
+  EXPECT_EQ(game.log().texts(LogLevel::Error).size(), 0u);
+}
+
 TEST(Fonts, everyFaceHoldsEveryPortugueseAndSpanishLetter) {
   const std::u32string letters = U"áàâãéêíóôõúüçñÁÀÂÃÉÊÍÓÔÕÚÜÇÑ¿¡ºª";
   for (FontFace face : {FontFace::Sans, FontFace::SansBold, FontFace::Title, FontFace::TitleBold}) {
