@@ -20,25 +20,20 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/fundoDaFase.h"
-#include "screens/tutorialPrimeiraFase.h"
 #include "player/templatesPlayer.h"
+#include "screens/tutorialPrimeiraFase.h"
 
 namespace {
 
 // A plain solid block with a tag: walls, test dummies ("inimigo", "balaInimigo") and static
 // platforms ("plataforma"), sized by its rectangle in the map.
 astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro) {
-  const auto* tag = astro::tiled::findProperty(o.object.properties, "tag");
-  if (tag && !tag->value.is_string()) {
-    erro = o.where + ": property \"tag\" must be text";
-    return nullptr;
-  }
   if (o.size.x <= 0.0f || o.size.y <= 0.0f) {
     erro = o.where + ": a bloco is a rectangle; draw it with the rectangle tool";
     return nullptr;
   }
   astro::GameObject& bloco = o.scene.createObject("bloco");
-  bloco.tag = tag ? tag->value.get<std::string>() : "chao";
+  bloco.tag = o.text("tag");
   bloco.transform().setPosition({o.position, 0.0f});
   bloco.addComponent<astro::BoxCollider2D>(o.size);
   return &bloco;
@@ -46,32 +41,17 @@ astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro) {
 
 // A picture placed in the level and nothing else: scenery, signs, a showcase of the game's art.
 astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro) {
-  auto texto = [&](const char* nome, const char* padrao) -> std::optional<std::string> {
-    const auto* p = astro::tiled::findProperty(o.object.properties, nome);
-    if (!p) return std::string(padrao);
-    if (!p->value.is_string()) {
-      erro = fmt::format("{}: property \"{}\" must be text", o.where, nome);
-      return std::nullopt;
-    }
-    return p->value.get<std::string>();
-  };
-  auto atlas = texto("atlas", "sprites/objetos");
-  auto frame = texto("frame", "");
-  if (!atlas || !frame) return nullptr;
-  const auto* ordem = astro::tiled::findProperty(o.object.properties, "ordem");
-  if (ordem && !ordem->value.is_number_integer()) {
-    erro = o.where + ": property \"ordem\" must be a whole number";
-    return nullptr;
-  }
-  astro::Sprite sprite = astro::Sprite::find(*atlas, *frame);
+  const std::string atlas = o.text("atlas");
+  const std::string frame = o.text("frame");
+  astro::Sprite sprite = astro::Sprite::find(atlas, frame);
   if (!sprite.drawable()) {
-    erro = fmt::format("{}: atlas \"{}\" has no frame \"{}\"", o.where, *atlas, *frame);
+    erro = fmt::format("{}: atlas \"{}\" has no frame \"{}\"", o.where, atlas, frame);
     return nullptr;
   }
   astro::GameObject& enfeite = o.scene.createObject("enfeite");
   enfeite.transform().setPosition({o.position, 0.0f});
   auto& r = enfeite.addComponent<astro::SpriteRenderer>(sprite);
-  r.sortingOrder = ordem ? ordem->value.get<int>() : 5;
+  r.sortingOrder = o.integer("ordem");
   return &enfeite;
 }
 
@@ -81,15 +61,22 @@ void registraClassesDaFase() {
   static bool feito = false;
   if (feito) return;
   feito = true;
-  astro::LevelLoader::registerClass({"astronauta",
-                                     [](astro::LevelObject& o, std::string&) -> astro::GameObject* {
-                                       return &o.scene.instantiate(templateAstronauta(), {o.position, 0.0f});
-                                     },
-                                     {},
-                                     1,
-                                     1});
-  astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
-  astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
+  using astro::fieldProperty;
+  using astro::ownProperty;
+  astro::LevelLoader::registerClass(
+      {"astronauta",
+       [](astro::LevelObject& o, std::string&) -> astro::GameObject* {
+         return &o.scene.instantiate(templateAstronauta(), {o.position, 0.0f});
+       },
+       {fieldProperty("vidas", 3), fieldProperty("isRight", true), fieldProperty("velocidade", 5.5f),
+        fieldProperty("forcaPuloNew", 12.0f), fieldProperty("estadoPulo", 2)},
+       1,
+       1});
+  astro::LevelLoader::registerClass({"bloco", criaBloco, {ownProperty("tag", "chao")}});
+  astro::LevelLoader::registerClass(
+      {"enfeite",
+       criaEnfeite,
+       {ownProperty("frame", ""), ownProperty("atlas", "sprites/objetos"), ownProperty("ordem", 5)}});
   registraClassesDosObjetos();
 }
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <optional>
 
@@ -27,10 +28,59 @@ std::map<std::string, LevelLayerClass>& layerClasses() {
   return c;
 }
 
-const std::vector<std::string> kLayerProperties = {"solido", "ordem", "tag", "camada", "class"};
+// Properties every tile layer takes; their defaults depend on the layer (see buildTileLayer).
+const std::vector<LevelProperty> kLayerProperties = {ownProperty("solido", false), ownProperty("ordem", 0),
+                                                     ownProperty("tag", ""), ownProperty("camada", "Default"),
+                                                     ownProperty("class", "")};
 const std::vector<std::string> kMapProperties = {"nivel", "cameraSize", "mundo"};
 
-std::string describe(const tiled::Property& p) { return fmt::format("property \"{}\" ({})", p.name, p.type); }
+std::string describe(const tiled::Property& p) {
+  return fmt::format("property \"{}\" ({})", p.name, p.type);
+}
+
+bool fits(const tiled::Property& p, PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return p.type == "int" && p.value.is_number_integer();
+    case PropertyType::Float:
+      return (p.type == "float" || p.type == "int") && p.value.is_number() && !p.value.is_boolean();
+    case PropertyType::Bool:
+      return p.type == "bool" && p.value.is_boolean();
+    case PropertyType::String:
+      return p.type == "string" && p.value.is_string();
+  }
+  return false;
+}
+
+const char* expected(PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return "a whole number (int)";
+    case PropertyType::Float:
+      return "a number (float)";
+    case PropertyType::Bool:
+      return "true or false (bool)";
+    case PropertyType::String:
+      return "text (string)";
+  }
+  return "";
+}
+
+LevelProperty declare(std::string name, PropertyType type, nlohmann::json fallback, bool own) {
+  return LevelProperty{std::move(name), type, std::move(fallback), own};
+}
+
+// The map's value of a declared property, or its fallback.
+const nlohmann::json& valueOf(const std::vector<tiled::Property>& properties,
+                              const std::vector<LevelProperty>& declared, std::string_view name) {
+  for (const auto& p : properties) {
+    if (p.name == name) return p.value;
+  }
+  const LevelProperty* d = findLevelProperty(declared, name);
+  assert(d && "a class reads a property it does not declare");
+  static const nlohmann::json kNone;
+  return d ? d->fallback : kNone;
+}
 
 // Sets one named field on every behaviour that lists it.
 class FieldSetter : public FieldVisitor {
@@ -133,18 +183,17 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
   return source;
 }
 
-bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer,
-                    std::map<int, TileSource>& sources, std::vector<GameObject*>& made, std::string& error) {
+bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer, std::map<int, TileSource>& sources,
+                    std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
-  for (const auto& p : layer.properties) {
-    if (std::find(kLayerProperties.begin(), kLayerProperties.end(), p.name) == kLayerProperties.end() &&
-        !(layerClasses().count(layer.className) &&
-          std::count(layerClasses()[layer.className].ownProperties.begin(),
-                     layerClasses()[layer.className].ownProperties.end(), p.name))) {
-      error = fmt::format("{}: unknown property \"{}\" (layers take {})", where, p.name,
-                          fmt::join(kLayerProperties, ", "));
-      return false;
-    }
+  std::vector<LevelProperty> declared = kLayerProperties;
+  auto cls = layerClasses().find(layer.className);
+  if (cls != layerClasses().end()) {
+    declared.insert(declared.end(), cls->second.properties.begin(), cls->second.properties.end());
+  }
+  if (!checkLevelProperties(layer.properties, declared, layer.className.empty() ? "layer" : layer.className, where,
+                            error)) {
+    return false;
   }
   const tiled::Tileset* tileset = nullptr;
   for (std::uint32_t gid : layer.data) {
@@ -156,10 +205,6 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     }
     tileset = ts;
   }
-  auto boolProp = [&](const char* n, bool fallback) {
-    const auto* p = tiled::findProperty(layer.properties, n);
-    return p && p->value.is_boolean() ? p->value.get<bool>() : fallback;
-  };
   auto intProp = [&](const char* n, int fallback) {
     const auto* p = tiled::findProperty(layer.properties, n);
     return p && p->value.is_number_integer() ? p->value.get<int>() : fallback;
@@ -173,7 +218,7 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
   made.push_back(&o);
   glm::vec2 topLeft = map.toWorld(layer.offsetX, layer.offsetY);
   o.transform().setPosition({topLeft, 0.0f});
-  bool solid = boolProp("solido", layer.name == LevelLoader::kGroundTag);
+  bool solid = LevelLoader::isSolidLayer(layer);
   o.tag = textProp("tag", solid ? LevelLoader::kGroundTag : "Untagged");
   std::string camada = textProp("camada", "Default");
   o.layer = layers::fromName(camada);
@@ -231,18 +276,128 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
   }
 
   if (!layer.className.empty()) {
-    auto cls = layerClasses().find(layer.className);
     if (cls == layerClasses().end()) {
       error = fmt::format("{}: unknown layer class \"{}\"", where, layer.className);
       return false;
     }
-    LevelLayer context{scene, map, layer, o, where};
+    LevelLayer context{scene, map, layer, o, where, &cls->second};
     if (!cls->second.build(context, error)) return false;
   }
   return true;
 }
 
 }  // namespace
+
+const char* propertyTypeName(PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return "int";
+    case PropertyType::Float:
+      return "float";
+    case PropertyType::Bool:
+      return "bool";
+    case PropertyType::String:
+      return "string";
+  }
+  return "";
+}
+
+LevelProperty fieldProperty(std::string name, int fallback) {
+  return declare(std::move(name), PropertyType::Int, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, float fallback) {
+  return declare(std::move(name), PropertyType::Float, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, bool fallback) {
+  return declare(std::move(name), PropertyType::Bool, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::String, fallback, false);
+}
+LevelProperty ownProperty(std::string name, int fallback) {
+  return declare(std::move(name), PropertyType::Int, fallback, true);
+}
+LevelProperty ownProperty(std::string name, float fallback) {
+  return declare(std::move(name), PropertyType::Float, fallback, true);
+}
+LevelProperty ownProperty(std::string name, bool fallback) {
+  return declare(std::move(name), PropertyType::Bool, fallback, true);
+}
+LevelProperty ownProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::String, fallback, true);
+}
+
+const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name) {
+  for (const auto& d : declared) {
+    if (d.name == name) return &d;
+  }
+  return nullptr;
+}
+
+bool checkLevelProperties(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                          const std::string& className, const std::string& where, std::string& error) {
+  for (const auto& p : properties) {
+    const LevelProperty* d = findLevelProperty(declared, p.name);
+    if (!d) {
+      std::vector<std::string> names;
+      for (const auto& n : declared) names.push_back(n.name);
+      error = fmt::format("{}: {} is not one of {}'s properties ({})", where, describe(p), className,
+                          names.empty() ? std::string("it takes none") : fmt::format("{}", fmt::join(names, ", ")));
+      return false;
+    }
+    if (!fits(p, d->type)) {
+      error = fmt::format("{}: {} must be {}", where, describe(p), expected(d->type));
+      return false;
+    }
+  }
+  return true;
+}
+
+float propertyNumber(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                     std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_number() ? v.get<float>() : 0.0f;
+}
+int propertyInt(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_number_integer() ? v.get<int>() : 0;
+}
+bool propertyBool(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                  std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_boolean() && v.get<bool>();
+}
+std::string propertyText(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                         std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+float LevelObject::number(std::string_view name) const {
+  return propertyNumber(object.properties, levelClass->properties, name);
+}
+int LevelObject::integer(std::string_view name) const {
+  return propertyInt(object.properties, levelClass->properties, name);
+}
+bool LevelObject::flag(std::string_view name) const {
+  return propertyBool(object.properties, levelClass->properties, name);
+}
+std::string LevelObject::text(std::string_view name) const {
+  return propertyText(object.properties, levelClass->properties, name);
+}
+float LevelLayer::number(std::string_view name) const {
+  return propertyNumber(layer.properties, layerClass->properties, name);
+}
+int LevelLayer::integer(std::string_view name) const {
+  return propertyInt(layer.properties, layerClass->properties, name);
+}
+bool LevelLayer::flag(std::string_view name) const {
+  return propertyBool(layer.properties, layerClass->properties, name);
+}
+std::string LevelLayer::text(std::string_view name) const {
+  return propertyText(layer.properties, layerClass->properties, name);
+}
 
 void LevelLoader::registerClass(LevelClass levelClass) {
   std::string name = levelClass.name;
@@ -254,12 +409,40 @@ void LevelLoader::registerLayerClass(LevelLayerClass layerClass) {
   layerClasses()[name] = std::move(layerClass);
 }
 
+const LevelClass* LevelLoader::findClass(const std::string& name) {
+  auto it = classes().find(name);
+  return it == classes().end() ? nullptr : &it->second;
+}
+
+const LevelLayerClass* LevelLoader::findLayerClass(const std::string& name) {
+  auto it = layerClasses().find(name);
+  return it == layerClasses().end() ? nullptr : &it->second;
+}
+
+std::vector<const LevelClass*> LevelLoader::registeredClasses() {
+  std::vector<const LevelClass*> all;
+  for (const auto& [name, c] : classes()) all.push_back(&c);
+  return all;
+}
+
+std::vector<const LevelLayerClass*> LevelLoader::registeredLayerClasses() {
+  std::vector<const LevelLayerClass*> all;
+  for (const auto& [name, c] : layerClasses()) all.push_back(&c);
+  return all;
+}
+
+bool LevelLoader::isSolidLayer(const tiled::Layer& layer) {
+  const auto* p = tiled::findProperty(layer.properties, "solido");
+  return p && p->value.is_boolean() ? p->value.get<bool>() : layer.name == kGroundTag;
+}
+
 bool LevelLoader::applyProperties(GameObject& object, const std::vector<tiled::Property>& properties,
-                                  const std::vector<std::string>& ownProperties, const std::string& where,
-                                  std::string& error) {
+                                  const std::vector<LevelProperty>& declared, const std::string& className,
+                                  const std::string& where, std::string& error) {
+  if (!checkLevelProperties(properties, declared, className, where, error)) return false;
   std::vector<Behaviour*> behaviours = object.getComponentsInChildren<Behaviour>(true);
   for (const auto& p : properties) {
-    if (std::find(ownProperties.begin(), ownProperties.end(), p.name) != ownProperties.end()) continue;
+    if (findLevelProperty(declared, p.name)->own) continue;
     FieldSetter setter(p);
     for (Behaviour* b : behaviours) b->describeFields(setter);
     if (!setter.found) {
@@ -283,7 +466,8 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
   info.size = {static_cast<float>(map->width), static_cast<float>(map->height)};
   for (const auto& p : map->properties) {
     if (std::find(kMapProperties.begin(), kMapProperties.end(), p.name) == kMapProperties.end()) {
-      error = fmt::format("{}: unknown map property \"{}\" (maps take {})", where, p.name, fmt::join(kMapProperties, ", "));
+      error =
+          fmt::format("{}: unknown map property \"{}\" (maps take {})", where, p.name, fmt::join(kMapProperties, ", "));
       return false;
     }
     bool ok = true;
@@ -320,6 +504,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
         error = fmt::format("{}: unknown class \"{}\"", at, o.className);
         return false;
       }
+      if (!checkLevelProperties(o.properties, classes()[o.className].properties, o.className, at, error)) return false;
       ++counts[o.className];
     }
   }
@@ -360,7 +545,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
         cy = o.y;
         size = glm::vec2(0.0f);
       }
-      LevelObject context{scene, *map, o, map->toWorld(cx, cy), size, at};
+      LevelObject context{scene, *map, o, map->toWorld(cx, cy), size, at, &cls};
       GameObject* made1 = cls.build(context, error);
       if (!made1) {
         if (error.empty()) error = at + ": could not be made";
@@ -368,7 +553,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
       }
       made.push_back(made1);
       if (!o.name.empty()) made1->name = o.name;
-      if (!applyProperties(*made1, o.properties, cls.ownProperties, at, error)) return fail();
+      if (!applyProperties(*made1, o.properties, cls.properties, o.className, at, error)) return fail();
     }
   }
   return true;
