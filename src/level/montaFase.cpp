@@ -80,8 +80,23 @@ void registraClassesDaFase() {
   registraClassesDosObjetos();
 }
 
+bool nivelValido(const std::filesystem::path& mapa, std::string& erro) {
+  auto map = astro::tiled::loadMap(mapa, erro);
+  if (!map) return false;
+  astro::LevelInfo info;
+  if (!astro::LevelLoader::readInfo(*map, info, erro)) return false;
+  if (info.hasNivel && (info.nivel < 1 || info.nivel > kUltimaFase)) {
+    erro = fmt::format("{}: map property \"nivel\" is {}; levels are numbered 1 to {} (leave it out for a test map)",
+                       mapa.string(), info.nivel, kUltimaFase);
+    return false;
+  }
+  return true;
+}
+
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {
   registraClassesDaFase();
+  // Refused before anything is made: a record is only ever written for levels 1 to 14.
+  if (!nivelValido(mapa, erro)) return false;
   garanteMusicManager(scene);
   configuraCamadas(scene);
   astro::LevelInfo info;

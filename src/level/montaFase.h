@@ -7,6 +7,11 @@
 
 #include "platform/content/LevelLoader.h"
 
+/// The last level's number: maps number their levels ("nivel") from 1 to this.
+inline constexpr int kUltimaFase = 14;
+
+/// Whether the map's "nivel", when it has one, is a level number; false after setting error.
+bool nivelValido(const std::filesystem::path& mapa, std::string& erro);
 /// Registers the map classes of the game's level objects with the loader (once).
 void registraClassesDaFase();
 /// Builds the level; on a fault leaves the scene empty and returns false with the error.

@@ -104,6 +104,14 @@ TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProble
          j["properties"].push_back({{"name", "gravidade"}, {"type", "float"}, {"value", 1.0}});
        },
        "unknown map property \"gravidade\""},
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "nivel"}, {"type", "int"}, {"value", 15}});
+       },
+       "map property \"nivel\" is 15; levels are numbered 1 to 14"},
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "nivel"}, {"type", "int"}, {"value", 0}});
+       },
+       "map property \"nivel\" is 0; levels are numbered 1 to 14"},
   };
   for (const auto& c : casos) {
     auto j = base;

@@ -457,14 +457,12 @@ bool LevelLoader::applyProperties(GameObject& object, const std::vector<tiled::P
   return true;
 }
 
-bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
-  auto map = tiled::loadMap(file, error);
-  if (!map) return false;
-  const std::string where = file.string();
+bool LevelLoader::readInfo(const tiled::Map& map, LevelInfo& info, std::string& error) {
+  const std::string where = map.file.string();
   info = LevelInfo{};
-  info.file = file;
-  info.size = {static_cast<float>(map->width), static_cast<float>(map->height)};
-  for (const auto& p : map->properties) {
+  info.file = map.file;
+  info.size = {static_cast<float>(map.width), static_cast<float>(map.height)};
+  for (const auto& p : map.properties) {
     if (std::find(kMapProperties.begin(), kMapProperties.end(), p.name) == kMapProperties.end()) {
       error =
           fmt::format("{}: unknown map property \"{}\" (maps take {})", where, p.name, fmt::join(kMapProperties, ", "));
@@ -474,6 +472,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     if (p.name == "nivel") {
       ok = p.value.is_number_integer();
       if (ok) info.nivel = p.value.get<int>();
+      info.hasNivel = ok;
     } else if (p.name == "cameraSize") {
       ok = p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() > 0.0f;
       if (ok) info.cameraSize = p.value.get<float>();
@@ -486,6 +485,14 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
       return false;
     }
   }
+  return true;
+}
+
+bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
+  auto map = tiled::loadMap(file, error);
+  if (!map) return false;
+  const std::string where = file.string();
+  if (!readInfo(*map, info, error)) return false;
 
   std::vector<const tiled::Layer*> tileLayers, objectLayers;
   collectTileLayers(map->layers, tileLayers, objectLayers);

@@ -121,6 +121,7 @@ struct LevelLayerClass {
 struct LevelInfo {
   std::filesystem::path file;
   int nivel = 0;            ///< map property "nivel"
+  bool hasNivel = false;    ///< the map gives "nivel" (test maps do not)
   float cameraSize = 5.5f;  ///< map property "cameraSize": half the visible height
   std::string mundo;        ///< map property "mundo": the world's look ("lua", "gelo", ...)
   glm::vec2 size{0.0f};     ///< world units
@@ -143,6 +144,10 @@ class LevelLoader {
   /// Reads the map and builds it into the scene. On a fault nothing stays in the scene and
   /// error names the map, the object or layer, and the problem.
   static bool build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error);
+
+  /// Reads the map's own properties into info; false after setting error for an unknown one or
+  /// a value of the wrong kind.
+  static bool readInfo(const tiled::Map& map, LevelInfo& info, std::string& error);
 
   /// Sets behaviours' public fields on an object and its children from the map's properties
   /// that the class declares as fields (checked against the declaration first). Returns false
