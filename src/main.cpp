@@ -1,7 +1,8 @@
-// The astronauta binary: the game with a window, headless runs, and the progress tool.
+// The astronauta binary: the game with a window, headless runs, the progress tool and the level checker.
 #include <string_view>
 
 #include "level/Cenas.h"
+#include "levelcheck/checkLevelCommand.h"
 #include "platform/engine/App.h"
 #include "platform/services/ServiceOptions.h"
 #include "platform/ui/UiState.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "progress") return progressCommand(argc - 1, argv + 1);
+  if (argc >= 2 && std::string_view(argv[1]) == "check-level") return checkLevelCommand(argc - 1, argv + 1);
   astro::registerServiceOptions();
   astro::registerUiStateSections();
   astro::App::setGameSetup(registraCenas);

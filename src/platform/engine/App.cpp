@@ -73,7 +73,8 @@ std::string App::usage() {
   }
   text +=
       "       astronauta progress show FILE\n"
-      "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n";
+      "       astronauta progress save FILE FASE ESTRELAS PEGAS DESBLOQUEADA\n"
+      "       astronauta check-level FILE.tmj...\n";
   return text;
 }
 
