@@ -19,6 +19,7 @@
 #include "platform/input/InputTimeline.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace astro {
@@ -56,7 +57,7 @@ constexpr double kWatchPeriod = 0.25;     // seconds between looks at a watched 
 void showLoadError(Engine& engine, const std::string& file, const std::string& message) {
   engine.loadSceneNow("LoadError", [&](Scene& scene) {
     GameObject& canvas = ui::createCanvas(scene, "loadErrorCanvas");
-    ui::createPanel(canvas, "loadErrorPanel", ui::Layout::stretch());
+    ui::createPanel(canvas, "loadErrorPanel", ui::Layout::stretch()).color = {0.08f, 0.05f, 0.12f, 1.0f};
     ui::createText(canvas, "loadError", ui::Layout::stretch(60.0f),
                    fmt::format("{} cannot be loaded; it loads again when saved.\n\n{}", file, message), 26);
   });
