@@ -1,4 +1,5 @@
-// The astronauta binary: the game with a window, headless runs, and the progress tool.
+// The astronauta binary: the game with a window, headless runs, the progress tool and the level checker.
+#include "levelcheck/checkLevelCommand.h"
 #include "platform/engine/App.h"
 #include "platform/services/ServiceOptions.h"
 #include "platform/ui/UiState.h"
@@ -8,6 +9,8 @@
 int main(int argc, char** argv) {
   astro::App::addCommand({"progress", usoDoProgresso("       "),
                           [](int n, char** args) { return progressCommand(n, args); }});
+  astro::App::addCommand({"check-level", "       astronauta check-level FILE.tmj...\n",
+                          [](int n, char** args) { return checkLevelCommand(n, args); }});
   astro::registerServiceOptions();
   astro::registerUiStateSections();
   astro::App::setGameSetup(registraCenas);

@@ -1,9 +1,12 @@
 // The transition overlay and the shared steps of a scene change.
 #include "flow/transitionManager.h"
 
+#include <fmt/format.h>
+
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
 #include "widgets/elementosDeTela.h"
@@ -12,7 +15,9 @@ namespace {
 constexpr int kOrdemDaTransicao = 1000;  // over every other canvas
 }
 
-void transitionManager::start() { animator = gameObject().getComponent<astro::Animator>(); }
+void transitionManager::start() {
+  animator = gameObject().getComponent<astro::Animator>();
+}
 
 void transitionManager::Sair(bool sair) {
   if (animator) animator->setBool("sair", sair);
@@ -35,7 +40,14 @@ astro::GameObject& criaTransicao(astro::Scene& scene) {
   return overlay.gameObject();
 }
 
+bool cenaExiste(astro::Engine& engine, const std::string& cena) {
+  if (engine.hasScene(cena)) return true;
+  astro::log::error(fmt::format("TROCA DE CENA RECUSADA: A CENA \"{}\" NAO EXISTE", cena));
+  return false;
+}
+
 astro::Sequence trocaDeCena(astro::Behaviour& dono, astro::GameObject* transition, std::string cena) {
+  if (!cenaExiste(dono.engine(), cena)) co_return;
   if (transition) {
     if (auto* t = transition->getComponent<transitionManager>()) t->Sair(true);
   }

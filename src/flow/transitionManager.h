@@ -8,6 +8,7 @@
 
 namespace astro {
 class Animator;
+class Engine;
 class Scene;
 }  // namespace astro
 
@@ -28,6 +29,10 @@ class transitionManager : public astro::Behaviour {
 /// The overlay of a scene: a canvas over everything with the image named "transition" that
 /// carries the transitionManager and its animation. It never takes clicks.
 astro::GameObject& criaTransicao(astro::Scene& scene);
+
+/// Whether the scene exists to move to. A missing one (a level whose map is gone) is logged and
+/// refused, so a scene change gives up before its exit animation and the screen stays usable.
+bool cenaExiste(astro::Engine& engine, const std::string& cena);
 
 /// The common scene change: exit animation on the overlay, a wait of TEMPO_TRANSICAO, the load.
 /// Screens start it as a sequence of their own (each adds its own steps before it).

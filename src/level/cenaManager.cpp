@@ -205,6 +205,7 @@ void cenaManager::proximoNivel() {
 }
 
 astro::Sequence cenaManager::carregaCena(std::string cena) {
+  if (!cenaExiste(engine(), cena)) co_return;
   paraMusica();
   if (pausado(engine().timeScale())) engine().setTimeScale(1.0f);
   co_await trocaDeCena(*this, transition.get(), std::move(cena));
@@ -216,15 +217,21 @@ astro::Sequence cenaManager::win() {
   venceu_ = true;  // recorded first, so the watch never starts it again
   paraMusica();
   tocaSomCenaManager(somPassou);
+  // A map without a level number (a test map) plays, but leaves the records alone.
+  const bool temRegistro = nivel >= 1 && nivel <= LevelSelector::numberOfLevels;
+  if (!temRegistro) {
+    astro::log::info(fmt::format("NENHUM REGISTRO SALVO: A FASE TEM NIVEL {}, SO AS FASES 1 A {} TEM REGISTRO", nivel,
+                                 LevelSelector::numberOfLevels));
+  }
   try {
-    SaveLoad::SaveFase(ProgressoFase(nivel, estrelasNaFase, estrelasPegas, 1));
+    if (temRegistro) SaveLoad::SaveFase(ProgressoFase(nivel, estrelasNaFase, estrelasPegas, 1));
   } catch (const std::exception& e) {
     astro::log::error(std::string("ERRO AO SALVAR FASE ") + e.what());
   }
   mostra(panelWin, true);
   escreve(estrelasPegasText, fmt::format("{} / {}", estrelasPegas, estrelasNaFase));
   try {
-    if (nivel + 1 <= LevelSelector::numberOfLevels) {
+    if (temRegistro && nivel + 1 <= LevelSelector::numberOfLevels) {
       if (!fasesSalvas) throw std::runtime_error("a lista de fases salvas não foi lida no início da fase");
       if (fasesSalvas->procura(nivel + 1)) {
         astro::log::info("PROXIMA FASE JA LIBERADA");

@@ -5,41 +5,44 @@
 
 #include <optional>
 
+#include "common/tags.h"
 #include "objects/classesDoCenario.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
 
 namespace {
 
-// A number property of the map object that must be above zero; its fallback when absent.
-std::optional<float> medida(astro::LevelObject& o, const char* nome, float padrao, std::string& erro) {
-  const auto* p = astro::tiled::findProperty(o.object.properties, nome);
-  if (!p) return padrao;
-  if (!p->value.is_number() || p->value.is_boolean() || p->value.get<float>() <= 0.0f) {
+// A size property of the map object: the map's value, or the class's fallback, above zero.
+std::optional<float> medida(astro::LevelObject& o, const char* nome, std::string& erro) {
+  float valor = o.number(nome);
+  if (valor <= 0.0f) {
     erro = fmt::format("{}: property \"{}\" must be a number above 0 (world units)", o.where, nome);
     return std::nullopt;
   }
-  return p->value.get<float>();
+  return valor;
 }
 
-std::optional<glm::vec2> zona(astro::LevelObject& o, glm::vec2 padrao, std::string& erro) {
-  auto largura = medida(o, "zonaLargura", padrao.x, erro);
+std::optional<glm::vec2> zona(astro::LevelObject& o, std::string& erro) {
+  auto largura = medida(o, "zonaLargura", erro);
   if (!largura) return std::nullopt;
-  auto altura = medida(o, "zonaAltura", padrao.y, erro);
+  auto altura = medida(o, "zonaAltura", erro);
   if (!altura) return std::nullopt;
   return glm::vec2(*largura, *altura);
 }
 
-const std::vector<std::string> kPropriedadesDaZona = {"zonaLargura", "zonaAltura"};
+// The activation zone's size, centred on the object.
+std::vector<astro::LevelProperty> propriedadesDaZona(glm::vec2 padrao) {
+  return {astro::ownProperty("zonaLargura", padrao.x), astro::ownProperty("zonaAltura", padrao.y)};
+}
 
 astro::GameObject* criaEstrelaDoMapa(astro::LevelObject& o, std::string& erro) {
-  auto z = zona(o, kZonaEstrela, erro);
+  auto z = zona(o, erro);
   if (!z) return nullptr;
   return &o.scene.instantiate(templateEstrela(*z), {o.position, 0.0f});
 }
 
 astro::GameObject* criaCapaceteDoMapa(astro::LevelObject& o, std::string& erro) {
-  auto z = zona(o, kZonaCapacete, erro);
+  auto z = zona(o, erro);
   if (!z) return nullptr;
   return &o.scene.instantiate(templateCapacete(*z), {o.position, 0.0f});
 }
@@ -51,27 +54,41 @@ astro::GameObject* criaPortalDoMapa(astro::LevelObject& o, std::string&) {
 
 // The point marks the floor under the monster's feet.
 astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) {
-  auto z = zona(o, kZonaInimigo1, erro);
+  auto z = zona(o, erro);
   if (!z) return nullptr;
-  bool isRight = false;
-  if (const auto* p = astro::tiled::findProperty(o.object.properties, "isRight")) {
-    if (!p->value.is_boolean()) {
-      erro = o.where + ": property \"isRight\" must be true or false (bool)";
-      return nullptr;
-    }
-    isRight = p->value.get<bool>();
-  }
-  return &criaInimigo1(o.scene, o.position, *z, isRight);
+  return &criaInimigo1(o.scene, o.position, *z, o.flag("isRight"));
 }
 
 }  // namespace
 
 void registraClassesDosObjetos() {
-  astro::LevelLoader::registerClass({"astronauta", criaAstronautaDoMapa, {}, 1, 1});
-  astro::LevelLoader::registerClass({"bloco", criaBloco, {"tag"}});
-  astro::LevelLoader::registerClass({"enfeite", criaEnfeite, {"atlas", "frame", "ordem"}});
-  astro::LevelLoader::registerClass({"estrela", criaEstrelaDoMapa, kPropriedadesDaZona});
-  astro::LevelLoader::registerClass({"capacete", criaCapaceteDoMapa, kPropriedadesDaZona});
+  using astro::fieldProperty;
+  using astro::ownProperty;
+  auto com = [](std::vector<astro::LevelProperty> a, const std::vector<astro::LevelProperty>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  astro::LevelLoader::registerClass(
+      {"astronauta",
+       criaAstronautaDoMapa,
+       {fieldProperty("vidas", 3), fieldProperty("isRight", true), fieldProperty("velocidade", 5.5f),
+        fieldProperty("forcaPuloNew", 12.0f), fieldProperty("estadoPulo", 2)},
+       1,
+       1});
+  astro::LevelLoader::registerClass({"bloco", criaBloco, {ownProperty("tag", tags::kChao)}});
+  astro::LevelLoader::registerClass(
+      {"enfeite",
+       criaEnfeite,
+       {ownProperty("frame", ""), ownProperty("atlas", "sprites/objetos"), ownProperty("ordem", 5)}});
+  astro::LevelLoader::registerClass(
+      {"estrela", criaEstrelaDoMapa, com(propriedadesDaZona(kZonaEstrela), {fieldProperty("isActive", false)})});
+  astro::LevelLoader::registerClass(
+      {"capacete", criaCapaceteDoMapa, com(propriedadesDaZona(kZonaCapacete), {fieldProperty("isActive", false)})});
   astro::LevelLoader::registerClass({"portal", criaPortalDoMapa, {}});
-  astro::LevelLoader::registerClass({"inimigo1", criaInimigo1DoMapa, {"zonaLargura", "zonaAltura", "isRight"}});
+  // isRight is read by the factory: the turn state sets the monster's rotation as it is made.
+  astro::LevelLoader::registerClass(
+      {"inimigo1", criaInimigo1DoMapa,
+       com(propriedadesDaZona(kZonaInimigo1),
+           {ownProperty("isRight", false), fieldProperty("vida", 10.0f), fieldProperty("velocidade", 2.0f),
+            fieldProperty("distancia", 0.41f), fieldProperty("isActive", false), fieldProperty("isSubsolo", false)})});
 }

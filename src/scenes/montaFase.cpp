@@ -18,6 +18,7 @@
 #include "player/templatesPlayer.h"
 #include "scenes/esquemaDoMapa.h"
 #include "scenes/hudDaFase.h"
+#include "screens/LevelSelector.h"
 #include "screens/tutorialPrimeiraFase.h"
 
 void registraClassesDaFase() {
@@ -28,8 +29,26 @@ void registraClassesDaFase() {
   registraClassesDosObjetos();
 }
 
+bool nivelValido(const std::filesystem::path& mapa, std::string& erro) {
+  registraClassesDaFase();
+  auto map = astro::tiled::loadMap(mapa, erro);
+  if (!map) return false;
+  astro::LevelInfo lido;
+  if (!astro::LevelLoader::readInfo(*map, lido, erro)) return false;
+  const InfoDaFase info = infoDaFase(lido);
+  if (astro::tiled::findProperty(lido.properties, esquema::kNivel) &&
+      (info.nivel < 1 || info.nivel > LevelSelector::numberOfLevels)) {
+    erro = fmt::format("{}: map property \"nivel\" is {}; levels are numbered 1 to {} (leave it out for a test map)",
+                       mapa.string(), info.nivel, LevelSelector::numberOfLevels);
+    return false;
+  }
+  return true;
+}
+
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {
   registraClassesDaFase();
+  // Refused before anything is made: a record is only ever written for levels 1 to 14.
+  if (!nivelValido(mapa, erro)) return false;
   garanteMusicManager(scene);
   configuraCamadas(scene);
   astro::LevelInfo mapaLido;

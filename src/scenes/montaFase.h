@@ -7,6 +7,9 @@
 
 #include "platform/content/LevelLoader.h"
 
+/// Whether the map\'s "nivel", when it has one, is a level number (1 to the level count); false
+/// after setting error.
+bool nivelValido(const std::filesystem::path& mapa, std::string& erro);
 /// Hands the loader the game's map schema and every map class (once).
 void registraClassesDaFase();
 /// Builds the level; on a fault leaves the scene empty and returns false with the error.

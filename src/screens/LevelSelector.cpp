@@ -135,6 +135,7 @@ void LevelSelector::voltar() { startSequence(carregaCena("MainMenu")); }
 
 astro::Sequence LevelSelector::carregaCena(std::string cena) {
   astro::log::info("carregaCena " + cena);
+  if (!cenaExiste(engine(), cena)) co_return;
   telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
 }

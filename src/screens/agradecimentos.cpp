@@ -39,6 +39,7 @@ void agradecimentos::update() {
 void agradecimentos::voltar() { startSequence(carregaCena("MainMenu")); }
 
 astro::Sequence agradecimentos::carregaCena(std::string cena) {
+  if (!cenaExiste(engine(), cena)) co_return;
   telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
 }

@@ -92,6 +92,7 @@ void mainMenuControl::update() {
 void mainMenuControl::btnJogar() { startSequence(carregaCena("Fases")); }
 
 astro::Sequence mainMenuControl::carregaCena(std::string cena) {
+  if (!cenaExiste(engine(), cena)) co_return;
   telas::preparaTransicao(transition);
   co_await trocaDeCena(*this, transition, std::move(cena));
 }

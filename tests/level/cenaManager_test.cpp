@@ -149,6 +149,24 @@ TEST_F(FaseTest, leavingAPausedLevelUnpausesWaitsTheTransitionAndStopsTheMusic) 
   EXPECT_EQ(game.log().count("carregaCena Fase_3"), 0) << "only the level selector logs its moves";
 }
 
+TEST_F(FaseTest, movingToAMissingLevelIsRefusedBeforeTheExitAnimationAndThePausedLevelStaysUsable) {
+  cenaManager& m = abre(3);
+  m.nivel = 20;  // a level with no map: "Fase_20" is no scene
+  game.key("Escape");
+  game.stepFrames(1);
+  ASSERT_TRUE(clica("reload"));
+  game.stepSeconds(1.0);
+  EXPECT_EQ(game.log().count("TROCA DE CENA RECUSADA: A CENA \"Fase_20\" NAO EXISTE"), 1);
+  EXPECT_FALSE(game.scene().findByName("transition")->getComponent<astro::Animator>()->getBool("sair"));
+  EXPECT_TRUE(musicManager::mManager()->audioSources->isPlaying()) << "the music goes on";
+  EXPECT_EQ(game.engine().timeScale(), 0.0f) << "still paused";
+  EXPECT_TRUE(mostrado("panelPause"));
+  EXPECT_EQ(game.scene().name(), "Fase_3");
+  ASSERT_TRUE(clica("menu")) << "the pause panel's buttons still work";
+  game.stepSeconds(0.65);
+  EXPECT_EQ(game.scene().name(), "MainMenu");
+}
+
 TEST_F(FaseTest, navigationLeadsWhereEachButtonSays) {
   struct Caso {
     int nivel;

@@ -51,6 +51,23 @@ TEST_F(FaseTest, aSecondWinKeepsTheNextLevelsRecordAndStoresTheLatestResultEvenI
   EXPECT_EQ(registros(), (std::vector<ProgressoFase>{{6, 9, 8, 1}, {5, 7, 3, 1}}));
 }
 
+TEST_F(FaseTest, aMapWithoutALevelNumberWinsButWritesNoRecordAndLogsWhy) {
+  SaveLoad::SaveFase(ProgressoFase(1, 5, 2, 1));
+  const auto antes = registros();
+  game.engine().registerScene("teste", [this](astro::Scene& s) {
+    cenaDeFase::Opcoes o = opcoes;
+    o.nivel = 0;  // as montaFase leaves it for a map without "nivel"
+    cenaDeFase::monta(s, o);
+  });
+  game.engine().loadSceneNow("teste");
+  game.stepFrames(1);
+  vence();
+  EXPECT_TRUE(mostrado("panelWin"));
+  EXPECT_EQ(registros(), antes) << "no record for level 0, and no level 1 unlocked";
+  EXPECT_EQ(game.log().count("NENHUM REGISTRO SALVO: A FASE TEM NIVEL 0, SO AS FASES 1 A 14 TEM REGISTRO"), 1);
+  EXPECT_EQ(game.log().count("LIBERANDO PROXIMA FASE"), 0);
+}
+
 TEST_F(FaseTest, winningTheLastLevelUnlocksNothingAndLeadsToTheThanksScreen) {
   opcoes.estrelas = 2;
   SaveLoad::SaveFase(ProgressoFase(14, 1, 0, 1));

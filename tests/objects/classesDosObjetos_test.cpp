@@ -94,13 +94,18 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
       {ponto(2, "estrela", 5, 3, {propriedade("zonaLargura", "float", 0.0)}),
        "property \"zonaLargura\" must be a number above 0 (world units)"},
       {ponto(2, "inimigo1", 5, 1, {propriedade("zonaAltura", "string", "alta")}),
-       "property \"zonaAltura\" must be a number above 0 (world units)"},
+       "property \"zonaAltura\" (string) must be a number (float)"},
       {ponto(2, "inimigo1", 5, 1, {propriedade("isRight", "int", 1)}),
-       "property \"isRight\" must be true or false (bool)"},
+       "property \"isRight\" (int) must be true or false (bool)"},
+      {ponto(2, "inimigo1", 5, 1, {propriedade("vida", "color", "#ff0000ff")}),
+       "property \"vida\" (color) must be a number (float)"},
+      {ponto(2, "enfeite", 5, 1, {propriedade("ordem", "float", 2.5)}),
+       "property \"ordem\" (float) must be a whole number (int)"},
+      {ponto(2, "bloco", 5, 1, {propriedade("tag", "bool", true)}), "property \"tag\" (bool) must be text (string)"},
       {ponto(2, "capacete", 5, 3, {propriedade("vida", "float", 3.0)}),
-       "property \"vida\" (float) names no field of this object"},
+       "property \"vida\" (float) is not one of capacete's properties (zonaLargura, zonaAltura, isActive)"},
       {ponto(2, "portal", 5, 1, {propriedade("zonaLargura", "float", 3.0)}),
-       "property \"zonaLargura\" (float) names no field of this object"},
+       "property \"zonaLargura\" (float) is not one of portal's properties (it takes none)"},
   };
   for (const Caso& c : casos) {
     std::string erro;

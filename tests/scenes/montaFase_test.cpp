@@ -2,9 +2,8 @@
 // re-exported by Tiled itself loading to the same scene.
 #include "scenes/montaFase.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,15 +91,27 @@ TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProble
   std::vector<Case> casos = {
       {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0]["value"] = "cinco"; },
        "object 1: property \"vidas\": the value does not match its type \"int\""},
-      {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0] = {{"name", "vidas"}, {"type", "float"}, {"value", 2.5}}; },
+      {[](auto& j) {
+         j["layers"][1]["objects"][0]["properties"][0] = {{"name", "vidas"}, {"type", "float"}, {"value", 2.5}};
+       },
        "object 1: property \"vidas\" (float) must be a whole number (int)"},
       {[](auto& j) { j["layers"][1]["objects"][0]["properties"][0]["name"] = "vida"; },
-       "object 1: property \"vida\" (int) names no field of this object"},
+       "object 1: property \"vida\" (int) is not one of astronauta's properties (vidas, isRight, velocidade, "
+       "forcaPuloNew, estadoPulo)"},
       {[](auto& j) { j["layers"][1]["objects"][0]["type"] = "alien"; }, "object 1: unknown class \"alien\""},
-      {[](auto& j) { j["layers"][1]["objects"].clear(); },
-       "the map needs 1 object of class \"astronauta\" and has 0"},
-      {[](auto& j) { j["properties"].push_back({{"name", "gravidade"}, {"type", "float"}, {"value", 1.0}}); },
+      {[](auto& j) { j["layers"][1]["objects"].clear(); }, "the map needs 1 object of class \"astronauta\" and has 0"},
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "gravidade"}, {"type", "float"}, {"value", 1.0}});
+       },
        "unknown map property \"gravidade\""},
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "nivel"}, {"type", "int"}, {"value", 15}});
+       },
+       "map property \"nivel\" is 15; levels are numbered 1 to 14"},
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "nivel"}, {"type", "int"}, {"value", 0}});
+       },
+       "map property \"nivel\" is 0; levels are numbered 1 to 14"},
   };
   for (const auto& c : casos) {
     auto j = base;

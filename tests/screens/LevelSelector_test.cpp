@@ -1,6 +1,8 @@
 // The level selector: icons from the records, the fresh-game shortcut into level 1, the page
 // arithmetic, swiping by drag and by keyboard, a window that changes size, leaving, and an
 // unreadable progress file.
+#include "screens/LevelSelector.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +13,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "progress/ArquivoProgresso.h"
-#include "screens/LevelSelector.h"
 #include "screens/PageSwiper.h"
 #include "telasDeTeste.h"
 
@@ -85,7 +86,8 @@ TEST_F(LevelSelectorTest, withNoFileItSavesLevelOnesRecordShowsItUnlockedAndOpen
   const auto icones = estado()["icons"];
   ASSERT_EQ(icones.size(), 14u);
   EXPECT_EQ(icones[0], (nlohmann::json{{"name", "Level 1"}, {"page", 1}, {"texts", {"1", "0%"}}}));
-  for (size_t i = 1; i < icones.size(); ++i) EXPECT_EQ(icones[i]["name"].get<std::string>().rfind("Level Block ", 0), 0u);
+  for (size_t i = 1; i < icones.size(); ++i)
+    EXPECT_EQ(icones[i]["name"].get<std::string>().rfind("Level Block ", 0), 0u);
   EXPECT_EQ(game.log().count("carregaCena Fase_1"), 1);
   game.stepSeconds(0.6);
   EXPECT_EQ(game.scene().name(), "Fase_1");
@@ -115,6 +117,16 @@ TEST_F(LevelSelectorTest, severalRecordsShowTheirShareOfStarsAndTheSelectorStays
 
   ASSERT_TRUE(clica("Level 2"));
   EXPECT_EQ(game.log().count("carregaCena Fase_2"), 1);
+  // This game has no level 2: the move is refused before the overlay covers the selector.
+  game.stepSeconds(1.0);
+  EXPECT_EQ(game.log().count("TROCA DE CENA RECUSADA: A CENA \"Fase_2\" NAO EXISTE"), 1);
+  EXPECT_EQ(game.scene().name(), "Fases");
+  astro::GameObject* overlay = game.scene().findByNameIncludingInactive("transition");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_FALSE(overlay->activeInHierarchy()) << "no overlay left over the selector";
+  ASSERT_TRUE(clica("Level 1")) << "the selector still takes clicks";
+  game.stepSeconds(1.0);
+  EXPECT_EQ(game.scene().name(), "Fase_1");
 }
 
 TEST_F(LevelSelectorTest, pagesHoldAsManyIconsAsFitAndTheLastOneTheRest) {
@@ -195,7 +207,11 @@ TEST_F(LevelSelectorTest, theHolderStaysOneScreenWideAndThePagesInPlaceWhenTheWi
   EXPECT_FLOAT_EQ(holder->worldRect().width, 1600.0f);
   swiper().vaiParaPagina(swiper().totalPages);
   game.stepSeconds(0.6);
-  auto* ultima = seletor().levelHolder->transform().child(swiper().totalPages - 1)->gameObject().getComponent<astro::RectTransform>();
+  auto* ultima = seletor()
+                     .levelHolder->transform()
+                     .child(swiper().totalPages - 1)
+                     ->gameObject()
+                     .getComponent<astro::RectTransform>();
   EXPECT_NEAR(ultima->worldRect().x, 0.0f, 0.01f);
   EXPECT_FLOAT_EQ(ultima->worldRect().width, 1600.0f);
 }

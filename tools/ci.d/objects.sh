@@ -1,21 +1,10 @@
 #!/usr/bin/env bash
-# Checks the level maps: each map made by a script under tools/levels/ is what its script makes
-# now, and Tiled itself reads every map and writes it back with the same content.
+# Checks the level maps: Tiled itself reads every map and writes it back with the same content.
+# The maps are the level designer's files; no script owns them (tools/levels/ only drafts).
 set -euo pipefail
 cd "${ROOT:?}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-for script in tools/levels/fase_*.py; do
-  [[ -e "$script" ]] || continue
-  name=$(basename "$script" .py)
-  map="levels/F${name:1}.tmj"
-  python3 "$script" "$work/$name.tmj"
-  if ! cmp -s "$work/$name.tmj" "$map"; then
-    echo "$map is not what $script makes; run: python3 $script" >&2
-    exit 1
-  fi
-done
 
 mkdir -p "$work/levels"
 cp -r levels/tilesets "$work/levels/"
@@ -32,4 +21,4 @@ if a != b:
     sys.exit(f"{sys.argv[1]}: Tiled writes it back differently (keys {keys})")
 PY
 done
-echo "levels: maps match their scripts and survive Tiled"
+echo "levels: every map survives Tiled"

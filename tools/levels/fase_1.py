@@ -1,6 +1,9 @@
 """Level 1, the Moon's landing site: run, jump, double jump, shoot, stars, a helmet, the portal.
 
-Writes levels/Fase_1.tmj (or the file given). Run from anywhere: python3 tools/levels/fase_1.py [OUT]
+The one-time draft of levels/Fase_1.tmj: the map has been the level designer's since (edited in
+Tiled); this script stays as the record of the sketch. Running it writes a fresh draft to the
+file given (python3 tools/levels/fase_1.py OUT); without OUT it overwrites levels/Fase_1.tmj and
+every edit made in Tiled since.
 Positions are written as on the level's sketch and moved by (DX, DY) into the map: thick rock
 at both ends and below keeps the camera's view inside the map. The plain ground stands at
 sketch height 4.

@@ -4,6 +4,10 @@ World units: one tile is one unit, x to the right from the map's left edge, y up
 bottom edge (the game's own axes). The solid layer "chao" is tiled automatically: each solid
 cell takes the tile whose sides meet air, and inner corners where only a diagonal is open.
 Standard library only; Tiled re-exports the result unchanged (`tiled --export-map json`).
+
+A one-time draft tool: it writes a first version of a new map, which then belongs to the level
+designer and lives on in Tiled. Nothing checks a map against its script; running a script again
+overwrites every edit made in Tiled since.
 """
 
 import json

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <optional>
 
@@ -32,18 +33,66 @@ LevelSchema& currentSchema() {
   return s;
 }
 
-// The layer properties the schema names, in the order the error lists them.
-std::vector<std::string> layerProperties() {
+// The layer properties the schema names, in the order errors list them; their defaults depend on
+// the layer (see buildTileLayer).
+std::vector<LevelProperty> layerProperties() {
   const LevelSchema& s = currentSchema();
-  std::vector<std::string> names;
-  for (const std::string* n : {&s.solidProperty, &s.orderProperty, &s.tagProperty, &s.layerProperty}) {
-    if (!n->empty()) names.push_back(*n);
-  }
-  names.push_back("class");
-  return names;
+  std::vector<LevelProperty> declared;
+  if (!s.solidProperty.empty()) declared.push_back(ownProperty(s.solidProperty, false));
+  if (!s.orderProperty.empty()) declared.push_back(ownProperty(s.orderProperty, 0));
+  if (!s.tagProperty.empty()) declared.push_back(ownProperty(s.tagProperty, ""));
+  if (!s.layerProperty.empty()) declared.push_back(ownProperty(s.layerProperty, "Default"));
+  declared.push_back(ownProperty("class", ""));
+  return declared;
 }
 
-std::string describe(const tiled::Property& p) { return fmt::format("property \"{}\" ({})", p.name, p.type); }
+std::string describe(const tiled::Property& p) {
+  return fmt::format("property \"{}\" ({})", p.name, p.type);
+}
+
+bool fits(const tiled::Property& p, PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return p.type == "int" && p.value.is_number_integer();
+    case PropertyType::Float:
+      return (p.type == "float" || p.type == "int") && p.value.is_number() && !p.value.is_boolean();
+    case PropertyType::Bool:
+      return p.type == "bool" && p.value.is_boolean();
+    case PropertyType::String:
+      return p.type == "string" && p.value.is_string();
+  }
+  return false;
+}
+
+const char* expected(PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return "a whole number (int)";
+    case PropertyType::Float:
+      return "a number (float)";
+    case PropertyType::Bool:
+      return "true or false (bool)";
+    case PropertyType::String:
+      return "text (string)";
+  }
+  return "";
+}
+
+LevelProperty declare(std::string name, PropertyType type, nlohmann::json fallback, bool own) {
+  return LevelProperty{std::move(name), type, std::move(fallback), own};
+}
+
+// The map's value of a declared property, or its fallback.
+const nlohmann::json& valueOf(const std::vector<tiled::Property>& properties,
+                              const std::vector<LevelProperty>& declared, std::string_view name) {
+  for (const auto& p : properties) {
+    if (p.name == name) return p.value;
+  }
+  const LevelProperty* d = findLevelProperty(declared, name);
+  assert(d && "a class reads a property it does not declare");
+  static const nlohmann::json kNone;
+  return d ? d->fallback : kNone;
+}
 
 // Sets one named field on every behaviour that lists it.
 class FieldSetter : public FieldVisitor {
@@ -146,20 +195,18 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
   return source;
 }
 
-bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer,
-                    std::map<int, TileSource>& sources, std::vector<GameObject*>& made, std::string& error) {
+bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer, std::map<int, TileSource>& sources,
+                    std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
   const LevelSchema& schema = currentSchema();
-  const std::vector<std::string> kLayerProperties = layerProperties();
-  for (const auto& p : layer.properties) {
-    if (std::find(kLayerProperties.begin(), kLayerProperties.end(), p.name) == kLayerProperties.end() &&
-        !(layerClasses().count(layer.className) &&
-          std::count(layerClasses()[layer.className].ownProperties.begin(),
-                     layerClasses()[layer.className].ownProperties.end(), p.name))) {
-      error = fmt::format("{}: unknown property \"{}\" (layers take {})", where, p.name,
-                          fmt::join(kLayerProperties, ", "));
-      return false;
-    }
+  std::vector<LevelProperty> declared = layerProperties();
+  auto cls = layerClasses().find(layer.className);
+  if (cls != layerClasses().end()) {
+    declared.insert(declared.end(), cls->second.properties.begin(), cls->second.properties.end());
+  }
+  if (!checkLevelProperties(layer.properties, declared, layer.className.empty() ? "layer" : layer.className, where,
+                            error)) {
+    return false;
   }
   const tiled::Tileset* tileset = nullptr;
   for (std::uint32_t gid : layer.data) {
@@ -171,10 +218,6 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     }
     tileset = ts;
   }
-  auto boolProp = [&](const std::string& n, bool fallback) {
-    const auto* p = n.empty() ? nullptr : tiled::findProperty(layer.properties, n);
-    return p && p->value.is_boolean() ? p->value.get<bool>() : fallback;
-  };
   auto intProp = [&](const std::string& n, int fallback) {
     const auto* p = n.empty() ? nullptr : tiled::findProperty(layer.properties, n);
     return p && p->value.is_number_integer() ? p->value.get<int>() : fallback;
@@ -188,8 +231,7 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
   made.push_back(&o);
   glm::vec2 topLeft = map.toWorld(layer.offsetX, layer.offsetY);
   o.transform().setPosition({topLeft, 0.0f});
-  const bool groundByName = !schema.groundTag.empty() && layer.name == schema.groundTag;
-  bool solid = boolProp(schema.solidProperty, groundByName);
+  bool solid = LevelLoader::isSolidLayer(layer);
   o.tag = textProp(schema.tagProperty, solid && !schema.groundTag.empty() ? schema.groundTag : "Untagged");
   std::string camada = textProp(schema.layerProperty, "Default");
   o.layer = layers::fromName(camada);
@@ -247,12 +289,11 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
   }
 
   if (!layer.className.empty()) {
-    auto cls = layerClasses().find(layer.className);
     if (cls == layerClasses().end()) {
       error = fmt::format("{}: unknown layer class \"{}\"", where, layer.className);
       return false;
     }
-    LevelLayer context{scene, map, layer, o, where};
+    LevelLayer context{scene, map, layer, o, where, &cls->second};
     if (!cls->second.build(context, error)) return false;
   }
   return true;
@@ -260,9 +301,116 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
 
 }  // namespace
 
-void LevelLoader::setSchema(LevelSchema schema) { currentSchema() = std::move(schema); }
+const char* propertyTypeName(PropertyType type) {
+  switch (type) {
+    case PropertyType::Int:
+      return "int";
+    case PropertyType::Float:
+      return "float";
+    case PropertyType::Bool:
+      return "bool";
+    case PropertyType::String:
+      return "string";
+  }
+  return "";
+}
 
-const LevelSchema& LevelLoader::schema() { return currentSchema(); }
+LevelProperty fieldProperty(std::string name, int fallback) {
+  return declare(std::move(name), PropertyType::Int, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, float fallback) {
+  return declare(std::move(name), PropertyType::Float, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, bool fallback) {
+  return declare(std::move(name), PropertyType::Bool, fallback, false);
+}
+LevelProperty fieldProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::String, fallback, false);
+}
+LevelProperty ownProperty(std::string name, int fallback) {
+  return declare(std::move(name), PropertyType::Int, fallback, true);
+}
+LevelProperty ownProperty(std::string name, float fallback) {
+  return declare(std::move(name), PropertyType::Float, fallback, true);
+}
+LevelProperty ownProperty(std::string name, bool fallback) {
+  return declare(std::move(name), PropertyType::Bool, fallback, true);
+}
+LevelProperty ownProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::String, fallback, true);
+}
+
+const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name) {
+  for (const auto& d : declared) {
+    if (d.name == name) return &d;
+  }
+  return nullptr;
+}
+
+bool checkLevelProperties(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                          const std::string& className, const std::string& where, std::string& error) {
+  for (const auto& p : properties) {
+    const LevelProperty* d = findLevelProperty(declared, p.name);
+    if (!d) {
+      std::vector<std::string> names;
+      for (const auto& n : declared) names.push_back(n.name);
+      error = fmt::format("{}: {} is not one of {}'s properties ({})", where, describe(p), className,
+                          names.empty() ? std::string("it takes none") : fmt::format("{}", fmt::join(names, ", ")));
+      return false;
+    }
+    if (!fits(p, d->type)) {
+      error = fmt::format("{}: {} must be {}", where, describe(p), expected(d->type));
+      return false;
+    }
+  }
+  return true;
+}
+
+float propertyNumber(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                     std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_number() ? v.get<float>() : 0.0f;
+}
+int propertyInt(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_number_integer() ? v.get<int>() : 0;
+}
+bool propertyBool(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                  std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_boolean() && v.get<bool>();
+}
+std::string propertyText(const std::vector<tiled::Property>& properties, const std::vector<LevelProperty>& declared,
+                         std::string_view name) {
+  const auto& v = valueOf(properties, declared, name);
+  return v.is_string() ? v.get<std::string>() : std::string();
+}
+
+float LevelObject::number(std::string_view name) const {
+  return propertyNumber(object.properties, levelClass->properties, name);
+}
+int LevelObject::integer(std::string_view name) const {
+  return propertyInt(object.properties, levelClass->properties, name);
+}
+bool LevelObject::flag(std::string_view name) const {
+  return propertyBool(object.properties, levelClass->properties, name);
+}
+std::string LevelObject::text(std::string_view name) const {
+  return propertyText(object.properties, levelClass->properties, name);
+}
+float LevelLayer::number(std::string_view name) const {
+  return propertyNumber(layer.properties, layerClass->properties, name);
+}
+int LevelLayer::integer(std::string_view name) const {
+  return propertyInt(layer.properties, layerClass->properties, name);
+}
+bool LevelLayer::flag(std::string_view name) const {
+  return propertyBool(layer.properties, layerClass->properties, name);
+}
+std::string LevelLayer::text(std::string_view name) const {
+  return propertyText(layer.properties, layerClass->properties, name);
+}
 
 void LevelLoader::registerClass(LevelClass levelClass) {
   std::string name = levelClass.name;
@@ -274,12 +422,46 @@ void LevelLoader::registerLayerClass(LevelLayerClass layerClass) {
   layerClasses()[name] = std::move(layerClass);
 }
 
+const LevelClass* LevelLoader::findClass(const std::string& name) {
+  auto it = classes().find(name);
+  return it == classes().end() ? nullptr : &it->second;
+}
+
+const LevelLayerClass* LevelLoader::findLayerClass(const std::string& name) {
+  auto it = layerClasses().find(name);
+  return it == layerClasses().end() ? nullptr : &it->second;
+}
+
+std::vector<const LevelClass*> LevelLoader::registeredClasses() {
+  std::vector<const LevelClass*> all;
+  for (const auto& [name, c] : classes()) all.push_back(&c);
+  return all;
+}
+
+std::vector<const LevelLayerClass*> LevelLoader::registeredLayerClasses() {
+  std::vector<const LevelLayerClass*> all;
+  for (const auto& [name, c] : layerClasses()) all.push_back(&c);
+  return all;
+}
+
+void LevelLoader::setSchema(LevelSchema schema) { currentSchema() = std::move(schema); }
+
+const LevelSchema& LevelLoader::schema() { return currentSchema(); }
+
+bool LevelLoader::isSolidLayer(const tiled::Layer& layer) {
+  const LevelSchema& s = currentSchema();
+  const bool groundByName = !s.groundTag.empty() && layer.name == s.groundTag;
+  const auto* p = s.solidProperty.empty() ? nullptr : tiled::findProperty(layer.properties, s.solidProperty);
+  return p && p->value.is_boolean() ? p->value.get<bool>() : groundByName;
+}
+
 bool LevelLoader::applyProperties(GameObject& object, const std::vector<tiled::Property>& properties,
-                                  const std::vector<std::string>& ownProperties, const std::string& where,
-                                  std::string& error) {
+                                  const std::vector<LevelProperty>& declared, const std::string& className,
+                                  const std::string& where, std::string& error) {
+  if (!checkLevelProperties(properties, declared, className, where, error)) return false;
   std::vector<Behaviour*> behaviours = object.getComponentsInChildren<Behaviour>(true);
   for (const auto& p : properties) {
-    if (std::find(ownProperties.begin(), ownProperties.end(), p.name) != ownProperties.end()) continue;
+    if (findLevelProperty(declared, p.name)->own) continue;
     FieldSetter setter(p);
     for (Behaviour* b : behaviours) b->describeFields(setter);
     if (!setter.found) {
@@ -294,15 +476,13 @@ bool LevelLoader::applyProperties(GameObject& object, const std::vector<tiled::P
   return true;
 }
 
-bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
-  auto map = tiled::loadMap(file, error);
-  if (!map) return false;
-  const std::string where = file.string();
+bool LevelLoader::readInfo(const tiled::Map& map, LevelInfo& info, std::string& error) {
+  const std::string where = map.file.string();
   info = LevelInfo{};
-  info.file = file;
-  info.size = {static_cast<float>(map->width), static_cast<float>(map->height)};
+  info.file = map.file;
+  info.size = {static_cast<float>(map.width), static_cast<float>(map.height)};
   const std::vector<LevelMapProperty>& known = currentSchema().mapProperties;
-  for (const auto& p : map->properties) {
+  for (const auto& p : map.properties) {
     auto rule = std::find_if(known.begin(), known.end(), [&](const LevelMapProperty& k) { return k.name == p.name; });
     if (rule == known.end()) {
       std::vector<std::string> names;
@@ -316,6 +496,14 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     }
     info.properties.push_back(p);
   }
+  return true;
+}
+
+bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
+  auto map = tiled::loadMap(file, error);
+  if (!map) return false;
+  const std::string where = file.string();
+  if (!readInfo(*map, info, error)) return false;
 
   std::vector<const tiled::Layer*> tileLayers, objectLayers;
   collectTileLayers(map->layers, tileLayers, objectLayers);
@@ -334,6 +522,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
         error = fmt::format("{}: unknown class \"{}\"", at, o.className);
         return false;
       }
+      if (!checkLevelProperties(o.properties, classes()[o.className].properties, o.className, at, error)) return false;
       ++counts[o.className];
     }
   }
@@ -374,7 +563,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
         cy = o.y;
         size = glm::vec2(0.0f);
       }
-      LevelObject context{scene, *map, o, map->toWorld(cx, cy), size, at};
+      LevelObject context{scene, *map, o, map->toWorld(cx, cy), size, at, &cls};
       GameObject* made1 = cls.build(context, error);
       if (!made1) {
         if (error.empty()) error = at + ": could not be made";
@@ -382,7 +571,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
       }
       made.push_back(made1);
       if (!o.name.empty()) made1->name = o.name;
-      if (!applyProperties(*made1, o.properties, cls.ownProperties, at, error)) return fail();
+      if (!applyProperties(*made1, o.properties, cls.properties, o.className, at, error)) return fail();
     }
   }
   return true;

@@ -13,11 +13,14 @@
 #include <memory>
 #include <thread>
 
+#include "platform/content/LevelWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace astro {
 
@@ -50,6 +53,28 @@ bool parsePositiveDouble(const std::string& s, double& out) {
 }
 
 constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simulated in one go
+constexpr double kWatchPeriod = 0.25;     // seconds between looks at a watched level's files
+
+// The scene a watched level shows when its map cannot be loaded: the fault, until the next save.
+void showLoadError(Engine& engine, const std::string& file, const std::string& message) {
+  engine.loadSceneNow("LoadError", [&](Scene& scene) {
+    GameObject& canvas = ui::createCanvas(scene, "loadErrorCanvas");
+    ui::createPanel(canvas, "loadErrorPanel", ui::Layout::stretch()).color = {0.08f, 0.05f, 0.12f, 1.0f};
+    ui::createText(canvas, "loadError", ui::Layout::stretch(60.0f),
+                   fmt::format("{} cannot be loaded; it loads again when saved.\n\n{}", file, message), 26);
+  });
+}
+
+// Plays the --level map. With --watch a map that cannot be loaded shows its fault on screen
+// instead, and the run goes on.
+bool loadLevel(Engine& engine, const RunOptions& o) {
+  LogCapture capture;
+  if (registry().levelLoader(engine, o.level)) return true;
+  if (!o.watch) return false;
+  auto errors = capture.texts(LogLevel::Error);
+  showLoadError(engine, o.level, errors.empty() ? std::string("(no message)") : errors.back());
+  return true;
+}
 
 }  // namespace
 
@@ -71,7 +96,8 @@ std::string App::usage() {
   std::string text =
       "usage: astronauta [--headless] [--data-dir DIR] [--scene NAME | --level FILE.tmj]\n"
       "                  [--input FILE] [--frames N | --seconds S] [--fps N] [--seed N]\n"
-      "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n";
+      "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n"
+      "                  [--watch]  with --level in a window: reload the map whenever it is saved\n";
   for (const auto& o : registry().options) {
     text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
   }
@@ -95,6 +121,8 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else if (a == "--data-dir" || a == "--scene" || a == "--level" || a == "--input" || a == "--state" ||
                a == "--log" || a == "--screenshot") {
       if (!value(v) || v.empty()) return fault(a + " needs a value");
@@ -135,6 +163,7 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
   if (!o.scene.empty() && !o.level.empty()) return fault("give --scene or --level, not both");
   if (o.frames >= 0 && o.seconds >= 0) return fault("give --frames or --seconds, not both");
   if (o.atFrame >= 0 && o.screenshot.empty()) return fault("--at-frame needs --screenshot");
+  if (o.watch && (o.level.empty() || o.headless)) return fault("--watch needs --level and a window (no --headless)");
   return o;
 }
 
@@ -223,6 +252,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
   updateSize();
   bool fullscreen = false;
   auto last = std::chrono::steady_clock::now();
+  std::optional<LevelWatch> watch;
+  if (o.watch) watch.emplace(o.level);
+  auto lastLook = last;
   long frame = 0;
   while (!engine.quitRequested() && (frames < 0 || frame < frames)) {
     SDL_Event event;
@@ -241,6 +273,13 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
       engine.input().handleEvent(event);
     }
     auto now = std::chrono::steady_clock::now();
+    if (watch && std::chrono::duration<double>(now - lastLook).count() >= kWatchPeriod) {
+      lastLook = now;
+      if (watch->changed()) {
+        log::info("LEVEL SAVED, RELOADING " + o.level);
+        loadLevel(engine, o);
+      }
+    }
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     if (frame == 0 || elapsed <= 0) elapsed = 1.0 / refresh;
@@ -314,7 +353,7 @@ int App::run(int argc, char** argv) {
       if (!registry().levelLoader) {
         log::error("LEVEL FILES CANNOT BE PLAYED IN THIS BUILD");
       } else {
-        loaded = registry().levelLoader(engine, o.level);
+        loaded = loadLevel(engine, o);
       }
     } else if (!o.scene.empty()) {
       loaded = engine.loadSceneNow(o.scene);

@@ -17,6 +17,7 @@ class Engine;
 
 struct RunOptions {
   bool headless = false;
+  bool watch = false;  ///< --watch: reload the --level map whenever its files are saved
   std::string dataDir;
   std::string scene;
   std::string level;

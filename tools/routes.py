@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Plays every level's route headless and checks it wins as the level plan says.
+
+For each levels/Fase_N.tmj with a levels/routes/Fase_N.txt, the route runs as written, with
+every event shifted by -2, -1, +1 and +2 frames, with three seeded shuffles of +-1 frame per
+event, and at 50 and 120 frames per second. Every run must pass the level (player.passou and
+panels.panelWin) within the plan's par time, with every star (estrelasPegas == estrelasNaFase ==
+the plan's count) and every helmet and no hit (vidas == 3 + the plan's helmets). The plan is
+levels/plano.json, which the level checker reads too.
+
+usage: tools/routes.py [--binary build/ci/astronauta] [--jobs N] [--level N]...
+Exit code 0 when every run passes, 1 otherwise.
+"""
+
+import argparse
+import json
+import os
+import random
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+FRAME = 1.0 / 60.0  # the shifts are frames of the default 60 fps run
+SHUFFLE_SEEDS = (1, 2, 3)
+MAX_ROUTE_BYTES = 1 << 20
+
+
+def read_route(path):
+    """The route's events as (time, rest of the line), comments and blank lines dropped."""
+    if os.path.getsize(path) > MAX_ROUTE_BYTES:
+        sys.exit(f"{path}: larger than a route can be ({MAX_ROUTE_BYTES} bytes)")
+    events = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            text = line.split("#", 1)[0].strip()
+            if not text:
+                continue
+            first, _, rest = text.partition(" ")
+            try:
+                events.append((float(first), rest.strip()))
+            except ValueError:
+                sys.exit(f"{path}:{number}: the line does not start with a time in seconds")
+    return events
+
+
+def write_route(events, shift_of, path):
+    with open(path, "w", encoding="utf-8") as f:
+        for i, (t, rest) in enumerate(events):
+            f.write(f"{max(0.0, t + shift_of(i)):.6f} {rest}\n")
+
+
+def variants(events):
+    """(name, fps, shift per event index) for every variant of a route."""
+    out = [("as written", 60, lambda i: 0.0)]
+    for frames in (-2, -1, 1, 2):
+        out.append((f"{frames:+d} frames", 60, lambda i, d=frames * FRAME: d))
+    for seed in SHUFFLE_SEEDS:
+        rng = random.Random(seed)
+        shifts = [rng.choice((-1, 0, 1)) * FRAME for _ in events]
+        out.append((f"shuffle {seed}", 60, lambda i, s=shifts: s[i]))
+    out.append(("at 50 fps", 50, lambda i: 0.0))
+    out.append(("at 120 fps", 120, lambda i: 0.0))
+    return out
+
+
+def run_one(binary, level, plan, events, variant):
+    name, fps, shift_of = variant
+    with tempfile.TemporaryDirectory() as work:
+        route = os.path.join(work, "rota.txt")
+        state = os.path.join(work, "estado.json")
+        write_route(events, shift_of, route)
+        # As the level selector leaves the progress file when it opens this level.
+        subprocess.run([binary, "progress", "save", os.path.join(work, "fases.gd"), str(level), "1", "0", "1"],
+                       check=True, capture_output=True)
+        cmd = [binary, "--headless", "--data-dir", work, "--level", os.path.join(ROOT, "levels", f"Fase_{level}.tmj"),
+               "--input", route, "--fps", str(fps), "--seconds", str(plan["par"]), "--state", state]
+        done = subprocess.run(cmd, capture_output=True, text=True)
+        if done.returncode != 0:
+            return name, [f"exit code {done.returncode}: {done.stderr.strip()[-400:]}"]
+        with open(state, encoding="utf-8") as f:
+            s = json.load(f)
+    faults = []
+    player, panels, lvl = s.get("player", {}), s.get("panels", {}), s.get("level", {})
+    if not player.get("passou") or not panels.get("panelWin"):
+        faults.append(f"not passed within par ({plan['par']} s): passou {player.get('passou')}, "
+                      f"panelWin {panels.get('panelWin')}, x {player.get('x')}")
+    stars = (lvl.get("estrelasPegas"), lvl.get("estrelasNaFase"))
+    if stars != (plan["estrelas"], plan["estrelas"]):
+        faults.append(f"stars taken / in the level {stars[0]} / {stars[1]}, the plan has {plan['estrelas']}")
+    if player.get("vidas") != 3 + plan["capacetes"]:
+        faults.append(f"lives {player.get('vidas')}, every helmet and no hit gives {3 + plan['capacetes']}")
+    return name, faults
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--binary", default=os.path.join(ROOT, "build", "ci", "astronauta"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--level", type=int, action="append", help="only this level (repeatable)")
+    args = parser.parse_args()
+
+    with open(os.path.join(ROOT, "levels", "plano.json"), encoding="utf-8") as f:
+        plans = {row["nivel"]: row for row in json.load(f)["fases"]}
+    jobs = []
+    for level in sorted(plans):
+        if args.level and level not in args.level:
+            continue
+        route = os.path.join(ROOT, "levels", "routes", f"Fase_{level}.txt")
+        if not os.path.exists(route):
+            continue
+        if not os.path.exists(os.path.join(ROOT, "levels", f"Fase_{level}.tmj")):
+            print(f"Fase_{level}: a route without its level", file=sys.stderr)
+            return 1
+        events = read_route(route)
+        for v in variants(events):
+            jobs.append((level, plans[level], events, v))
+    if not jobs:
+        print("routes: no level has a route")
+        return 0
+
+    failed = 0
+    with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
+        futures = [(level, pool.submit(run_one, args.binary, level, plan, events, v))
+                   for level, plan, events, v in jobs]
+        for level, future in futures:
+            name, faults = future.result()
+            for fault in faults:
+                print(f"Fase_{level} ({name}): {fault}", file=sys.stderr)
+            failed += bool(faults)
+    levels = sorted({j[0] for j in jobs})
+    print(f"routes: {len(jobs) - failed} of {len(jobs)} runs pass, levels {', '.join(map(str, levels))}")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
