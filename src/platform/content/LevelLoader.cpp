@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -28,7 +29,7 @@ std::map<std::string, LevelLayerClass>& layerClasses() {
 }
 
 const std::vector<std::string> kLayerProperties = {"solido", "ordem", "tag", "camada", "class"};
-const std::vector<std::string> kMapProperties = {"nivel", "cameraSize", "mundo"};
+const std::vector<std::string> kMapProperties = {"nivel", "cameraSize", "mundo", "luzGlobal"};
 
 std::string describe(const tiled::Property& p) { return fmt::format("property \"{}\" ({})", p.name, p.type); }
 
@@ -296,6 +297,10 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     } else if (p.name == "mundo") {
       ok = p.value.is_string();
       if (ok) info.mundo = p.value.get<std::string>();
+    } else if (p.name == "luzGlobal") {
+      ok = p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() >= 0.0f &&
+           std::isfinite(p.value.get<float>());
+      if (ok) info.luzGlobal = p.value.get<float>();
     }
     if (!ok) {
       error = fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));

@@ -56,6 +56,7 @@ struct LevelInfo {
   int nivel = 0;             ///< map property "nivel"
   float cameraSize = 5.5f;   ///< map property "cameraSize": half the visible height
   std::string mundo;         ///< map property "mundo": the world's look ("lua", "gelo", ...)
+  float luzGlobal = 1.0f;    ///< map property "luzGlobal": the global light's intensity
   glm::vec2 size{0.0f};      ///< world units
 };
 
