@@ -137,13 +137,15 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
 bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer,
                     std::map<int, TileSource>& sources, std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
+  std::vector<std::string> known = kLayerProperties;
+  if (auto cls = layerClasses().find(layer.className); cls != layerClasses().end()) {
+    known.insert(known.end(), cls->second.ownProperties.begin(), cls->second.ownProperties.end());
+  }
   for (const auto& p : layer.properties) {
-    if (std::find(kLayerProperties.begin(), kLayerProperties.end(), p.name) == kLayerProperties.end() &&
-        !(layerClasses().count(layer.className) &&
-          std::count(layerClasses()[layer.className].ownProperties.begin(),
-                     layerClasses()[layer.className].ownProperties.end(), p.name))) {
-      error = fmt::format("{}: unknown property \"{}\" (layers take {})", where, p.name,
-                          fmt::join(kLayerProperties, ", "));
+    if (std::find(known.begin(), known.end(), p.name) == known.end()) {
+      error = fmt::format("{}: unknown property \"{}\" (layers{} take {})", where, p.name,
+                          layer.className.empty() ? "" : " of class \"" + layer.className + "\"",
+                          fmt::join(known, ", "));
       return false;
     }
   }
@@ -298,9 +300,13 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
       ok = p.value.is_string();
       if (ok) info.mundo = p.value.get<std::string>();
     } else if (p.name == "luzGlobal") {
-      ok = p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() >= 0.0f &&
-           std::isfinite(p.value.get<float>());
-      if (ok) info.luzGlobal = p.value.get<float>();
+      if (!p.value.is_number() || p.value.is_boolean() || !(p.value.get<float>() >= 0.0f) ||
+          !std::isfinite(p.value.get<float>())) {
+        error = fmt::format("{}: map property \"luzGlobal\" must be a number of 0 or more (1 leaves the colours as drawn)",
+                            where);
+        return false;
+      }
+      info.luzGlobal = p.value.get<float>();
     }
     if (!ok) {
       error = fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));
