@@ -68,13 +68,12 @@ astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) 
   return &criaInimigo1(o.scene, o.position, *z, isRight);
 }
 
-
 // Plants, platforms and secret rooms -------------------------------------------------------------
 
 // A number property, or its fallback when absent; nullopt (with erro) when it is not a finite
 // number of at least `minimo`.
-std::optional<float> numero(const std::vector<astro::tiled::Property>& props, const std::string& onde,
-                            const char* nome, float padrao, float minimo, std::string& erro) {
+std::optional<float> numero(const std::vector<astro::tiled::Property>& props, const std::string& onde, const char* nome,
+                            float padrao, float minimo, std::string& erro) {
   const auto* p = astro::tiled::findProperty(props, nome);
   if (!p) return padrao;
   if (!p->value.is_number() || p->value.is_boolean() || !std::isfinite(p->value.get<float>()) ||
@@ -110,8 +109,8 @@ astro::GameObject* criaPlataformaHorizontalDoMapa(astro::LevelObject& o, std::st
   return &o.scene.instantiate(templatePlataformaHorizontal(), {o.position - glm::vec2(0.0f, kTopoPlataforma), 0.0f});
 }
 
-const std::vector<std::string> kPropriedadesDoSlider = {"angulo", "limiteInferior", "limiteSuperior",
-                                                        "motorLigado", "massa", "escalaGravidade"};
+const std::vector<std::string> kPropriedadesDoSlider = {"angulo",      "limiteInferior", "limiteSuperior",
+                                                        "motorLigado", "massa",          "escalaGravidade"};
 
 // The point marks the middle of the platform's top where it starts.
 astro::GameObject* criaSliderJointDoMapa(astro::LevelObject& o, std::string& erro) {

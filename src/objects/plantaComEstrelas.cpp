@@ -2,12 +2,11 @@
 #include "objects/plantaComEstrelas.h"
 
 #include "level/ConfiguracaoPlayGames.h"
-#include "level/cenaManager.h"
 #include "objects/ativadorItem.h"
+#include "objects/conquistaDaCena.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Colliders.h"
 #include "platform/render/ParticleSystem.h"
@@ -48,15 +47,7 @@ void plantaComEstrelas::onCollisionEnter(const astro::Collision2D& collision) {
 }
 
 astro::Sequence plantaComEstrelas::DestroiElemento() {
-  astro::GameObject* objeto = scene().findWithTag(cenaManager::kTag);
-  cenaManager* manager = objeto ? objeto->getComponent<cenaManager>() : nullptr;
-  if (manager) {
-    manager->desbloqueiaConquistaCena(ConfiguracaoPlayGames::achievementPlantsInThePath);
-  } else {
-    astro::log::error(
-        std::string("ERRO AO POSTAR CONQ ") +
-        (objeto ? "the object tagged \"cenaMagager\" has no cenaManager" : "no object is tagged \"cenaMagager\""));
-  }
+  postaConquistaDaCena(scene(), ConfiguracaoPlayGames::achievementPlantsInThePath);
   co_await astro::seconds(kTempoAteSumir);
   gameObject().destroy();
 }

@@ -46,9 +46,9 @@ inline constexpr float kTopoPlataformaDesaba = 0.3f;
 /// How a sliding platform hangs on its joint; the defaults make a lift that sinks only while
 /// the astronaut rides it.
 struct ConfiguracaoSlider {
-  float angulo = 90.0f;           ///< the joint's line, degrees from +x; the motor pushes this way
-  float limiteInferior = -4.0f;   ///< units along the line from the start; the lowest point
-  float limiteSuperior = 0.0f;    ///< ... and the highest (the start, so it starts at its limit)
+  float angulo = 90.0f;          ///< the joint's line, degrees from +x; the motor pushes this way
+  float limiteInferior = -4.0f;  ///< units along the line from the start; the lowest point
+  float limiteSuperior = 0.0f;   ///< ... and the highest (the start, so it starts at its limit)
   bool motorLigado = true;
   float massa = 1.5f;
   float escalaGravidade = 1.0f;

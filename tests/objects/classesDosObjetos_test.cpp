@@ -1,13 +1,21 @@
 // The level objects in maps: where each stands, the size of its zone and its turn state from
-// properties, and bad properties refused with the map and the object named.
+// properties, the sliders' joints and the secret rooms' covers, and bad properties refused with
+// the map and the object or layer named.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "level/montaFase.h"
 #include "objects/inimigo1.h"
+#include "objects/movePlataformaHorizontal.h"
+#include "objects/salaSecreta.h"
 #include "objects/templatesObjetos.h"
+#include "platform/content/Assets.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SliderJoint2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TilemapRenderer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -26,20 +34,25 @@ nlohmann::json propriedade(const char* nome, const char* tipo, nlohmann::json va
 class ClassesDosObjetos : public astro::test::GameTest {
  protected:
   // Builds a 40 x 10 map holding the astronaut and these objects; returns the loader's verdict.
-  bool monta(const std::vector<nlohmann::json>& objetos, std::string& erro) {
+  bool monta(const std::vector<nlohmann::json>& objetos, std::string& erro) { return constroi(mapa(objetos), erro); }
+  // A 40 x 10 map holding the astronaut and these objects.
+  static nlohmann::json mapa(const std::vector<nlohmann::json>& objetos) {
     nlohmann::json lista = nlohmann::json::array({ponto(1, "astronauta", 2, 1)});
     for (const auto& o : objetos) lista.push_back(o);
-    nlohmann::json mapa = {{"type", "map"},
-                           {"orientation", "orthogonal"},
-                           {"width", 40},
-                           {"height", 10},
-                           {"tilewidth", 64},
-                           {"tileheight", 64},
-                           {"infinite", false},
-                           {"tilesets", nlohmann::json::array()},
-                           {"layers", {{{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", lista}}}}};
+    return {{"type", "map"},
+            {"orientation", "orthogonal"},
+            {"width", 40},
+            {"height", 10},
+            {"tilewidth", 64},
+            {"tileheight", 64},
+            {"infinite", false},
+            {"tilesets", nlohmann::json::array()},
+            {"layers", {{{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", lista}}}}};
+  }
+  // Writes the map and builds it as a level scene; returns the loader's verdict.
+  bool constroi(const nlohmann::json& conteudo, std::string& erro) {
     arquivo = pasta.path() / "Fase_t.tmj";
-    std::ofstream(arquivo) << mapa.dump();
+    std::ofstream(arquivo) << conteudo.dump();
     bool ok = false;
     game.loadScene("Fase_t", [&](astro::Scene& s) {
       registraClassesDaFase();
@@ -112,14 +125,6 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
 
 // Plants, platforms and secret rooms ------------------------------------------------------------
 
-#include "objects/movePlataformaHorizontal.h"
-#include "objects/salaSecreta.h"
-#include "platform/content/Assets.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/physics/SliderJoint2D.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TilemapRenderer.h"
-
 namespace {
 
 // A map with a secret room's covering layer: tiles in columns 10..13 of rows 6..8 (world x 10..14,
@@ -132,37 +137,24 @@ class SalasNoMapa : public ClassesDosObjetos {
       for (int coluna = 10; coluna < 14; ++coluna) dados[linha * 40 + coluna] = 2;
     }
     propriedades.push_back(propriedade("class", "string", "salaSecreta"));
-    nlohmann::json camada = {{"id", 2},      {"type", "tilelayer"}, {"name", "sala"},    {"width", 40},
-                             {"height", 10}, {"opacity", 1},        {"visible", true},   {"x", 0},
-                             {"y", 0},       {"data", dados},       {"properties", propriedades}};
-    nlohmann::json mapa = {
-        {"type", "map"},
-        {"orientation", "orthogonal"},
-        {"width", 40},
-        {"height", 10},
-        {"tilewidth", 64},
-        {"tileheight", 64},
-        {"infinite", false},
-        {"tilesets", {{{"firstgid", 1}, {"source", astro::levelPath("tilesets/tiles_lua.tsj").string()}}}},
-        {"layers",
-         {camada,
-          {{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", {ponto(1, "astronauta", 2, 1)}}}}}};
-    arquivo = pasta.path() / "Fase_t.tmj";
-    std::ofstream(arquivo) << mapa.dump();
-    bool ok = false;
-    game.loadScene("Fase_t", [&](astro::Scene& s) {
-      registraClassesDaFase();
-      astro::LevelInfo info;
-      ok = astro::LevelLoader::build(s, arquivo, info, erro);
-    });
-    return ok;
+    nlohmann::json camada = {{"id", 2},
+                             {"type", "tilelayer"},
+                             {"name", "sala"},
+                             {"width", 40},
+                             {"height", 10},
+                             {"opacity", 1},
+                             {"visible", true},
+                             {"x", 0},
+                             {"y", 0},
+                             {"data", dados},
+                             {"properties", propriedades}};
+    nlohmann::json m = mapa({});
+    m["tilesets"] = {{{"firstgid", 1}, {"source", astro::levelPath("tilesets/tiles_lua.tsj").string()}}};
+    m["layers"].insert(m["layers"].begin(), camada);
+    return constroi(m, erro);
   }
-  astro::BoxCollider2D& gatilho() {
-    return *objeto("sala").getComponent<astro::BoxCollider2D>();
-  }
-  glm::vec2 centroDoGatilho() {
-    return glm::vec2(objeto("sala").transform().position()) + gatilho().offset();
-  }
+  astro::BoxCollider2D& gatilho() { return *objeto("sala").getComponent<astro::BoxCollider2D>(); }
+  glm::vec2 centroDoGatilho() { return glm::vec2(objeto("sala").transform().position()) + gatilho().offset(); }
 };
 
 }  // namespace
@@ -172,7 +164,8 @@ TEST_F(ClassesDosObjetos, plantsAndPlatformsStandOnTheirPointsAndSlidersTakeThei
   ASSERT_TRUE(monta({ponto(2, "plantaComEstrelas", 5, 1), ponto(3, "pulaPlanta", 8, 1),
                      ponto(4, "movePlataformaHorizontal", 12, 5,
                            {propriedade("velocidade", "float", 2.0), propriedade("isRight", "bool", false)}),
-                     ponto(5, "sliderJointControll", 20, 5), ponto(6, "sliderJointControll", 26, 5,
+                     ponto(5, "sliderJointControll", 20, 5),
+                     ponto(6, "sliderJointControll", 26, 5,
                            {propriedade("angulo", "float", 0.0), propriedade("limiteInferior", "int", -2),
                             propriedade("limiteSuperior", "float", 1.5), propriedade("motorLigado", "bool", false),
                             propriedade("massa", "float", 5.0), propriedade("escalaGravidade", "float", 2.0)})},
@@ -255,10 +248,11 @@ TEST_F(SalasNoMapa, aCoveringLayerBecomesASecretRoomWhoseTriggerIsItsTilesOrItsR
   EXPECT_EQ(centroDoGatilho(), glm::vec2(12.0f, 2.5f));
   EXPECT_GT(sala.getComponent<astro::TilemapRenderer>()->sortingOrder, 20) << "over the astronaut";
 
-  ASSERT_TRUE(montaSala(nlohmann::json::array({propriedade("gatilhoX", "float", 9.0), propriedade("gatilhoY", "int", 1),
-                                               propriedade("gatilhoLargura", "float", 6.0),
-                                               propriedade("gatilhoAltura", "float", 4.0), propriedade("ordem", "int", 3)}),
-                        erro))
+  ASSERT_TRUE(
+      montaSala(nlohmann::json::array({propriedade("gatilhoX", "float", 9.0), propriedade("gatilhoY", "int", 1),
+                                       propriedade("gatilhoLargura", "float", 6.0),
+                                       propriedade("gatilhoAltura", "float", 4.0), propriedade("ordem", "int", 3)}),
+                erro))
       << erro;
   EXPECT_EQ(gatilho().size(), glm::vec2(6.0f, 4.0f));
   EXPECT_EQ(centroDoGatilho(), glm::vec2(12.0f, 3.0f));

@@ -3,7 +3,6 @@
 // unhurt, as written, two frames early and late, and at 50 fps.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -11,35 +10,12 @@
 
 #include "platform/content/Assets.h"
 #include "support/GameFixture.h"
+#include "support/JogoHeadless.h"
 
 namespace {
 
-std::string executa(const std::string& argumentos, int& codigo) {
-  std::string saida;
-  FILE* pipe = ::popen((std::string(ASTRO_BINARY) + " " + argumentos + " 2>&1").c_str(), "r");
-  if (!pipe) return saida;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) saida.append(buffer, n);
-  int status = ::pclose(pipe);
-  codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return saida;
-}
-
-// The route with every event moved by `atraso` seconds.
-std::string deslocada(const std::filesystem::path& rota, double atraso) {
-  std::ifstream in(rota);
-  std::ostringstream out;
-  for (std::string linha; std::getline(in, linha);) {
-    linha = linha.substr(0, linha.find('#'));
-    std::istringstream campos(linha);
-    double t;
-    if (!(campos >> t)) continue;
-    std::string resto;
-    std::getline(campos, resto);
-    out << t + atraso << resto << "\n";
-  }
-  return out.str();
-}
+using astro::test::deslocada;
+using astro::test::executa;
 
 struct Fase {
   const char* nome;
@@ -49,7 +25,9 @@ struct Fase {
   std::function<void(const nlohmann::json&)> confereNoMeio = {};
 };
 
-float num(const nlohmann::json& j) { return j.get<float>(); }
+float num(const nlohmann::json& j) {
+  return j.get<float>();
+}
 
 const Fase kFases[] = {
     {"plataforma", 9.0,

@@ -302,8 +302,7 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     } else if (p.name == "luzGlobal") {
       if (!p.value.is_number() || p.value.is_boolean() || !(p.value.get<float>() >= 0.0f) ||
           !std::isfinite(p.value.get<float>())) {
-        error = fmt::format("{}: map property \"luzGlobal\" must be a number of 0 or more (1 leaves the colours as drawn)",
-                            where);
+        error = fmt::format("{}: map property \"luzGlobal\" must be a number of 0 or more (1: as drawn)", where);
         return false;
       }
       info.luzGlobal = p.value.get<float>();
