@@ -148,8 +148,8 @@ void criaEstouro(astro::GameObject& planta) {
   p.maxParticles = 48;
   p.startLifetime = {0.6f, 1.1f};
   p.startSpeed = {2.5f, 5.5f};
-  p.startSize = {0.25f, 0.4f};
-  p.endSize = 0.4f;
+  p.startSize = {0.3f, 0.5f};
+  p.endSize = 0.5f;
   p.endColor = astro::Color{1.0f, 0.9f, 0.5f, 0.0f};
   p.gravityModifier = 0.6f;
   p.shapeRadius = 0.5f;
