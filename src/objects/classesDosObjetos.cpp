@@ -3,12 +3,17 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "common/tags.h"
 #include "objects/classesDoCenario.h"
+#include "objects/salaSecreta.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
+#include "platform/physics/Colliders.h"
+#include "platform/render/Tilemap.h"
+#include "platform/render/TilemapRenderer.h"
 
 namespace {
 
@@ -59,6 +64,135 @@ astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) 
   return &criaInimigo1(o.scene, o.position, *z, o.flag("isRight"));
 }
 
+// Plants, platforms and secret rooms -------------------------------------------------------------
+
+// A number property that must be at least `minimo`; nullopt (with erro) otherwise.
+std::optional<float> noMinimo(float valor, const std::string& onde, const char* nome, float minimo, std::string& erro) {
+  if (!std::isfinite(valor) || valor < minimo) {
+    erro = fmt::format("{}: property \"{}\" must be a number of at least {}", onde, nome, minimo);
+    return std::nullopt;
+  }
+  return valor;
+}
+
+// A secret room's cover draws over the objects (5 to 20) and the astronaut, hiding what is inside.
+constexpr int kOrdemCoberturaSala = 30;
+
+// The point marks the floor under the plant.
+astro::GameObject* criaPlantaComEstrelasDoMapa(astro::LevelObject& o, std::string& erro) {
+  auto z = zona(o, erro);
+  if (!z) return nullptr;
+  return &o.scene.instantiate(templatePlantaComEstrelas(*z),
+                              {o.position + glm::vec2(0.0f, kAlturaPlantaComEstrelas), 0.0f});
+}
+
+// The point marks the floor under the plant.
+astro::GameObject* criaPulaPlantaDoMapa(astro::LevelObject& o, std::string&) {
+  return &o.scene.instantiate(templatePulaPlanta(), {o.position + glm::vec2(0.0f, kAlturaPulaPlanta), 0.0f});
+}
+
+// The point marks the middle of the shuttle's top where it starts.
+astro::GameObject* criaPlataformaHorizontalDoMapa(astro::LevelObject& o, std::string& erro) {
+  if (!noMinimo(o.number("velocidade"), o.where, "velocidade", 0.0f, erro)) return nullptr;
+  return &o.scene.instantiate(templatePlataformaHorizontal(), {o.position - glm::vec2(0.0f, kTopoPlataforma), 0.0f});
+}
+
+// The point marks the middle of the platform's top where it starts.
+astro::GameObject* criaSliderJointDoMapa(astro::LevelObject& o, std::string& erro) {
+  ConfiguracaoSlider c;
+  c.angulo = o.number("angulo");
+  c.limiteInferior = o.number("limiteInferior");
+  c.limiteSuperior = o.number("limiteSuperior");
+  c.motorLigado = o.flag("motorLigado");
+  auto escala = noMinimo(o.number("escalaGravidade"), o.where, "escalaGravidade", 0.0f, erro);
+  auto massa = escala ? medida(o, "massa", erro) : std::nullopt;
+  if (!massa) return nullptr;
+  if (c.limiteInferior > c.limiteSuperior) {
+    erro = o.where + ": property \"limiteInferior\" must not be above \"limiteSuperior\"";
+    return nullptr;
+  }
+  c.escalaGravidade = *escala;
+  c.massa = *massa;
+  const float topo = c.desaba() ? kTopoPlataformaDesaba : kTopoPlataforma;
+  return &o.scene.instantiate(templateSliderJoint(c), {o.position - glm::vec2(0.0f, topo), 0.0f});
+}
+
+std::vector<astro::LevelProperty> propriedadesDoSlider() {
+  const ConfiguracaoSlider c;
+  return {astro::ownProperty("angulo", c.angulo),
+          astro::ownProperty("limiteInferior", c.limiteInferior),
+          astro::ownProperty("limiteSuperior", c.limiteSuperior),
+          astro::ownProperty("motorLigado", c.motorLigado),
+          astro::ownProperty("massa", c.massa),
+          astro::ownProperty("escalaGravidade", c.escalaGravidade)};
+}
+
+const std::vector<std::string> kPropriedadesDaSala = {"gatilhoX", "gatilhoY", "gatilhoLargura", "gatilhoAltura"};
+
+// The trigger's corner and size have no fallback of their own: all four are given, or none.
+std::vector<astro::LevelProperty> propriedadesDaSala() {
+  std::vector<astro::LevelProperty> p;
+  for (const auto& nome : kPropriedadesDaSala) p.push_back(astro::ownProperty(nome, 0.0f));
+  return p;
+}
+
+// The room's trigger rectangle in world units: the layer's properties, or else the tiles' bounds.
+std::optional<astro::Bounds> gatilhoDaSala(astro::LevelLayer& l, const astro::Tilemap& cobertura, std::string& erro) {
+  const auto& props = l.layer.properties;
+  int dados = 0;
+  for (const auto& nome : kPropriedadesDaSala) dados += astro::tiled::findProperty(props, nome) ? 1 : 0;
+  if (dados == 0) {
+    std::optional<astro::Bounds> caixa;
+    for (int y = 0; y < cobertura.rows(); ++y) {
+      for (int x = 0; x < cobertura.columns(); ++x) {
+        if (!cobertura.hasTile(x, y)) continue;
+        astro::Bounds celula = cobertura.cellBounds(x, y);
+        if (!caixa) caixa = celula;
+        caixa->encapsulate(celula.min);
+        caixa->encapsulate(celula.max);
+      }
+    }
+    return caixa;
+  }
+  if (dados != 4) {
+    erro = l.where + ": a secret room's trigger takes all four of gatilhoX, gatilhoY, gatilhoLargura, gatilhoAltura";
+    return std::nullopt;
+  }
+  const float x = l.number("gatilhoX");
+  const float y = l.number("gatilhoY");
+  auto largura = noMinimo(l.number("gatilhoLargura"), l.where, "gatilhoLargura", 0.01f, erro);
+  auto altura = largura ? noMinimo(l.number("gatilhoAltura"), l.where, "gatilhoAltura", 0.01f, erro) : std::nullopt;
+  if (!altura) return std::nullopt;
+  return astro::Bounds{{x, y}, {x + *largura, y + *altura}};
+}
+
+// The covering layer of a secret room: drawn over the objects, tagged "salaSecreta", with the
+// room's trigger area and the behaviour.
+bool criaSalaSecretaDaCamada(astro::LevelLayer& l, std::string& erro) {
+  const astro::LevelSchema& esquema = astro::LevelLoader::schema();
+  const auto* solido = astro::tiled::findProperty(l.layer.properties, esquema.solidProperty);
+  if (solido && solido->value.is_boolean() && solido->value.get<bool>()) {
+    erro = l.where + ": a secret room's covering cannot be solid (the astronaut walks through it)";
+    return false;
+  }
+  auto* cobertura = l.object.getComponent<astro::Tilemap>();
+  if (!cobertura || cobertura->tileCount() == 0) {
+    erro = l.where + ": a secret room's covering layer has no tiles";
+    return false;
+  }
+  auto gatilho = gatilhoDaSala(l, *cobertura, erro);
+  if (!gatilho) return false;
+  if (!astro::tiled::findProperty(l.layer.properties, esquema.tagProperty)) l.object.tag = tags::kSalaSecreta;
+  if (!astro::tiled::findProperty(l.layer.properties, esquema.orderProperty)) {
+    if (auto* desenho = l.object.getComponent<astro::TilemapRenderer>()) desenho->sortingOrder = kOrdemCoberturaSala;
+  }
+  auto& area = l.object.addComponent<astro::BoxCollider2D>(gatilho->size());
+  area.setOffset(gatilho->center() - glm::vec2(l.object.transform().position()));
+  area.setTrigger(true);
+  l.object.addComponent<salaSecreta>();
+  return true;
+}
+
 }  // namespace
 
 void registraClassesDosObjetos() {
@@ -91,4 +225,14 @@ void registraClassesDosObjetos() {
        com(propriedadesDaZona(kZonaInimigo1),
            {ownProperty("isRight", false), fieldProperty("vida", 10.0f), fieldProperty("velocidade", 2.0f),
             fieldProperty("distancia", 0.41f), fieldProperty("isActive", false), fieldProperty("isSubsolo", false)})});
+  astro::LevelLoader::registerClass(
+      {"plantaComEstrelas", criaPlantaComEstrelasDoMapa,
+       com(propriedadesDaZona(kZonaPlantaComEstrelas), {fieldProperty("isActive", false)})});
+  astro::LevelLoader::registerClass({"pulaPlanta", criaPulaPlantaDoMapa, {}});
+  astro::LevelLoader::registerClass(
+      {"movePlataformaHorizontal",
+       criaPlataformaHorizontalDoMapa,
+       {fieldProperty("velocidade", 3.0f), fieldProperty("isRight", true)}});
+  astro::LevelLoader::registerClass({"sliderJointControll", criaSliderJointDoMapa, propriedadesDoSlider()});
+  astro::LevelLoader::registerLayerClass({"salaSecreta", criaSalaSecretaDaCamada, propriedadesDaSala()});
 }

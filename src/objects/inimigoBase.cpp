@@ -4,7 +4,7 @@
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
-#include "level/cenaManager.h"
+#include "objects/conquistaDaCena.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -67,15 +67,7 @@ void inimigoBase::morre() {
 }
 
 astro::Sequence inimigoBase::DestroiElemento() {
-  astro::GameObject* objeto = scene().findWithTag(cenaManager::kTag);
-  cenaManager* manager = objeto ? objeto->getComponent<cenaManager>() : nullptr;
-  if (manager) {
-    manager->desbloqueiaConquistaCena(conquista());
-  } else {
-    astro::log::error(
-        std::string("ERRO AO POSTAR CONQ ") +
-        (objeto ? "the object tagged \"cenaMagager\" has no cenaManager" : "no object is tagged \"cenaMagager\""));
-  }
+  postaConquistaDaCena(scene(), conquista());
   co_await astro::seconds(kTempoAteSumir);
   gameObject().destroy();
 }

@@ -7,15 +7,23 @@
 #include "objects/ativadorItem.h"
 #include "objects/capacete.h"
 #include "objects/inimigo1.h"
+#include "objects/movePlataformaHorizontal.h"
+#include "objects/plantaComEstrelas.h"
 #include "objects/portal.h"
+#include "objects/pulaPlanta.h"
+#include "objects/pulaPlantaControl.h"
+#include "objects/sliderJointControll.h"
 #include "objects/star.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SliderJoint2D.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Light2D.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/templatesPlayer.h"
 
@@ -113,4 +121,104 @@ astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
 astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona, bool isRight) {
   glm::quat virado = isRight ? glm::angleAxis(glm::pi<float>(), glm::vec3(0.0f, 1.0f, 0.0f)) : glm::quat(1, 0, 0, 0);
   return scene.instantiate(templateInimigo1(zona, isRight), {pes + glm::vec2(0.0f, kAlturaInimigo1), 0.0f}, virado);
+}
+
+// Plants and moving platforms --------------------------------------------------------------------
+
+namespace {
+constexpr int kOrdemPlanta = 12;
+constexpr int kOrdemPlataforma = 10;
+constexpr glm::vec2 kCorpoPlantaComEstrelas{0.9f, 2.3f};
+constexpr glm::vec2 kCorpoPulaPlanta{1.3f, 0.66f};
+constexpr glm::vec2 kCorpoNave{4.0f, 2.0f * kTopoPlataforma};
+constexpr glm::vec2 kCorpoElevador{3.0f, 2.0f * kTopoPlataforma};
+constexpr glm::vec2 kCorpoDesaba{3.0f, 2.0f * kTopoPlataformaDesaba};
+constexpr float kGravidade = 9.81f;  // the world's, units per second squared
+
+// The star plant's burst: a puff of stars that fly out, fall a little and fade.
+void criaEstouro(astro::GameObject& planta) {
+  astro::GameObject& o = planta.scene().createObject("particleSystem", &planta);
+  auto& p = o.addComponent<astro::ParticleSystem>();
+  p.sprite = astro::Sprite::find(kObjetos, "particula/estrela");
+  p.sortingOrder = kOrdemPlanta + 1;
+  p.loop = false;
+  p.playOnAwake = false;
+  p.duration = 1.0f;
+  p.rateOverTime = 0.0f;
+  p.bursts = {{0.0f, 24}};
+  p.maxParticles = 48;
+  p.startLifetime = {0.6f, 1.1f};
+  p.startSpeed = {2.5f, 5.5f};
+  p.startSize = {0.3f, 0.5f};
+  p.endSize = 0.5f;
+  p.endColor = astro::Color{1.0f, 0.9f, 0.5f, 0.0f};
+  p.gravityModifier = 0.6f;
+  p.shapeRadius = 0.5f;
+}
+}  // namespace
+
+bool ConfiguracaoSlider::desaba() const {
+  return massa * escalaGravidade * kGravidade > sliderJointControll::kForcaTocada;
+}
+
+astro::Prefab templatePlantaComEstrelas(glm::vec2 zona) {
+  return {"plantaComEstrelas", [zona](astro::GameObject& o) {
+            o.tag = "plantaComEstrelas";
+            sprite(o, kObjetos, "plantaComEstrelas/idle/0", kOrdemPlanta);
+            o.addComponent<astro::Animator>().setController("animations/plantaComEstrelas");
+            o.addComponent<astro::CapsuleCollider2D>(kCorpoPlantaComEstrelas);
+            criaEstouro(o);
+            criaZona(o, zona);
+            o.addComponent<plantaComEstrelas>().somMorte = astro::AudioClip::load("sounds/planta_estouro.wav");
+          }};
+}
+
+astro::Prefab templatePulaPlanta() {
+  return {"pulaPlanta", [](astro::GameObject& o) {
+            pulaPlanta::registra();
+            o.tag = "pulaPlanta";
+            sprite(o, kObjetos, "pulaPlanta/idle/0", kOrdemPlanta);
+            o.addComponent<astro::Animator>().setController("animations/pulaPlanta");
+            o.addComponent<astro::BoxCollider2D>(kCorpoPulaPlanta);
+            auto& som = o.addComponent<astro::AudioSource>();
+            som.clip = astro::AudioClip::load("sounds/mola.wav");
+            som.playOnStart = false;
+            o.addComponent<pulaPlantaControl>();
+          }};
+}
+
+astro::Prefab templatePlataformaHorizontal() {
+  return {"movePlataformaHorizontal", [](astro::GameObject& o) {
+            o.tag = "plataforma";
+            sprite(o, kObjetos, "plataforma/nave/0", kOrdemPlataforma);
+            o.addComponent<astro::Animator>().setController("animations/plataformaNave");
+            o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Kinematic);
+            o.addComponent<astro::BoxCollider2D>(kCorpoNave);
+            o.addComponent<movePlataformaHorizontal>();
+          }};
+}
+
+astro::Prefab templateSliderJoint(const ConfiguracaoSlider& c) {
+  return {"sliderJointControll", [c](astro::GameObject& o) {
+            o.tag = "plataforma";
+            auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
+            corpo.setMass(c.massa);
+            corpo.setGravityScale(c.escalaGravidade);
+            corpo.setFreezeRotation(true);
+            auto& junta = o.addComponent<astro::SliderJoint2D>();
+            junta.setAngle(c.angulo);
+            junta.setUseLimits(true);
+            junta.setLimits(c.limiteInferior, c.limiteSuperior);
+            junta.setUseMotor(c.motorLigado);
+            auto& controle = o.addComponent<sliderJointControll>();
+            if (c.desaba()) {
+              sprite(o, kObjetos, "plataforma/desaba", kOrdemPlataforma);
+              o.addComponent<astro::BoxCollider2D>(kCorpoDesaba);
+              controle.aposToque = astro::Sprite::find(kObjetos, "plataforma/desabaRachada");
+            } else {
+              sprite(o, kObjetos, "plataforma/elevador/0", kOrdemPlataforma);
+              o.addComponent<astro::Animator>().setController("animations/plataformaElevador");
+              o.addComponent<astro::BoxCollider2D>(kCorpoElevador);
+            }
+          }};
 }

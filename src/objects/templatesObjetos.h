@@ -32,3 +32,40 @@ astro::Prefab templateInimigo1(glm::vec2 zona = kZonaInimigo1, bool isRight = fa
 /// toward -x, with the half turn about the vertical axis).
 astro::GameObject& criaInimigo1(astro::Scene& scene, glm::vec2 pes, glm::vec2 zona = kZonaInimigo1,
                                 bool isRight = false);
+
+// Plants and moving platforms --------------------------------------------------------------------
+
+inline constexpr glm::vec2 kZonaPlantaComEstrelas{1.5f, 2.8f};
+/// The star plant's centre stands this high above the floor; the jump plant's likewise.
+inline constexpr float kAlturaPlantaComEstrelas = 1.17f;
+inline constexpr float kAlturaPulaPlanta = 0.34f;
+/// A platform's walkable top lies this far above its centre (shuttle and lift; ledge).
+inline constexpr float kTopoPlataforma = 0.25f;
+inline constexpr float kTopoPlataformaDesaba = 0.3f;
+
+/// How a sliding platform hangs on its joint; the defaults make a lift that sinks only while
+/// the astronaut rides it.
+struct ConfiguracaoSlider {
+  float angulo = 90.0f;          ///< the joint's line, degrees from +x; the motor pushes this way
+  float limiteInferior = -4.0f;  ///< units along the line from the start; the lowest point
+  float limiteSuperior = 0.0f;   ///< ... and the highest (the start, so it starts at its limit)
+  bool motorLigado = true;
+  float massa = 1.5f;
+  float escalaGravidade = 1.0f;
+  /// Its weight is more than the weakened motor holds: it collapses after the first touch.
+  bool desaba() const;
+};
+
+/// The star plant: tag "plantaComEstrelas", its swaying animation, a capsule 0.9 x 2.3, the
+/// burst of stars `particleSystem`, its destruction sound and its zone.
+astro::Prefab templatePlantaComEstrelas(glm::vec2 zona = kZonaPlantaComEstrelas);
+/// The jump plant: tag "pulaPlanta", a solid pad 1.3 x 0.66, its spring sound and the bounce
+/// animation whose state carries `pulaPlanta` (0.44 s).
+astro::Prefab templatePulaPlanta();
+/// The shuttle: tag "plataforma", a kinematic body with a box 4 x 0.5 and
+/// `movePlataformaHorizontal`.
+astro::Prefab templatePlataformaHorizontal();
+/// A sliding platform: tag "plataforma", a dynamic body on a slider joint with
+/// `sliderJointControll`; a lift (3 x 0.5) or, when it collapses, a rock ledge (3 x 0.6) that
+/// cracks at the first touch.
+astro::Prefab templateSliderJoint(const ConfiguracaoSlider& configuracao = {});

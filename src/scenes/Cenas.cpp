@@ -10,6 +10,7 @@
 #include "level/estadoDaFase.h"
 #include "scenes/montaFase.h"
 #include "flow/telaServicoJogos.h"
+#include "objects/estadoDosObjetos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
@@ -35,6 +36,7 @@ void registraCenas(astro::Engine& engine) {
     secoes = true;
     registraEstadoDoPlayer();
     registraEstadoDaFase();
+    registraEstadoDosObjetos();
     registraTelasServicoJogos();
     astro::App::setLevelLoader([](astro::Engine& e, const std::string& arquivo) {
       std::filesystem::path mapa(arquivo);

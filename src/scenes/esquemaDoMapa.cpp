@@ -1,6 +1,8 @@
 // The level maps' schema: which properties a map and its layers carry, and what values they take.
 #include "scenes/esquemaDoMapa.h"
 
+#include <cmath>
+
 #include "common/tags.h"
 #include "platform/content/LevelLoader.h"
 
@@ -13,6 +15,11 @@ void registraEsquemaDoMapa() {
          return p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() > 0.0f;
        }},
       {esquema::kMundo, [](const astro::tiled::Property& p) { return p.value.is_string(); }},
+      {esquema::kLuzGlobal,
+       [](const astro::tiled::Property& p) {
+         return p.value.is_number() && !p.value.is_boolean() && std::isfinite(p.value.get<float>()) &&
+                p.value.get<float>() >= 0.0f;
+       }},
   };
   s.solidProperty = esquema::kSolido;
   s.orderProperty = esquema::kOrdem;
@@ -31,6 +38,9 @@ InfoDaFase infoDaFase(const astro::LevelInfo& mapa) {
   }
   if (const auto* p = astro::tiled::findProperty(mapa.properties, esquema::kMundo)) {
     info.mundo = p->value.get<std::string>();
+  }
+  if (const auto* p = astro::tiled::findProperty(mapa.properties, esquema::kLuzGlobal)) {
+    info.luzGlobal = p->value.get<float>();
   }
   return info;
 }

@@ -14,6 +14,7 @@
 #include "platform/input/VirtualControls.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/Light2D.h"
 #include "player/fundoDaFase.h"
 #include "player/templatesPlayer.h"
 #include "scenes/esquemaDoMapa.h"
@@ -58,6 +59,10 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
   camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, mapaLido.size};
   criaFundoDaFase(scene, camera, info.mundo);
+  // The level's global light, which a secret room dims while it is open.
+  auto& luz = scene.createObject("globalLight").addComponent<astro::Light2D>();
+  luz.type = astro::Light2D::Type::Global;
+  luz.intensity = info.luzGlobal;
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
   cenaManager& manager = criaHudDaFase(scene);
   manager.nivel = info.nivel;

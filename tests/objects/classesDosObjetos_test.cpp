@@ -1,13 +1,21 @@
 // The level objects in maps: where each stands, the size of its zone and its turn state from
-// properties, and bad properties refused with the map and the object named.
+// properties, the sliders' joints and the secret rooms' covers, and bad properties refused with
+// the map and the object or layer named.
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "scenes/montaFase.h"
 #include "objects/inimigo1.h"
+#include "objects/movePlataformaHorizontal.h"
+#include "objects/salaSecreta.h"
 #include "objects/templatesObjetos.h"
+#include "platform/content/Assets.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/SliderJoint2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TilemapRenderer.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -26,20 +34,25 @@ nlohmann::json propriedade(const char* nome, const char* tipo, nlohmann::json va
 class ClassesDosObjetos : public astro::test::GameTest {
  protected:
   // Builds a 40 x 10 map holding the astronaut and these objects; returns the loader's verdict.
-  bool monta(const std::vector<nlohmann::json>& objetos, std::string& erro) {
+  bool monta(const std::vector<nlohmann::json>& objetos, std::string& erro) { return constroi(mapa(objetos), erro); }
+  // A 40 x 10 map holding the astronaut and these objects.
+  static nlohmann::json mapa(const std::vector<nlohmann::json>& objetos) {
     nlohmann::json lista = nlohmann::json::array({ponto(1, "astronauta", 2, 1)});
     for (const auto& o : objetos) lista.push_back(o);
-    nlohmann::json mapa = {{"type", "map"},
-                           {"orientation", "orthogonal"},
-                           {"width", 40},
-                           {"height", 10},
-                           {"tilewidth", 64},
-                           {"tileheight", 64},
-                           {"infinite", false},
-                           {"tilesets", nlohmann::json::array()},
-                           {"layers", {{{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", lista}}}}};
+    return {{"type", "map"},
+            {"orientation", "orthogonal"},
+            {"width", 40},
+            {"height", 10},
+            {"tilewidth", 64},
+            {"tileheight", 64},
+            {"infinite", false},
+            {"tilesets", nlohmann::json::array()},
+            {"layers", {{{"id", 1}, {"type", "objectgroup"}, {"name", "objetos"}, {"objects", lista}}}}};
+  }
+  // Writes the map and builds it as a level scene; returns the loader's verdict.
+  bool constroi(const nlohmann::json& conteudo, std::string& erro) {
     arquivo = pasta.path() / "Fase_t.tmj";
-    std::ofstream(arquivo) << mapa.dump();
+    std::ofstream(arquivo) << conteudo.dump();
     bool ok = false;
     game.loadScene("Fase_t", [&](astro::Scene& s) {
       registraClassesDaFase();
@@ -113,4 +126,161 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
     const std::string onde = arquivo.string() + ": layer \"objetos\": object 2: ";
     EXPECT_EQ(erro, onde + c.falha);
   }
+}
+
+// Plants, platforms and secret rooms ------------------------------------------------------------
+
+namespace {
+
+// A map with a secret room's covering layer: tiles in columns 10..13 of rows 6..8 (world x 10..14,
+// y 1..4 of the 10-high map), with these layer properties.
+class SalasNoMapa : public ClassesDosObjetos {
+ protected:
+  bool montaSala(nlohmann::json propriedades, std::string& erro, bool comLadrilhos = true) {
+    std::vector<int> dados(40 * 10, 0);
+    for (int linha = 6; linha < 9 && comLadrilhos; ++linha) {
+      for (int coluna = 10; coluna < 14; ++coluna) dados[linha * 40 + coluna] = 2;
+    }
+    propriedades.push_back(propriedade("class", "string", "salaSecreta"));
+    nlohmann::json camada = {{"id", 2},
+                             {"type", "tilelayer"},
+                             {"name", "sala"},
+                             {"width", 40},
+                             {"height", 10},
+                             {"opacity", 1},
+                             {"visible", true},
+                             {"x", 0},
+                             {"y", 0},
+                             {"data", dados},
+                             {"properties", propriedades}};
+    nlohmann::json m = mapa({});
+    m["tilesets"] = {{{"firstgid", 1}, {"source", astro::levelPath("tilesets/tiles_lua.tsj").string()}}};
+    m["layers"].insert(m["layers"].begin(), camada);
+    return constroi(m, erro);
+  }
+  astro::BoxCollider2D& gatilho() { return *objeto("sala").getComponent<astro::BoxCollider2D>(); }
+  glm::vec2 centroDoGatilho() { return glm::vec2(objeto("sala").transform().position()) + gatilho().offset(); }
+};
+
+}  // namespace
+
+TEST_F(ClassesDosObjetos, plantsAndPlatformsStandOnTheirPointsAndSlidersTakeTheirJointFromProperties) {
+  std::string erro;
+  ASSERT_TRUE(monta({ponto(2, "plantaComEstrelas", 5, 1), ponto(3, "pulaPlanta", 8, 1),
+                     ponto(4, "movePlataformaHorizontal", 12, 5,
+                           {propriedade("velocidade", "float", 2.0), propriedade("isRight", "bool", false)}),
+                     ponto(5, "sliderJointControll", 20, 5),
+                     ponto(6, "sliderJointControll", 26, 5,
+                           {propriedade("angulo", "float", 0.0), propriedade("limiteInferior", "int", -2),
+                            propriedade("limiteSuperior", "float", 1.5), propriedade("motorLigado", "bool", false),
+                            propriedade("massa", "float", 5.0), propriedade("escalaGravidade", "float", 2.0)})},
+                    erro))
+      << erro;
+  EXPECT_EQ(objeto("plantaComEstrelas").transform().position2D(), glm::vec2(5.0f, 1.0f + kAlturaPlantaComEstrelas));
+  EXPECT_EQ(objeto("plantaComEstrelas").tag, "plantaComEstrelas");
+  EXPECT_EQ(objeto("pulaPlanta").transform().position2D(), glm::vec2(8.0f, 1.0f + kAlturaPulaPlanta));
+  EXPECT_EQ(objeto("pulaPlanta").tag, "pulaPlanta");
+
+  astro::GameObject& nave = objeto("movePlataformaHorizontal");
+  EXPECT_EQ(nave.transform().position2D(), glm::vec2(12.0f, 5.0f - kTopoPlataforma)) << "the point is its top";
+  EXPECT_EQ(nave.tag, "plataforma");
+  EXPECT_EQ(nave.getComponent<movePlataformaHorizontal>()->velocidade, 2.0f);
+  EXPECT_FALSE(nave.getComponent<movePlataformaHorizontal>()->isRight);
+
+  std::vector<astro::GameObject*> sliders = game.scene().findAllWithTag("plataforma");
+  ASSERT_EQ(sliders.size(), 3u);
+  astro::GameObject& elevador = *sliders[1];
+  astro::GameObject& pedra = *sliders[2];
+  EXPECT_EQ(elevador.transform().position2D(), glm::vec2(20.0f, 5.0f - kTopoPlataforma));
+  auto* junta = elevador.getComponent<astro::SliderJoint2D>();
+  EXPECT_EQ(junta->angle(), 90.0f);
+  EXPECT_EQ(junta->lowerTranslation(), -4.0f);
+  EXPECT_EQ(junta->upperTranslation(), 0.0f);
+  EXPECT_TRUE(junta->useMotor());
+  EXPECT_TRUE(junta->useLimits());
+  EXPECT_EQ(elevador.getComponent<astro::Rigidbody2D>()->mass(), 1.5f);
+  EXPECT_EQ(elevador.getComponent<astro::Rigidbody2D>()->gravityScale(), 1.0f);
+  EXPECT_EQ(elevador.getComponent<astro::SpriteRenderer>()->sprite(),
+            astro::Sprite::find("sprites/objetos", "plataforma/elevador/0"));
+
+  EXPECT_EQ(pedra.transform().position2D(), glm::vec2(26.0f, 5.0f - kTopoPlataformaDesaba));
+  junta = pedra.getComponent<astro::SliderJoint2D>();
+  EXPECT_EQ(junta->angle(), 0.0f);
+  EXPECT_EQ(junta->lowerTranslation(), -2.0f);
+  EXPECT_EQ(junta->upperTranslation(), 1.5f);
+  EXPECT_FALSE(junta->useMotor());
+  EXPECT_EQ(pedra.getComponent<astro::Rigidbody2D>()->mass(), 5.0f);
+  EXPECT_EQ(pedra.getComponent<astro::Rigidbody2D>()->gravityScale(), 2.0f);
+  EXPECT_EQ(pedra.getComponent<astro::SpriteRenderer>()->sprite(),
+            astro::Sprite::find("sprites/objetos", "plataforma/desaba"))
+      << "heavier than the weakened motor holds: a collapsing ledge";
+}
+
+TEST_F(ClassesDosObjetos, badPlatformPropertiesAreRefusedNamingTheMapAndTheObject) {
+  const std::pair<nlohmann::json, std::string> casos[] = {
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("limiteInferior", "float", 1.0)}),
+       "property \"limiteInferior\" must not be above \"limiteSuperior\""},
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("massa", "float", 0.0)}),
+       "property \"massa\" must be a number above 0 (world units)"},
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("escalaGravidade", "float", -1.0)}),
+       "property \"escalaGravidade\" must be a number of at least 0"},
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("angulo", "string", "vertical")}),
+       "property \"angulo\" (string) must be a number (float)"},
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("motorLigado", "int", 1)}),
+       "property \"motorLigado\" (int) must be true or false (bool)"},
+      {ponto(2, "sliderJointControll", 5, 5, {propriedade("velocidade", "float", 3.0)}),
+       "property \"velocidade\" (float) is not one of sliderJointControll's properties (angulo, limiteInferior, "
+       "limiteSuperior, motorLigado, massa, escalaGravidade)"},
+      {ponto(2, "movePlataformaHorizontal", 5, 5, {propriedade("velocidade", "float", -3.0)}),
+       "property \"velocidade\" must be a number of at least 0"},
+      {ponto(2, "pulaPlanta", 5, 1, {propriedade("zonaLargura", "float", 3.0)}),
+       "property \"zonaLargura\" (float) is not one of pulaPlanta's properties (it takes none)"},
+  };
+  for (const auto& [o, falha] : casos) {
+    std::string erro;
+    EXPECT_FALSE(monta({o}, erro));
+    EXPECT_EQ(erro, arquivo.string() + ": layer \"objetos\": object 2: " + falha);
+  }
+}
+
+TEST_F(SalasNoMapa, aCoveringLayerBecomesASecretRoomWhoseTriggerIsItsTilesOrItsRectangle) {
+  std::string erro;
+  ASSERT_TRUE(montaSala(nlohmann::json::array(), erro)) << erro;
+  astro::GameObject& sala = objeto("sala");
+  EXPECT_NE(sala.getComponent<salaSecreta>(), nullptr);
+  EXPECT_EQ(sala.tag, "salaSecreta");
+  EXPECT_TRUE(gatilho().isTrigger());
+  EXPECT_EQ(gatilho().size(), glm::vec2(4.0f, 3.0f)) << "the covered tiles";
+  EXPECT_EQ(centroDoGatilho(), glm::vec2(12.0f, 2.5f));
+  EXPECT_GT(sala.getComponent<astro::TilemapRenderer>()->sortingOrder, 20) << "over the astronaut";
+
+  ASSERT_TRUE(
+      montaSala(nlohmann::json::array({propriedade("gatilhoX", "float", 9.0), propriedade("gatilhoY", "int", 1),
+                                       propriedade("gatilhoLargura", "float", 6.0),
+                                       propriedade("gatilhoAltura", "float", 4.0), propriedade("ordem", "int", 3)}),
+                erro))
+      << erro;
+  EXPECT_EQ(gatilho().size(), glm::vec2(6.0f, 4.0f));
+  EXPECT_EQ(centroDoGatilho(), glm::vec2(12.0f, 3.0f));
+  EXPECT_EQ(objeto("sala").getComponent<astro::TilemapRenderer>()->sortingOrder, 3);
+}
+
+TEST_F(SalasNoMapa, badCoveringLayersAreRefusedNamingTheMapAndTheLayer) {
+  const std::pair<nlohmann::json, std::string> casos[] = {
+      {nlohmann::json::array({propriedade("solido", "bool", true)}), "a secret room's covering cannot be solid"},
+      {nlohmann::json::array({propriedade("gatilhoX", "float", 9.0)}),
+       "a secret room's trigger takes all four of gatilhoX, gatilhoY, gatilhoLargura, gatilhoAltura"},
+      {nlohmann::json::array({propriedade("gatilhoX", "float", 9.0), propriedade("gatilhoY", "float", 1.0),
+                              propriedade("gatilhoLargura", "float", 0.0), propriedade("gatilhoAltura", "float", 4.0)}),
+       "property \"gatilhoLargura\" must be a number of at least 0.01"},
+      {nlohmann::json::array({propriedade("gatilho", "float", 9.0)}), "property \"gatilho\" (float) is not one of salaSecreta's properties"},
+  };
+  for (const auto& [propriedades, falha] : casos) {
+    std::string erro;
+    EXPECT_FALSE(montaSala(propriedades, erro));
+    EXPECT_NE(erro.find(arquivo.string() + ": layer \"sala\": " + falha), std::string::npos) << erro;
+  }
+  std::string erro;
+  EXPECT_FALSE(montaSala(nlohmann::json::array(), erro, false));
+  EXPECT_EQ(erro, arquivo.string() + ": layer \"sala\": a secret room's covering layer has no tiles");
 }

@@ -13,6 +13,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light2D.h"
 #include "player/astronautaControle.h"
 #include "support/GameFixture.h"
 
@@ -143,4 +144,24 @@ TEST_F(Fases, tiledReExportsEveryMapToTheSameScene) {
     ASSERT_TRUE(monta(copia, erro)) << erro;
     EXPECT_EQ(resumo(game.scene()), original) << mapa;
   }
+}
+
+TEST_F(Fases, theMapPropertyLuzGlobalSetsTheLevelsGlobalLightOneByDefault) {
+  auto luz = [&]() -> float {
+    for (auto* l : game.scene().findObjectsOfType<Light2D>()) {
+      if (l->type == Light2D::Type::Global) return l->intensity;
+    }
+    return -1.0f;
+  };
+  std::string erro;
+  auto base = leMapa("run.tmj");
+  ASSERT_TRUE(monta(escreve(base), erro)) << erro;
+  EXPECT_EQ(luz(), 1.0f);
+  auto escura = base;
+  escura["properties"].push_back({{"name", "luzGlobal"}, {"type", "float"}, {"value", 0.6}});
+  ASSERT_TRUE(monta(escreve(escura), erro)) << erro;
+  EXPECT_FLOAT_EQ(luz(), 0.6f);
+  escura["properties"].back()["value"] = -1.0;
+  EXPECT_FALSE(monta(escreve(escura), erro));
+  EXPECT_NE(erro.find("map property \"luzGlobal\" (float) has a value of the wrong kind"), std::string::npos) << erro;
 }

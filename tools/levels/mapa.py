@@ -36,6 +36,7 @@ class Mapa:
         self.solid = [[False] * width for _ in range(height)]  # [row][col], row 0 at the top
         self.deco = [[0] * width for _ in range(height)]
         self.objects = []
+        self.salas = []  # (name, cells, trigger)
 
     def _row(self, y):
         return self.height - 1 - y
@@ -58,24 +59,34 @@ class Mapa:
         """Puts decoration `which` (1 to 4) in the cell whose bottom-left corner is (x, y)."""
         self.deco[self._row(y)][x] = DECO[which]
 
+    def sala(self, x0, x1, y0, y1, name=None, gatilho=None):
+        """A secret room: the cells x0 <= x < x1, y0 <= y < y1 become empty ground covered by a
+        layer of class salaSecreta, drawn with the tiles the rock would have there. Its trigger is
+        the covered cells unless `gatilho` = (x, y, width, height) gives another rectangle."""
+        self.fill(x0, x1, y0, y1, False)
+        cells = {(x, self._row(y)) for x in range(x0, x1) for y in range(y0, y1)}
+        self.salas.append((name or f"sala_{len(self.salas) + 1}", cells, gatilho))
+
     def add(self, cls, x, y, name="", **properties):
         """A point object of a class at world (x, y), with custom properties."""
         self.objects.append((cls, x, y, name, properties))
 
-    def _is_solid(self, col, row):
+    def _is_solid(self, col, row, covered=frozenset()):
         if col < 0 or col >= self.width or row < 0 or row >= self.height:
             return True  # the world goes on as rock beyond the map's edges
-        return self.solid[row][col]
+        return self.solid[row][col] or (col, row) in covered
 
-    def _tile(self, col, row):
-        air = {"n": not self._is_solid(col, row - 1), "l": not self._is_solid(col + 1, row),
-               "s": not self._is_solid(col, row + 1), "o": not self._is_solid(col - 1, row)}
+    def _tile(self, col, row, covered=frozenset()):
+        def solid(c, r):
+            return self._is_solid(c, r, covered)
+        air = {"n": not solid(col, row - 1), "l": not solid(col + 1, row),
+               "s": not solid(col, row + 1), "o": not solid(col - 1, row)}
         sides = "".join(k for k in "nlso" if air[k])
         if sides:
             return SOLO[sides] + 1
         diagonals = {"no": (-1, -1), "nl": (1, -1), "so": (-1, 1), "sl": (1, 1)}
         for name, (dx, dy) in diagonals.items():
-            if not self._is_solid(col + dx, row + dy):
+            if not solid(col + dx, row + dy):
                 return INNER[name] + 1
         return (VARIANTS[(col * 7 + row * 3) % 5] if (col * 7 + row * 3) % 5 < 2 else SOLO[""]) + 1
 
@@ -90,7 +101,7 @@ class Mapa:
             kind = "string"
         return {"name": name, "type": kind, "value": value}
 
-    def write(self, path, nivel, camera_size=5.5):
+    def write(self, path, nivel, camera_size=5.5, luz_global=None, tilesets="tilesets"):
         chao = [self._tile(c, r) if self.solid[r][c] else 0
                 for r in range(self.height) for c in range(self.width)]
         fundo = [self.deco[r][c] + 1 if self.deco[r][c] else 0
@@ -112,20 +123,35 @@ class Mapa:
                 layer["properties"] = [self._property(k, v) for k, v in props.items()]
             return layer
 
+        salas = []
+        for i, (name, cells, gatilho) in enumerate(self.salas):
+            data = [self._tile(c, r, cells) if (c, r) in cells else 0
+                    for r in range(self.height) for c in range(self.width)]
+            props = {"class": "salaSecreta"}
+            if gatilho:
+                props.update(zip(("gatilhoX", "gatilhoY", "gatilhoLargura", "gatilhoAltura"),
+                                 (float(v) for v in gatilho)))
+            salas.append(tile_layer(3 + i, name, data, dict(sorted(props.items()))))
+        properties = [self._property("cameraSize", float(camera_size))]
+        if luz_global is not None:
+            properties.append(self._property("luzGlobal", float(luz_global)))
+        properties += [self._property("mundo", self.mundo), self._property("nivel", nivel)]
+        if nivel is None:
+            properties.pop()
+
         doc = {
             "type": "map", "version": "1.8", "tiledversion": "1.8.2",
             "orientation": "orthogonal", "renderorder": "right-down",
             "width": self.width, "height": self.height,
             "tilewidth": TILE_PX, "tileheight": TILE_PX, "infinite": False,
-            "compressionlevel": -1, "nextlayerid": 4, "nextobjectid": len(objects) + 1,
-            "properties": [self._property("cameraSize", float(camera_size)),
-                           self._property("mundo", self.mundo),
-                           self._property("nivel", nivel)],
-            "tilesets": [{"firstgid": 1, "source": f"tilesets/tiles_{self.mundo}.tsj"}],
+            "compressionlevel": -1, "nextlayerid": 4 + len(salas), "nextobjectid": len(objects) + 1,
+            "properties": properties,
+            "tilesets": [{"firstgid": 1, "source": f"{tilesets}/tiles_{self.mundo}.tsj"}],
             "layers": [
                 tile_layer(1, "fundo", fundo, {"ordem": -10}),
                 tile_layer(2, "chao", chao),
-                {"id": 3, "type": "objectgroup", "name": "objetos", "draworder": "topdown",
+            ] + salas + [
+                {"id": 3 + len(salas), "type": "objectgroup", "name": "objetos", "draworder": "topdown",
                  "opacity": 1, "visible": True, "x": 0, "y": 0, "objects": objects},
             ],
         }

@@ -1,0 +1,83 @@
+// The secret room's entry and exit rules, its fades and its achievement.
+#include "objects/salaSecreta.h"
+
+#include "flow/ConfiguracaoPlayGames.h"
+#include "level/cenaManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Light2D.h"
+#include "platform/render/Tilemap.h"
+#include "platform/render/TilemapRenderer.h"
+
+void salaSecreta::start() {
+  tilemapRenderer = gameObject().getComponent<astro::TilemapRenderer>();
+  tilemap = gameObject().getComponent<astro::Tilemap>();
+  if (astro::GameObject* objeto = scene().findWithTag(cenaManager::kTag)) {
+    cenaManagerC = objeto->getComponent<cenaManager>();
+  }
+  if (!globalLight) {
+    for (astro::Light2D* luz : scene().findObjectsOfType<astro::Light2D>()) {
+      if (luz->type == astro::Light2D::Type::Global) {
+        globalLight = luz;
+        break;
+      }
+    }
+  }
+}
+
+void salaSecreta::onTriggerEnter(astro::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player") || ocultaBarrera) return;
+  ocultaBarrera = true;
+  comecaFade();
+  startSequence(descloqueiaConquista());
+}
+
+void salaSecreta::onTriggerExit(astro::Collider2D& other) {
+  if (!other.gameObject().compareTag("Player") || !ocultaBarrera) return;
+  ocultaBarrera = false;
+  comecaFade();
+}
+
+void salaSecreta::comecaFade() {
+  // Two fades at once would both write the cover, and a fade out ending after a fade in began
+  // would leave the cover hidden for good.
+  if (fadeAtual) stopSequence(fadeAtual);
+  fadeAtual = startSequence(fadeSala());
+}
+
+void salaSecreta::pinta(float alpha) {
+  if (tilemap) tilemap->setColor(astro::Color{1.0f, 1.0f, 1.0f, alpha});
+}
+
+astro::Sequence salaSecreta::fadeSala() {
+  if (ocultaBarrera) {
+    for (float i = 1.0f; i >= 0.0f; i -= kVelocidadeFade * deltaTime()) {
+      astro::Light2D* luz = globalLight.get();
+      if (luz && i >= kLuzRevelada && luz->intensity > kLuzCoberta) luz->intensity = i;
+      pinta(i);
+      co_await astro::nextFrame();
+    }
+    pinta(0.0f);
+    if (astro::Light2D* luz = globalLight.get()) luz->intensity = kLuzRevelada;
+    if (tilemapRenderer) tilemapRenderer->setEnabled(false);
+  } else {
+    if (tilemapRenderer) tilemapRenderer->setEnabled(true);
+    for (float i = 0.0f; i <= 1.0f; i += kVelocidadeFade * deltaTime()) {
+      astro::Light2D* luz = globalLight.get();
+      if (luz && i >= kLuzRevelada && luz->intensity < kLuzCoberta) luz->intensity = i;
+      pinta(i);
+      co_await astro::nextFrame();
+    }
+    pinta(1.0f);
+    if (astro::Light2D* luz = globalLight.get()) luz->intensity = kLuzCoberta;
+  }
+  co_await astro::nextFrame();
+}
+
+astro::Sequence salaSecreta::descloqueiaConquista() {
+  if (cenaManager* manager = cenaManagerC.get()) {
+    manager->desbloqueiaConquistaCena(ConfiguracaoPlayGames::achievementHiddenPlace);
+  }
+  co_await astro::nextFrame();
+}
