@@ -1,10 +1,12 @@
-// Making level objects from map objects: where each stands, its zone's size, its turn state.
+// Making level objects from map objects: where each stands, its zone's size, its turn state,
+// the spitter's shot period.
 #include "objects/classesDosObjetos.h"
 
 #include <fmt/format.h>
 
 #include <optional>
 
+#include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
 
@@ -63,6 +65,32 @@ astro::GameObject* criaInimigo1DoMapa(astro::LevelObject& o, std::string& erro) 
   return &criaInimigo1(o.scene, o.position, *z, isRight);
 }
 
+// The point marks the flyer's centre.
+astro::GameObject* criaInimigoSegueDoMapa(astro::LevelObject& o, std::string& erro) {
+  auto z = zona(o, kZonaInimigoSegue, erro);
+  if (!z) return nullptr;
+  return &criaInimigoSegue(o.scene, o.position, *z);
+}
+
+// The point marks the floor under the spitter. Its shot period has no default: the level
+// must say it.
+astro::GameObject* criaMonstroDoMapa(astro::LevelObject& o, std::string& erro) {
+  auto z = zona(o, kZonaMonstro, erro);
+  if (!z) return nullptr;
+  const auto* p = astro::tiled::findProperty(o.object.properties, "timeInterval");
+  if (!p) {
+    erro = o.where + ": property \"timeInterval\" is missing: the seconds between shots (float) must be set";
+    return nullptr;
+  }
+  if (!p->value.is_number() || p->value.is_boolean() ||
+      !(p->value.get<float>() >= spawnAtackMonstro::kMenorIntervalo)) {
+    erro = fmt::format("{}: property \"timeInterval\" must be a number of seconds (float) of at least {}", o.where,
+                       spawnAtackMonstro::kMenorIntervalo);
+    return nullptr;
+  }
+  return &criaMonstro(o.scene, o.position, p->value.get<float>(), *z);
+}
+
 }  // namespace
 
 void registraClassesDosObjetos() {
@@ -70,4 +98,7 @@ void registraClassesDosObjetos() {
   astro::LevelLoader::registerClass({"capacete", criaCapaceteDoMapa, kPropriedadesDaZona});
   astro::LevelLoader::registerClass({"portal", criaPortalDoMapa, {}});
   astro::LevelLoader::registerClass({"inimigo1", criaInimigo1DoMapa, {"zonaLargura", "zonaAltura", "isRight"}});
+  astro::LevelLoader::registerClass({"inimigoSegue", criaInimigoSegueDoMapa, kPropriedadesDaZona});
+  astro::LevelLoader::registerClass(
+      {"spawnAtackMonstro", criaMonstroDoMapa, {"zonaLargura", "zonaAltura", "timeInterval"}});
 }

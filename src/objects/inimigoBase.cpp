@@ -1,8 +1,10 @@
-// Bullet hits, the hurting hit, death and the removal sequence of the monsters.
+// Bullet hits, the hurting hit, death and the removal sequence of the monsters; their zone and
+// idle call.
 #include "objects/inimigoBase.h"
 
 #include "level/ConfiguracaoPlayGames.h"
 #include "level/cenaManager.h"
+#include "objects/ativadorItem.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +17,7 @@
 
 void inimigoBase::describeFields(astro::FieldVisitor& fields) {
   fields.field("vida", vida);
+  fields.field("isActive", isActive);
 }
 
 void inimigoBase::iniciaVida() {
@@ -25,6 +28,32 @@ void inimigoBase::iniciaVida() {
   som->clip = somMorte;
   som->setVolume(kVolumeSom);
   som->playOnStart = false;
+  ativadorItemCheck = ativadorItem::procura(gameObject());
+  if (animator) animator->setEnabled(isActive);
+  if (isActive && timeIntervalSom > 0.0f) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
+}
+
+bool inimigoBase::acompanhaZona() {
+  ativadorItem* zona = ativadorItemCheck.get();
+  if (zona && zona->ATIVO != isActive) {
+    isActive = zona->ATIVO;
+    aplicaAtivacao();
+  }
+  return isActive;
+}
+
+void inimigoBase::aplicaAtivacao() {
+  if (animator) animator->setEnabled(isActive);
+  if (timeIntervalSom <= 0.0f) return;
+  // Cancelling a timer that is not running does nothing, so it cannot fail here.
+  cancelInvoke("SomLoop");
+  if (isActive) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
+}
+
+void inimigoBase::SomLoop() {
+  if (!isActive || !vivo || !som) return;
+  som->setVolume(kVolumeSomLoop);
+  som->playOneShot(somVivo);
 }
 
 astro::Collider2D* inimigoBase::colisorProprio() const {
@@ -36,6 +65,14 @@ astro::Collider2D* inimigoBase::colisorProprio() const {
 
 const std::string& inimigoBase::conquista() const {
   return ConfiguracaoPlayGames::achievementMonsterUnter;
+}
+
+void inimigoBase::animaMorte() {
+  if (animator) animator->setBool("morto", true);
+}
+
+void inimigoBase::tocaMorte() {
+  if (som) som->play();
 }
 
 void inimigoBase::onCollisionEnter(const astro::Collision2D& collision) {
@@ -60,8 +97,8 @@ void inimigoBase::morre() {
   if (astro::Collider2D* proprio = colisorProprio()) proprio->setEnabled(false);
   if (inimigoRig) inimigoRig->setGravityScale(0.0f);
   startSequence(DestroiElemento());
-  if (animator) animator->setBool("morto", true);
-  if (som && astro::Settings::instance().getInt("som") == 1) som->play();
+  animaMorte();
+  if (astro::Settings::instance().getInt("som") == 1) tocaMorte();
 }
 
 astro::Sequence inimigoBase::DestroiElemento() {
