@@ -153,9 +153,18 @@ TEST_F(ObjetosTest, monstersHoldTheirGroundAgainstTheAstronautRunningIntoThemFor
     std::function<astro::GameObject&(astro::Scene&)> cria;
   };
   const Caso casos[] = {
-      {"walker", [](astro::Scene& s) -> astro::GameObject& { return criaInimigo1(s, {3.0f, 0.0f}); }},
-      {"flyer", [](astro::Scene& s) -> astro::GameObject& { return criaInimigoSegue(s, {3.0f, 0.8f}); }},
-      {"spitter", [](astro::Scene& s) -> astro::GameObject& { return criaMonstro(s, {3.0f, 0.0f}, 2.0f); }},
+      {"walker",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaInimigo1(s, {3.0f, 0.0f});
+       }},
+      {"flyer",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaInimigoSegue(s, {3.0f, 0.8f});
+       }},
+      {"spitter",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaMonstro(s, {3.0f, 0.0f}, 2.0f);
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.monstro);
