@@ -10,6 +10,7 @@
 #include "level/estadoDaFase.h"
 #include "level/montaFase.h"
 #include "level/telaServicoJogos.h"
+#include "objects/estadoDosMonstros.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
@@ -36,6 +37,7 @@ void registraCenas(astro::Engine& engine) {
     secoes = true;
     registraEstadoDoPlayer();
     registraEstadoDaFase();
+    registraEstadoDosMonstros();
     registraTelasServicoJogos();
     astro::App::setLevelLoader([](astro::Engine& e, const std::string& arquivo) {
       std::filesystem::path mapa(arquivo);

@@ -4,26 +4,17 @@
 // rate change nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/content/Assets.h"
+#include "rotas.h"
 #include "support/GameFixture.h"
 
-namespace {
+using rotas::deslocada;
+using rotas::executa;
 
-std::string executa(const std::string& argumentos, int& codigo) {
-  std::string saida;
-  FILE* pipe = ::popen((std::string(ASTRO_BINARY) + " " + argumentos + " 2>&1").c_str(), "r");
-  if (!pipe) return saida;
-  char buffer[4096];
-  while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) saida.append(buffer, n);
-  int status = ::pclose(pipe);
-  codigo = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return saida;
-}
+namespace {
 
 int conta(const nlohmann::json& camadas, const std::string& classe) {
   int n = 0;
@@ -34,22 +25,6 @@ int conta(const nlohmann::json& camadas, const std::string& classe) {
     }
   }
   return n;
-}
-
-// The route with every event moved by `atraso` seconds.
-std::string deslocada(const std::filesystem::path& rota, double atraso) {
-  std::ifstream in(rota);
-  std::ostringstream out;
-  for (std::string linha; std::getline(in, linha);) {
-    linha = linha.substr(0, linha.find('#'));
-    std::istringstream campos(linha);
-    double t;
-    if (!(campos >> t)) continue;
-    std::string resto;
-    std::getline(campos, resto);
-    out << t + atraso << resto << "\n";
-  }
-  return out.str();
 }
 
 }  // namespace
