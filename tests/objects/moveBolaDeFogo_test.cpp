@@ -92,9 +92,11 @@ TEST_F(ObjetosTest, fireballsOutliveTheMonsterThatSpatThem) {
   const float x0 = fogo->transform().position().x;
   m->vida = 10.0f;
   dispara({18.5f, kAlturaMonstro + 0.5f});  // above the fireball's line
-  game.stepSeconds(2.5);
+  game.stepFrames(3);
   ASSERT_FALSE(m->vivo);
-  EXPECT_TRUE(game.scene().findObjectsOfType<spawnAtackMonstro>().empty()) << "the monster is gone";
+  astro::Handle<astro::GameObject> monstro(&m->gameObject());
+  game.stepSeconds(2.5 - 3.0 / 60);
+  EXPECT_FALSE(monstro) << "the monster is gone";
   ASSERT_TRUE(fogo);
   EXPECT_NEAR(fogo->transform().position().x, x0 - 4.0f * 2.5f, 0.2f);
 }
