@@ -1,4 +1,5 @@
-// Making level objects from map objects: where each stands, its zone's size, its turn state.
+// Making level objects from map objects: where each stands, its zone's size, its turn state,
+// the spitter's shot period.
 #include "objects/classesDosObjetos.h"
 
 #include <fmt/format.h>
@@ -9,6 +10,7 @@
 #include "common/tags.h"
 #include "objects/classesDoCenario.h"
 #include "objects/salaSecreta.h"
+#include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
 #include "platform/physics/Colliders.h"
@@ -193,6 +195,31 @@ bool criaSalaSecretaDaCamada(astro::LevelLayer& l, std::string& erro) {
   return true;
 }
 
+// The point marks the flyer's centre.
+astro::GameObject* criaInimigoSegueDoMapa(astro::LevelObject& o, std::string& erro) {
+  auto z = zona(o, erro);
+  if (!z) return nullptr;
+  return &criaInimigoSegue(o.scene, o.position, *z);
+}
+
+// The point marks the floor under the spitter. Its shot period has no default: the level
+// must say it.
+astro::GameObject* criaMonstroDoMapa(astro::LevelObject& o, std::string& erro) {
+  auto z = zona(o, erro);
+  if (!z) return nullptr;
+  if (!astro::tiled::findProperty(o.object.properties, "timeInterval")) {
+    erro = o.where + ": property \"timeInterval\" is missing: the seconds between shots (float) must be set";
+    return nullptr;
+  }
+  const float intervalo = o.number("timeInterval");
+  if (!(intervalo >= spawnAtackMonstro::kMenorIntervalo)) {
+    erro = fmt::format("{}: property \"timeInterval\" must be a number of seconds (float) of at least {}", o.where,
+                       spawnAtackMonstro::kMenorIntervalo);
+    return nullptr;
+  }
+  return &criaMonstro(o.scene, o.position, intervalo, *z);
+}
+
 }  // namespace
 
 void registraClassesDosObjetos() {
@@ -235,4 +262,15 @@ void registraClassesDosObjetos() {
        {fieldProperty("velocidade", 3.0f), fieldProperty("isRight", true)}});
   astro::LevelLoader::registerClass({"sliderJointControll", criaSliderJointDoMapa, propriedadesDoSlider()});
   astro::LevelLoader::registerLayerClass({"salaSecreta", criaSalaSecretaDaCamada, propriedadesDaSala()});
+  astro::LevelLoader::registerClass(
+      {"inimigoSegue", criaInimigoSegueDoMapa,
+       com(propriedadesDaZona(kZonaInimigoSegue),
+           {fieldProperty("vida", 20.0f), fieldProperty("speed", 2.0f), fieldProperty("isActive", false)})});
+  // timeInterval has no fallback: the factory refuses a spitter whose map leaves it out (2.5 is
+  // what Tiled shows for a new one).
+  astro::LevelLoader::registerClass(
+      {"spawnAtackMonstro", criaMonstroDoMapa,
+       com(propriedadesDaZona(kZonaMonstro),
+           {ownProperty("timeInterval", 2.5f), fieldProperty("vida", 40.0f), fieldProperty("isActive", false),
+            fieldProperty("isRight", false)})});
 }

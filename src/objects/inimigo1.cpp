@@ -7,7 +7,6 @@
 #include "common/tags.h"
 #include "objects/ativadorItem.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
@@ -26,39 +25,18 @@ void inimigo1::describeFields(astro::FieldVisitor& fields) {
   inimigoBase::describeFields(fields);
   fields.field("velocidade", velocidade);
   fields.field("isRight", isRight);
-  fields.field("isActive", isActive);
   fields.field("isSubsolo", isSubsolo);
   fields.field("distancia", distancia);
 }
 
 void inimigo1::start() {
+  timeIntervalSom = kIntervaloSom;
   iniciaVida();
-  ativadorItemCheck = ativadorItem::procura(gameObject());
-  if (animator) animator->setEnabled(isActive);
-  if (isActive) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
-}
-
-void inimigo1::SomLoop() {
-  if (!isActive || !vivo || !som) return;
-  som->setVolume(kVolumeSomLoop);
-  som->playOneShot(somVivo);
-}
-
-void inimigo1::aplicaAtivacao() {
-  if (animator) animator->setEnabled(isActive);
-  // Cancelling a timer that is not running does nothing, so it cannot fail here.
-  cancelInvoke("SomLoop");
-  if (isActive) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
 }
 
 void inimigo1::update() {
   if (!vivo) return;
-  ativadorItem* zona = ativadorItemCheck.get();
-  if (zona && zona->ATIVO != isActive) {
-    isActive = zona->ATIVO;
-    aplicaAtivacao();
-  }
-  if (isActive) anda();
+  if (acompanhaZona()) anda();
 }
 
 void inimigo1::anda() {

@@ -3,46 +3,34 @@
 // while awake, and walks faster with each hit at or below half its life.
 #pragma once
 
-#include <memory>
-
 #include "objects/inimigoBase.h"
 #include "platform/engine/Handle.h"
 
 namespace astro {
 class GameObject;
 }
-class ativadorItem;
 
 class inimigo1 : public inimigoBase {
  public:
-  static constexpr float kVolumeSomLoop = 0.5f;
   static constexpr float kIntervaloSom = 2.0f;  ///< seconds between idle calls
 
   float velocidade = 2.0f;  ///< units per second
   /// The turn state: false walks toward +x with rotation (0, 0, 0), true toward -x with the
   /// half turn (0, 180, 0).
   bool isRight = false;
-  bool isActive = false;
   astro::Handle<astro::GameObject> groundCheck;  ///< where the floor probe starts
   bool isSubsolo = false;
   float distancia = 0.5f;  ///< length of the floor probe, units
-  std::shared_ptr<astro::AudioClip> somVivo;
 
   void describeFields(astro::FieldVisitor& fields) override;
   void start() override;
   void update() override;
-
-  void SomLoop();
 
  protected:
   void ferido() override;
   astro::Collider2D* colisorProprio() const override;
 
  private:
-  void aplicaAtivacao();
   void anda();
   void vira();
-
-  astro::Handle<ativadorItem> ativadorItemCheck;
-  float timeIntervalSom = kIntervaloSom;
 };

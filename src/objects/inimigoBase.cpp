@@ -1,9 +1,12 @@
-// Bullet hits, the hurting hit, death and the removal sequence of the monsters.
+// Bullet hits, the hurting hit, death and the removal sequence of the monsters; their zone and
+// idle call.
 #include "objects/inimigoBase.h"
 
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
+#include "level/cenaManager.h"
+#include "objects/ativadorItem.h"
 #include "objects/conquistaDaCena.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -17,6 +20,7 @@
 
 void inimigoBase::describeFields(astro::FieldVisitor& fields) {
   fields.field("vida", vida);
+  fields.field("isActive", isActive);
 }
 
 void inimigoBase::iniciaVida() {
@@ -27,6 +31,32 @@ void inimigoBase::iniciaVida() {
   som->clip = somMorte;
   som->setVolume(kVolumeSom);
   som->playOnStart = false;
+  ativadorItemCheck = ativadorItem::procura(gameObject());
+  if (animator) animator->setEnabled(isActive);
+  if (isActive && timeIntervalSom > 0.0f) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
+}
+
+bool inimigoBase::acompanhaZona() {
+  ativadorItem* zona = ativadorItemCheck.get();
+  if (zona && zona->ATIVO != isActive) {
+    isActive = zona->ATIVO;
+    aplicaAtivacao();
+  }
+  return isActive;
+}
+
+void inimigoBase::aplicaAtivacao() {
+  if (animator) animator->setEnabled(isActive);
+  if (timeIntervalSom <= 0.0f) return;
+  // Cancelling a timer that is not running does nothing, so it cannot fail here.
+  cancelInvoke("SomLoop");
+  if (isActive) invokeRepeating("SomLoop", 0.0f, timeIntervalSom, [this] { SomLoop(); });
+}
+
+void inimigoBase::SomLoop() {
+  if (!isActive || !vivo || !som) return;
+  som->setVolume(kVolumeSomLoop);
+  som->playOneShot(somVivo);
 }
 
 astro::Collider2D* inimigoBase::colisorProprio() const {
@@ -38,6 +68,14 @@ astro::Collider2D* inimigoBase::colisorProprio() const {
 
 const std::string& inimigoBase::conquista() const {
   return ConfiguracaoPlayGames::achievementMonsterUnter;
+}
+
+void inimigoBase::animaMorte() {
+  if (animator) animator->setBool("morto", true);
+}
+
+void inimigoBase::tocaMorte() {
+  if (som) som->play();
 }
 
 void inimigoBase::onCollisionEnter(const astro::Collision2D& collision) {
@@ -62,8 +100,8 @@ void inimigoBase::morre() {
   if (astro::Collider2D* proprio = colisorProprio()) proprio->setEnabled(false);
   if (inimigoRig) inimigoRig->setGravityScale(0.0f);
   startSequence(DestroiElemento());
-  if (animator) animator->setBool("morto", true);
-  if (som && astro::Settings::instance().getInt(chaves::kSom) == 1) som->play();
+  animaMorte();
+  if (astro::Settings::instance().getInt(chaves::kSom) == 1) tocaMorte();
 }
 
 astro::Sequence inimigoBase::DestroiElemento() {

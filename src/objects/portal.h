@@ -1,5 +1,5 @@
-// The exit portal (tag "portal"): when the astronaut enters it lights up in its joined state
-// and sounds once. The astronaut's own side of the entry wins the level.
+// The exit portal (tag "portal"): when the living astronaut enters it lights up in its joined
+// state and sounds once. The astronaut's own side of the entry wins the level.
 #pragma once
 
 #include <memory>

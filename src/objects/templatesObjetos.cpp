@@ -9,10 +9,13 @@
 #include "objects/inimigo1.h"
 #include "objects/movePlataformaHorizontal.h"
 #include "objects/plantaComEstrelas.h"
-#include "objects/portal.h"
 #include "objects/pulaPlanta.h"
 #include "objects/pulaPlantaControl.h"
 #include "objects/sliderJointControll.h"
+#include "objects/inimigoSegue.h"
+#include "objects/moveBolaDeFogo.h"
+#include "objects/portal.h"
+#include "objects/spawnAtackMonstro.h"
 #include "objects/star.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -47,6 +50,15 @@ astro::SpriteRenderer& sprite(astro::GameObject& o, const char* atlas, const cha
   r.sortingOrder = ordem;
   return r;
 }
+
+// Monsters are kinematic: they move only where their behaviour puts them, and nothing the
+// astronaut does shoves them about.
+astro::Rigidbody2D& corpoDeMonstro(astro::GameObject& o) {
+  auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Kinematic);
+  corpo.setGravityScale(0.0f);
+  corpo.setFreezeRotation(true);
+  return corpo;
+}
 }  // namespace
 
 astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho) {
@@ -60,6 +72,7 @@ astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho) {
 astro::Prefab templateEstrela(glm::vec2 zona) {
   return {"estrela", [zona](astro::GameObject& o) {
             o.tag = tags::kStar;
+            o.layer = astro::layers::fromName(kCamadaItem);
             sprite(o, kObjetos, "estrela/idle/0", kOrdemItem);
             o.addComponent<astro::Animator>().setController("animations/estrela");
             o.addComponent<astro::CircleCollider2D>(kRaioEstrela).setTrigger(true);
@@ -70,6 +83,7 @@ astro::Prefab templateEstrela(glm::vec2 zona) {
 
 astro::Prefab templateCapacete(glm::vec2 zona) {
   return {"capacete", [zona](astro::GameObject& o) {
+            o.layer = astro::layers::fromName(kCamadaItem);
             astro::GameObject& brilho = o.scene().createObject("luzInterna", &o);
             sprite(brilho, kObjetos, "capacete/glow", kOrdemItem - 1);
             auto& luz = brilho.addComponent<astro::Light2D>();
@@ -100,8 +114,7 @@ astro::Prefab templateInimigo1(glm::vec2 zona, bool isRight) {
             o.tag = tags::kInimigo;
             sprite(o, kPersonagens, "inimigo1/walk/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/inimigo1");
-            auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
-            corpo.setFreezeRotation(true);
+            auto& corpo = corpoDeMonstro(o);
             o.addComponent<astro::CapsuleCollider2D>(kCorpoInimigo1, astro::CapsuleDirection2D::Horizontal);
 
             astro::GameObject& sonda = o.scene().createObject("groundCheck", &o);
@@ -221,4 +234,67 @@ astro::Prefab templateSliderJoint(const ConfiguracaoSlider& c) {
               o.addComponent<astro::BoxCollider2D>(kCorpoElevador);
             }
           }};
+}
+namespace {
+constexpr float kRaioInimigoSegue = 0.4f;
+constexpr glm::vec2 kCorpoMonstro{1.2f, 1.5f};
+constexpr float kRaioBolaDeFogo = 0.175f;
+constexpr float kMassaBolaDeFogo = 0.05f;  // light, so the one step that touches the astronaut barely pushes
+}  // namespace
+
+astro::Prefab templateInimigoSegue(glm::vec2 zona) {
+  return {"inimigoSegue", [zona](astro::GameObject& o) {
+            o.tag = "inimigo";
+            sprite(o, kPersonagens, "inimigoSegue/fly/0", kOrdemInimigo);
+            o.addComponent<astro::Animator>().setController("animations/inimigoSegue");
+            auto& corpo = corpoDeMonstro(o);
+            o.addComponent<astro::CircleCollider2D>(kRaioInimigoSegue);
+            criaZona(o, zona);
+            auto& inimigo = o.addComponent<inimigoSegue>();
+            inimigo.inimigoRig = &corpo;
+            inimigo.somMorte = astro::AudioClip::load("sounds/inimigoSegue_morte.wav");
+            inimigo.somVivo = astro::AudioClip::load("sounds/inimigoSegue_vivo.wav");
+          }};
+}
+
+astro::GameObject& criaInimigoSegue(astro::Scene& scene, glm::vec2 centro, glm::vec2 zona) {
+  return scene.instantiate(templateInimigoSegue(zona), {centro, 0.0f});
+}
+
+astro::Prefab templateBolaDeFogo() {
+  return {"bolaDeFogo", [](astro::GameObject& o) {
+            o.tag = "balaInimigo";
+            o.layer = astro::layers::fromName(kCamadaBolaDeFogo);
+            // Behind the spitter, so it comes out of its mouth rather than over its face.
+            sprite(o, kPersonagens, "bolaDeFogo/fly/0", kOrdemInimigo - 1);
+            o.addComponent<astro::Animator>().setController("animations/bolaDeFogo");
+            auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
+            corpo.setGravityScale(0.0f);
+            corpo.setFreezeRotation(true);
+            corpo.setMass(kMassaBolaDeFogo);
+            auto& bola = o.addComponent<astro::CircleCollider2D>(kRaioBolaDeFogo);
+            bola.setPassThroughTags({"inimigo", "bala"});
+            o.addComponent<moveBolaDeFogo>();
+          }};
+}
+
+astro::Prefab templateMonstro(float timeInterval, glm::vec2 zona) {
+  return {"spawnAtackMonstro", [timeInterval, zona](astro::GameObject& o) {
+            o.tag = "inimigo";
+            sprite(o, kPersonagens, "monstro/idle/0", kOrdemInimigo);
+            o.addComponent<astro::Animator>().setController("animations/monstro");
+            auto& corpo = corpoDeMonstro(o);
+            o.addComponent<astro::BoxCollider2D>(kCorpoMonstro);
+            criaZona(o, zona);
+            auto& monstro = o.addComponent<spawnAtackMonstro>();
+            monstro.inimigoRig = &corpo;
+            monstro.timeInterval = timeInterval;
+            monstro.bolaDeFogo = templateBolaDeFogo();
+            monstro.somMorte = astro::AudioClip::load("sounds/monstro_morte.wav");
+            monstro.somTiro = astro::AudioClip::load("sounds/monstro_tiro.wav");
+          }};
+}
+
+astro::GameObject& criaMonstro(astro::Scene& scene, glm::vec2 pes, float timeInterval, glm::vec2 zona) {
+  return scene.instantiate(templateMonstro(timeInterval, zona), {pes + glm::vec2(0.0f, kAlturaMonstro), 0.0f});
 }

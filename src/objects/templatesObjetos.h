@@ -19,13 +19,15 @@ inline constexpr float kAlturaPortal = 1.42f;
 /// trigger box of this size centred on the object, on the zone layer.
 astro::GameObject& criaZona(astro::GameObject& dono, glm::vec2 tamanho);
 
-/// A star: tag "star", its bobbing and pickup animation, a trigger circle and its zone.
+/// A star: tag "star", its bobbing and pickup animation, a trigger circle on the pick-ups' layer
+/// (bullets fly through it) and its zone.
 astro::Prefab templateEstrela(glm::vec2 zona = kZonaEstrela);
-/// A helmet: its animation, a soft glow behind it with the inner light, a trigger and its zone.
+/// A helmet: its animation, a soft glow behind it with the inner light, a trigger on the
+/// pick-ups' layer and its zone.
 astro::Prefab templateCapacete(glm::vec2 zona = kZonaCapacete);
 /// The exit portal: tag "portal", its waiting and joined animation, its sound and a trigger box.
 astro::Prefab templatePortal();
-/// The walking monster: tag "inimigo", a body with a capsule 1 x 0.8, its floor probe
+/// The walking monster: tag "inimigo", a kinematic body with a capsule 1 x 0.8, its floor probe
 /// "groundCheck" ahead of its feet, its two sounds, life 10 and its zone.
 astro::Prefab templateInimigo1(glm::vec2 zona = kZonaInimigo1, bool isRight = false);
 /// A walking monster with its feet at `pes`, turned as its turn state says (isRight true walks
@@ -69,3 +71,21 @@ astro::Prefab templatePlataformaHorizontal();
 /// `sliderJointControll`; a lift (3 x 0.5) or, when it collapses, a rock ledge (3 x 0.6) that
 /// cracks at the first touch.
 astro::Prefab templateSliderJoint(const ConfiguracaoSlider& configuracao = {});
+// The flying and the fire-spitting monsters and the fireball.
+inline constexpr glm::vec2 kZonaInimigoSegue{0.9f, 0.7f};  ///< a flyer's zone is its body
+inline constexpr glm::vec2 kZonaMonstro{2.2f, 2.5f};       ///< a spitter's body plus 1 unit
+/// The spitter's centre (and its fire line) stands this high above the floor it sits on.
+inline constexpr float kAlturaMonstro = 0.75f;
+/// The flying monster: tag "inimigo", a kinematic body with a circle 0.8 across, its
+/// two sounds, life 20 and its zone.
+astro::Prefab templateInimigoSegue(glm::vec2 zona = kZonaInimigoSegue);
+/// A flying monster centred at `centro`.
+astro::GameObject& criaInimigoSegue(astro::Scene& scene, glm::vec2 centro, glm::vec2 zona = kZonaInimigoSegue);
+/// A fireball: tag "balaInimigo", a weightless body with a solid circle that passes through
+/// monsters and bullets, on the fireballs' layer, and `moveBolaDeFogo`.
+astro::Prefab templateBolaDeFogo();
+/// The fire-spitting monster: tag "inimigo", a kinematic body with a box 1.2 x 1.5, its shot
+/// and death sounds, the fireball template, life 40, this shot period and its zone.
+astro::Prefab templateMonstro(float timeInterval, glm::vec2 zona = kZonaMonstro);
+/// A fire-spitting monster sitting on the floor at `pes`.
+astro::GameObject& criaMonstro(astro::Scene& scene, glm::vec2 pes, float timeInterval, glm::vec2 zona = kZonaMonstro);

@@ -1,6 +1,8 @@
 // The astronaut's frame and physics steps, its contact rules, hurt and win sequences.
 #include "player/astronautaControle.h"
 
+#include <cmath>
+
 #include <glm/glm.hpp>
 
 #include "common/chavesDosAjustes.h"
@@ -37,6 +39,10 @@ void astronautaControle::start() {
   if (!animacao) animacao = gameObject().getComponent<astro::Animator>();
   amPlayer = audioManagerPlayer::aMPlayer();
   if (!corpo) astro::log::error("ASTRONAUTA SEM CORPO " + gameObject().name);
+  // The sprite faces right; a level that starts the astronaut facing left mirrors it to match.
+  glm::vec3 escala = transform().localScale();
+  escala.x = isRight ? std::abs(escala.x) : -std::abs(escala.x);
+  transform().setLocalScale(escala);
 }
 
 void astronautaControle::defineEstado(int estado) {

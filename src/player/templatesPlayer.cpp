@@ -40,6 +40,7 @@ astro::SpriteRenderer& sprite(astro::GameObject& o, const char* frame, int order
 astro::Prefab templateBala() {
   return {"bala", [](astro::GameObject& o) {
             o.tag = tags::kBala;
+            o.layer = astro::layers::fromName(kCamadaBala);
             sprite(o, "bala/fly/0", kOrdemAstronauta + 1);
             o.addComponent<astro::Animator>().setController("animations/bala");
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
@@ -112,4 +113,7 @@ void configuraCamadas(astro::Scene& scene) {
     mundo.ignoreLayerCollision(camera, outra, outra != zona);
     mundo.ignoreLayerCollision(zona, outra, outra != camera);
   }
+  int item = astro::layers::fromName(kCamadaItem);
+  mundo.ignoreLayerCollision(item, astro::layers::fromName(kCamadaBala));
+  mundo.ignoreLayerCollision(item, astro::layers::fromName(kCamadaBolaDeFogo));
 }

@@ -13,7 +13,11 @@ astro::Prefab templateBala();
 /// `controlaCamera`, and a trigger area tagged "MainCamera" over the view plus a margin.
 astro::GameObject& criaCameraDaFase(astro::Scene& scene, astro::GameObject* alvo, float tamanho);
 /// Layers that only the camera's area and the activation zones share, so bullets fly through
-/// the zones and the camera's area touches nothing else.
+/// the zones and the camera's area touches nothing else; and the pick-ups' layer, which
+/// bullets and fireballs fly through.
 void configuraCamadas(astro::Scene& scene);
 inline constexpr const char* kCamadaCamera = "CameraZona";
 inline constexpr const char* kCamadaZona = "ZonaAtivacao";
+inline constexpr const char* kCamadaBala = "Bala";
+inline constexpr const char* kCamadaItem = "Itens";
+inline constexpr const char* kCamadaBolaDeFogo = "BolaDeFogo";

@@ -10,6 +10,7 @@
 #include "level/estadoDaFase.h"
 #include "scenes/montaFase.h"
 #include "flow/telaServicoJogos.h"
+#include "objects/estadoDosMonstros.h"
 #include "objects/estadoDosObjetos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
@@ -37,6 +38,7 @@ void registraCenas(astro::Engine& engine) {
     registraEstadoDoPlayer();
     registraEstadoDaFase();
     registraEstadoDosObjetos();
+    registraEstadoDosMonstros();
     registraTelasServicoJogos();
     astro::App::setLevelLoader([](astro::Engine& e, const std::string& arquivo) {
       std::filesystem::path mapa(arquivo);

@@ -114,6 +114,10 @@ TEST_F(ClassesDoMapa, aClassMadeWithoutPropertiesHoldsItsDeclaredFieldDefaults) 
                             {"width", 0}, {"height", 0},    {"point", true},  {"rotation", 0}, {"visible", true}};
     };
     objetos.push_back(ponto(1, c->name, 10));
+    // The spitter's shot period has no fallback: the map must give it.
+    if (c->name == "spawnAtackMonstro") {
+      objetos.back()["properties"] = {{{"name", "timeInterval"}, {"type", "float"}, {"value", 2.5}}};
+    }
     if (c->name != "astronauta") objetos.push_back(ponto(2, "astronauta", 2));
     nlohmann::json mapa = {
         {"type", "map"},

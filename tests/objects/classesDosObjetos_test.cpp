@@ -9,6 +9,8 @@
 #include "objects/inimigo1.h"
 #include "objects/movePlataformaHorizontal.h"
 #include "objects/salaSecreta.h"
+#include "objects/inimigoSegue.h"
+#include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/Assets.h"
 #include "platform/physics/Colliders.h"
@@ -98,6 +100,41 @@ TEST_F(ClassesDosObjetos, objectsStandOnTheirPointAndTakeTheirZoneAndTurnFromPro
   EXPECT_EQ(objeto("portal").transform().position2D(), glm::vec2(30.0f, 1.0f + kAlturaPortal));
 }
 
+TEST_F(ClassesDosObjetos, theFlyerAndTheSpitterTakeTheirPlaceZoneAndFieldsFromProperties) {
+  std::string erro;
+  ASSERT_TRUE(monta({ponto(2, "inimigoSegue", 10, 4,
+                           {propriedade("speed", "float", 3.0), propriedade("vida", "int", 30),
+                            propriedade("isActive", "bool", true)}),
+                     ponto(3, "spawnAtackMonstro", 20, 1, {propriedade("timeInterval", "float", 2.5)}),
+                     ponto(4, "spawnAtackMonstro", 30, 1,
+                           {propriedade("timeInterval", "int", 2), propriedade("zonaLargura", "float", 5.0),
+                            propriedade("isRight", "bool", true)})},
+                    erro))
+      << erro;
+  auto zona = [](astro::GameObject& o) {
+    return o.transform().find("ativadorItem")->gameObject().getComponent<astro::BoxCollider2D>()->size();
+  };
+  astro::GameObject& voador = objeto("inimigoSegue");
+  EXPECT_EQ(voador.transform().position2D(), glm::vec2(10.0f, 4.0f)) << "the point is its centre";
+  EXPECT_EQ(zona(voador), kZonaInimigoSegue);
+  auto* segue = voador.getComponent<inimigoSegue>();
+  EXPECT_EQ(segue->speed, 3.0f);
+  EXPECT_EQ(segue->vida, 30.0f);
+  EXPECT_TRUE(segue->isActive);
+
+  auto monstros = game.scene().findObjectsOfType<spawnAtackMonstro>();
+  ASSERT_EQ(monstros.size(), 2u);
+  spawnAtackMonstro* a = monstros[0]->transform().position().x < 25.0f ? monstros[0] : monstros[1];
+  spawnAtackMonstro* b = a == monstros[0] ? monstros[1] : monstros[0];
+  EXPECT_EQ(a->transform().position2D(), glm::vec2(20.0f, 1.0f + kAlturaMonstro)) << "sits on its point";
+  EXPECT_EQ(a->timeInterval, 2.5f);
+  EXPECT_EQ(a->vida, 40.0f);
+  EXPECT_EQ(zona(a->gameObject()), kZonaMonstro);
+  EXPECT_EQ(b->timeInterval, 2.0f);
+  EXPECT_TRUE(b->isRight);
+  EXPECT_EQ(zona(b->gameObject()), glm::vec2(5.0f, kZonaMonstro.y));
+}
+
 TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
   struct Caso {
     nlohmann::json objeto;
@@ -119,6 +156,22 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
        "property \"vida\" (float) is not one of capacete's properties (zonaLargura, zonaAltura, isActive)"},
       {ponto(2, "portal", 5, 1, {propriedade("zonaLargura", "float", 3.0)}),
        "property \"zonaLargura\" (float) is not one of portal's properties (it takes none)"},
+      {ponto(2, "spawnAtackMonstro", 5, 1),
+       "property \"timeInterval\" is missing: the seconds between shots (float) must be set"},
+      {ponto(2, "spawnAtackMonstro", 5, 1, {propriedade("timeInterval", "string", "2")}),
+       "property \"timeInterval\" (string) must be a number (float)"},
+      {ponto(2, "spawnAtackMonstro", 5, 1, {propriedade("timeInterval", "float", 0.0)}),
+       "property \"timeInterval\" must be a number of seconds (float) of at least 0.03"},
+      {ponto(2, "spawnAtackMonstro", 5, 1,
+             {propriedade("timeInterval", "float", 2.0), propriedade("vida", "bool", true)}),
+       "property \"vida\" (bool) must be a number (float)"},
+      {ponto(2, "inimigoSegue", 5, 3, {propriedade("speed", "string", "fast")}),
+       "property \"speed\" (string) must be a number (float)"},
+      {ponto(2, "inimigoSegue", 5, 3, {propriedade("isActive", "int", 1)}),
+       "property \"isActive\" (int) must be true or false (bool)"},
+      {ponto(2, "inimigoSegue", 5, 3, {propriedade("timeInterval", "float", 2.0)}),
+       "property \"timeInterval\" (float) is not one of inimigoSegue's properties (zonaLargura, zonaAltura, vida, speed, "
+       "isActive)"},
   };
   for (const Caso& c : casos) {
     std::string erro;

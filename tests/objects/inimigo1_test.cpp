@@ -1,6 +1,9 @@
 // The walking monster: its floor probe and turn, the life-30 timeline with the speed-up, death
-// and its reports, and the rules of its idle call and death sound.
+// and its reports, the rules of its idle call and death sound, and how every monster holds its
+// ground.
 #include "objects/inimigo1.h"
+
+#include <functional>
 
 #include "cenaObjetos.h"
 #include "flow/ConfiguracaoPlayGames.h"
@@ -141,5 +144,37 @@ TEST_F(ObjetosTest, theIdleCallSoundsAtOnceOnEveryWakingAndTheDeathSoundOnlyWith
     game.stepFrames(6);
     ASSERT_FALSE(inimigo->vivo);
     EXPECT_EQ(som->time() > 0.0, somLigado == 1) << "the death sound";
+  }
+}
+
+TEST_F(ObjetosTest, monstersHoldTheirGroundAgainstTheAstronautRunningIntoThemForFourSeconds) {
+  struct Caso {
+    const char* monstro;
+    std::function<astro::GameObject&(astro::Scene&)> cria;
+  };
+  const Caso casos[] = {
+      {"walker",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaInimigo1(s, {3.0f, 0.0f});
+       }},
+      {"flyer",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaInimigoSegue(s, {3.0f, 0.8f});
+       }},
+      {"spitter",
+       [](astro::Scene& s) -> astro::GameObject& {
+         return criaMonstro(s, {3.0f, 0.0f}, 2.0f);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.monstro);
+    astro::GameObject* monstro = nullptr;
+    abre([&](astro::Scene& s) { monstro = &c.cria(s); });  // asleep: only the astronaut moves
+    const glm::vec2 antes = monstro->transform().position2D();
+    game.hold("Horizontal", 1.0f);
+    game.stepSeconds(4.0);
+    game.release("Horizontal");
+    EXPECT_LT(glm::distance(monstro->transform().position2D(), antes), 0.5f);
+    EXPECT_LT(astronauta().vidas, 3) << "and it still hurts";
   }
 }

@@ -1,4 +1,5 @@
-// The exit portal: the astronaut's entry lights it once and sounds once, only with sound on.
+// The exit portal: the astronaut's entry lights it once and sounds once, only with sound on;
+// a dead astronaut does not light it.
 #include "objects/portal.h"
 
 #include "cenaObjetos.h"
@@ -33,4 +34,17 @@ TEST_F(ObjetosTest, thePortalJoinsOnceAndSoundsOnceOnlyWithSoundOn) {
     EXPECT_LE(som->voiceCount(), 1);
     game.release("Horizontal");
   }
+}
+
+TEST_F(ObjetosTest, thePortalIgnoresADeadAstronautSlidingIn) {
+  portal* saida = nullptr;
+  abre([&](astro::Scene& s) {
+    saida = cenaObjetos::poe(s, templatePortal(), {3.0f, kAlturaPortal}).getComponent<portal>();
+  });
+  astronauta().vidas = 0;
+  astronauta().transform().setPosition({3.0f, 0.76f, 0.0f});
+  game.stepFrames(5);
+  EXPECT_FALSE(saida->juntou());
+  EXPECT_FALSE(saida->gameObject().getComponent<astro::Animator>()->getBool("join"));
+  EXPECT_EQ(saida->gameObject().getComponent<astro::AudioSource>()->voiceCount(), 0);
 }

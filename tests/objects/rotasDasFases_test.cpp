@@ -4,10 +4,8 @@
 // rate change nothing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/content/Assets.h"
 #include "support/GameFixture.h"

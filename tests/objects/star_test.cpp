@@ -1,8 +1,10 @@
 // Stars: counted once however many of the astronaut's colliders touch them, the display's icon
-// reacts, the flight after the pickup only while awake, and a missing manager or icon.
+// reacts, the flight after the pickup only while awake, a missing manager or icon, and bullets
+// flying through pick-ups.
 #include "objects/star.h"
 
 #include "cenaObjetos.h"
+#include "objects/inimigo1.h"
 #include "objects/starUi.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -106,4 +108,20 @@ TEST_F(ObjetosTest, withoutTheManagerOrTheIconAStarIsStillTakenAndGoes) {
     EXPECT_FALSE(objeto);
     game.log().clear();
   }
+}
+
+TEST_F(ObjetosTest, bulletsFlyThroughStarsAndHelmetsAndStillEndOnTheMonsterBehind) {
+  star* estrela = nullptr;
+  inimigo1* inimigo = nullptr;
+  abre([&](astro::Scene& s) {
+    estrela = cenaObjetos::poe(s, templateEstrela(), {4.0f, kAlturaInimigo1}).getComponent<star>();
+    cenaObjetos::poe(s, templateCapacete(), {6.0f, kAlturaInimigo1});
+    inimigo = criaInimigo1(s, {9.0f, 0.0f}).getComponent<inimigo1>();
+    inimigo->vida = 30.0f;
+  });
+  dispara({2.0f, kAlturaInimigo1});
+  game.stepFrames(20);
+  EXPECT_FALSE(estrela->pego());
+  EXPECT_EQ(inimigo->vida, 20.0f);
+  EXPECT_TRUE(game.scene().findAllWithTag("bala").empty());
 }

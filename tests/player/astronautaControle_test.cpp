@@ -66,6 +66,19 @@ TEST_F(Astronauta, runsAtFiveAndAHalfUnitsASecondAndTurnsToFaceItsWay) {
   EXPECT_EQ(corpo().velocity().x, 0.0f);
 }
 
+TEST_F(Astronauta, aLevelThatStartsItFacingLeftMirrorsItsSpriteToMatch) {
+  for (bool isRight : {false, true}) {
+    SCOPED_TRACE(isRight ? "facing right" : "facing left");
+    monta([&](Scene&) { a->isRight = isRight; });  // as a map property sets it, before its start
+    EXPECT_EQ(a->transform().localScale().x < 0.0f, !isRight);
+    game.hold("Horizontal", isRight ? -1.0f : 1.0f);
+    game.stepFrames(2);
+    EXPECT_EQ(a->isRight, !isRight);
+    EXPECT_EQ(a->transform().localScale().x < 0.0f, isRight) << "turning flips it back";
+    game.release("Horizontal");
+  }
+}
+
 TEST_F(Astronauta, jumpsTwiceTheAirJumpOnlyBelowFiveUpwardAndGetsBothBackOnLanding) {
   monta();
   game.press("Jump");

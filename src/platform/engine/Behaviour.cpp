@@ -74,8 +74,9 @@ void Behaviour::tickSequences() {
 
 void Behaviour::invokeRepeating(std::string_view name, float firstDelay, float period,
                                 std::function<void()> fn) {
-  if (!(period > 0.0f)) {
-    log::error(fmt::format("TIMER \"{}\" REFUSED: its period must be above 0 s, not {}", name, period));
+  if (!(period >= kMinTimerPeriod)) {
+    log::error(fmt::format("TIMER \"{}\" REFUSED: its period must be at least {} s, not {}", name,
+                           kMinTimerPeriod, period));
     return;
   }
   timers_.push_back({std::string(name), time().time + std::max(0.0f, firstDelay), period, std::move(fn), false});

@@ -9,13 +9,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Time.h"
 
 namespace astro {
 
 class Collider2D;
 struct Collision2D;
 class Engine;
-struct Time;
 
 /// A component the engine calls every frame. The frame runs, in this order:
 ///   1. OS events and input; 2. work handed over from other threads;
@@ -83,8 +83,12 @@ class Behaviour : public Component {
   int runningSequences() const;
 
   // Repeating timers ------------------------------------------------------------------------
+  /// The smallest period a repeating timer may have, seconds: one fixed physics step. Anything
+  /// shorter would fire several times a frame.
+  static constexpr float kMinTimerPeriod = Time::kFixedDeltaTime;
   /// Calls fn after firstDelay seconds of scaled time, then every period seconds, until
-  /// cancelled. A period of 0 or less is refused with an error line naming the timer.
+  /// cancelled. A period below kMinTimerPeriod (or not a number) is refused with an error line
+  /// naming the timer.
   /// A first delay of 0 fires in the frame it starts (if started before the timer phase).
   void invokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> fn);
   /// Calls fn once after delay seconds of scaled time.

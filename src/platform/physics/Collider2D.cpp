@@ -1,6 +1,8 @@
 // The collider base: settings that rebuild fixtures, and joining and leaving the world.
 #include "platform/physics/Collider2D.h"
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -62,6 +64,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 GameObject& Collider2D::bodyObject() const {
   Rigidbody2D* rb = attachedRigidbody();
   return rb ? rb->gameObject() : gameObject();
+}
+
+bool Collider2D::passesThrough(const Collider2D& other) const {
+  if (passThroughTags_.empty()) return false;
+  const Rigidbody2D* body = other.link_.slot ? other.link_.slot->rigidbody : other.attachedRigidbody();
+  const std::string& tag = body ? body->gameObject().tag : other.gameObject().tag;
+  return std::find(passThroughTags_.begin(), passThroughTags_.end(), tag) != passThroughTags_.end();
 }
 
 bool Collider2D::isTouching(const Collider2D& other) const {

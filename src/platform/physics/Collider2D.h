@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/physics/detail/Links.h"
@@ -93,6 +93,14 @@ class Collider2D : public Component {
   /// True while the last physics step saw the two colliders touching or overlapping.
   bool isTouching(const Collider2D& other) const;
 
+  /// Solid contacts with colliders whose other object (the object of their body, or their own
+  /// when bodiless) carries one of these tags still begin and end, with their calls, but
+  /// neither side pushes the other: the two pass through each other.
+  void setPassThroughTags(std::vector<std::string> tags) { passThroughTags_ = std::move(tags); }
+  const std::vector<std::string>& passThroughTags() const { return passThroughTags_; }
+  /// True when this collider passes through the other one (see setPassThroughTags).
+  bool passesThrough(const Collider2D& other) const;
+
   void onEnable() override;
   void onDisable() override;
 
@@ -111,6 +119,7 @@ class Collider2D : public Component {
   float bounciness_ = 0.0f;
   float density_ = 1.0f;
   bool trigger_ = false;
+  std::vector<std::string> passThroughTags_;
   detail::ColliderLink link_;
 };
 

@@ -1,6 +1,8 @@
 // Timed sequences and repeating timers against the engine clock.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -127,8 +129,8 @@ TEST_F(Sequences, repeatingTimerWhosePeriodIsNoWholeNumberOfFramesKeepsItsPhaseO
   }
 }
 
-TEST_F(Sequences, repeatingTimerWithoutAPositivePeriodIsRefusedByName) {
-  for (float period : {0.0f, -1.0f}) {
+TEST_F(Sequences, repeatingTimerShorterThanAPhysicsStepIsRefusedByName) {
+  for (float period : {0.0f, -1.0f, 0.019f, 1e-30f, NAN}) {
     Ticker* t = nullptr;
     game.log().clear();
     game.loadScene("t", [&](Scene& s) {

@@ -325,6 +325,32 @@ TEST_F(PhysicsContacts, layersThatIgnoreEachOtherMakeNoContacts) {
   EXPECT_TRUE(world().layersCollide(ghosts, ghosts));
 }
 
+TEST_F(PhysicsContacts, aColliderPassesThroughTaggedObjectsYetBothSidesHearTheContact) {
+  GameObject& floor = makeThing(scene(), "chao", {0.0f, -0.5f});
+  floor.addComponent<BoxCollider2D>(glm::vec2(20.0f, 1.0f));
+  GameObject& wall = makeBody(scene(), "parede", {3.0f, 1.0f}, BodyType2D::Kinematic);
+  wall.tag = "inimigo";
+  wall.addComponent<BoxCollider2D>(glm::vec2(1.0f, 2.0f));
+  auto& wallLog = wall.addComponent<ContactLog>();
+  GameObject& ball = makeBody(scene(), "bola", {0.0f, 1.0f});
+  ball.getComponent<Rigidbody2D>()->setGravityScale(0.0f);
+  ball.addComponent<CircleCollider2D>(0.25f).setPassThroughTags({"inimigo"});
+  ball.addComponent<Runner>().speed = 4.0f;
+  auto& ballLog = ball.addComponent<ContactLog>();
+  game.stepSeconds(2.0);
+  EXPECT_GT(ball.transform().position().x, 7.0f) << "through the wall";
+  EXPECT_NEAR(ball.transform().position().y, 1.0f, 1e-4f);
+  EXPECT_EQ(ballLog.count("collisionEnter", "parede"), 1);
+  EXPECT_EQ(ballLog.count("collisionExit", "parede"), 1);
+  EXPECT_EQ(wallLog.count("collisionEnter", "bola"), 1);
+  // Anything else still stops it.
+  ball.getComponent<Runner>()->speed = 0.0f;
+  ball.getComponent<Rigidbody2D>()->setGravityScale(1.0f);
+  game.stepSeconds(1.0);
+  EXPECT_NEAR(ball.transform().position().y, 0.25f, 0.02f) << "on the floor";
+  EXPECT_EQ(ballLog.count("collisionEnter", "chao"), 1);
+}
+
 TEST_F(PhysicsContacts, aPausedGameStepsNoPhysics) {
   GameObject& ball = makeBody(scene(), "bola", {0.0f, 5.0f});
   ball.addComponent<CircleCollider2D>();

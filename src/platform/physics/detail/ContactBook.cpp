@@ -50,6 +50,12 @@ void ContactBook::EndContact(b2Contact* contact) {
   if (--it->second.touching == 0) dirty_.push_back(key);
 }
 
+void ContactBook::PreSolve(b2Contact* contact, const b2Manifold*) {
+  Collider2D* a = colliderOf(contact->GetFixtureA());
+  Collider2D* b = colliderOf(contact->GetFixtureB());
+  if (a && b && (a->passesThrough(*b) || b->passesThrough(*a))) contact->SetEnabled(false);
+}
+
 void ContactBook::record(Pair& pair, b2Contact* contact) {
   // Sides in Box2D's order, not by address, so calls come in the same order on every run.
   b2Fixture* fixtures[2] = {contact->GetFixtureA(), contact->GetFixtureB()};

@@ -30,6 +30,8 @@ class ContactBook : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  /// Switches off the push of a solid contact that either side passes through.
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
   /// Enter and exit calls for every pair whose state the step changed.
   void dispatch();
