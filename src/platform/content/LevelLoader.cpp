@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/TileGround.h"
@@ -29,6 +30,7 @@ std::map<std::string, LevelLayerClass>& layerClasses() {
 
 const std::vector<std::string> kLayerProperties = {"solido", "ordem", "tag", "camada", "class"};
 const std::vector<std::string> kMapProperties = {"nivel", "cameraSize", "mundo"};
+constexpr double kMinCameraSize = 0.5, kMaxCameraSize = 100.0;
 
 std::string describe(const tiled::Property& p) { return fmt::format("property \"{}\" ({})", p.name, p.type); }
 
@@ -291,14 +293,17 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
       ok = p.value.is_number_integer();
       if (ok) info.nivel = p.value.get<int>();
     } else if (p.name == "cameraSize") {
-      ok = p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() > 0.0f;
+      // Half the visible height in units: the screenshot and the camera's collider follow it.
+      ok = numberWithin(p.value, kMinCameraSize, kMaxCameraSize);
       if (ok) info.cameraSize = p.value.get<float>();
     } else if (p.name == "mundo") {
       ok = p.value.is_string();
       if (ok) info.mundo = p.value.get<std::string>();
     }
     if (!ok) {
-      error = fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));
+      error = p.name == "cameraSize" ? fmt::format("{}: map {} must be a number from {} to {}", where, describe(p),
+                                                   kMinCameraSize, kMaxCameraSize)
+                                     : fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));
       return false;
     }
   }
