@@ -152,7 +152,10 @@ void LocalGamesService::showLeaderboard(const std::string& leaderboardId) {
 std::vector<AchievementRecord> LocalGamesService::achievements() {
   std::vector<AchievementRecord> out;
   nlohmann::json profile = readProfile();
-  for (auto& [id, a] : profile["achievements"].items()) {
+  for (auto& entry : profile["achievements"].items()) {
+    // Named apart from the loop: clang 14 cannot capture a structured binding in a lambda.
+    const std::string& id = entry.key();
+    const nlohmann::json& a = entry.value();
     if (!a.is_object()) continue;
     auto field = [&](const char* key, auto fallback) {
       auto it = a.find(key);

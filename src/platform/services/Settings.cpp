@@ -54,13 +54,10 @@ void Settings::ensureLoaded() {
       problem = read.error;
       break;
     case OutsideFile::Status::Read:
-      if (auto parsed = parseOutsideJson(read.bytes, file.string(), problem, kMaxSettingsDepth)) {
-        if (parsed->is_object()) {
-          values_ = std::move(*parsed);
-          applyRules();
-          return;
-        }
-        problem = file.string() + ": not a JSON object";
+      if (auto parsed = parse(read.bytes, file.string(), problem)) {
+        values_ = std::move(*parsed);
+        applyRules();
+        return;
       }
       break;
   }
@@ -73,6 +70,15 @@ void Settings::ensureLoaded() {
     return;
   }
   log::error("SETTINGS UNREADABLE " + problem + "; kept as " + aside.string() + ", starting with empty settings");
+}
+
+std::optional<nlohmann::json> Settings::parse(std::string_view text, const std::string& where, std::string& problem) {
+  auto parsed = parseOutsideJson(text, where, problem, kMaxSettingsDepth);
+  if (parsed && !parsed->is_object()) {
+    problem = where + ": not a JSON object";
+    return std::nullopt;
+  }
+  return parsed;
 }
 
 void Settings::applyRules() {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ class Settings {
   /// Every stored value, as the file holds them.
   const nlohmann::json& all();
   std::filesystem::path path();
+
+  /// The stored values in a settings file's text: a JSON object nested at most 16 deep. Nothing
+  /// on a fault, with problem set to "WHERE[:LINE:COLUMN]: what is wrong".
+  static std::optional<nlohmann::json> parse(std::string_view text, const std::string& where, std::string& problem);
 
   /// Forgets what was read so the next access reads the file again (tests, a data-folder change).
   void reload();
