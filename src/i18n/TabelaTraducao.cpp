@@ -93,8 +93,14 @@ TabelaTraducao::Leitura TabelaTraducao::le(std::string_view texto, std::string_v
     leitura.erro = mensagem(origem, texto, deslocamento, semPosicao(e.what()));
     return leitura;
   } catch (const json::exception& e) {
-    // A number beyond the range of a double ("1e400") has no place of its own in the message.
-    leitura.erro = std::string(origem) + ": " + semPosicao(e.what());
+    // A number beyond the range of a double: the parser names it ("... parsing '1e400'") but not
+    // its place, which is where that text first stands.
+    const std::string what = e.what();
+    const auto aspa = what.find('\'');
+    const auto numero = aspa == std::string::npos ? std::string_view() : std::string_view(what).substr(aspa + 1);
+    const auto onde = texto.find(numero.substr(0, numero.find('\'')));
+    leitura.erro = mensagem(origem, texto, onde == std::string_view::npos ? 0 : onde,
+                            what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
     return leitura;
   }
   if (!documento.is_object()) {

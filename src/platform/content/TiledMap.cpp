@@ -57,7 +57,7 @@ double optNumber(const json& j, const char* key, double fallback, const std::str
   if (it == j.end()) return fallback;
   if (!it->is_number()) throw Fault(fmt::format("{}: \"{}\" must be a number", where, key));
   if (!numberWithin(*it, low, high)) {
-    throw Fault(fmt::format("{}: \"{}\" is {}, outside {} to {}", where, key, it->dump(), low, high));
+    throw Fault(fmt::format("{}: \"{}\" is {}, outside {:.10g} to {:.10g}", where, key, it->dump(), low, high));
   }
   return it->get<double>();
 }
@@ -120,7 +120,7 @@ std::vector<Property> readProperties(const json& j, const std::string& where) {
       throw Fault(fmt::format("{}: {} does not fit a 32-bit whole number", at, prop.value.dump()));
     }
     if (prop.type == "float" && !numberWithin(prop.value, -kMaxPropertyNumber, kMaxPropertyNumber)) {
-      throw Fault(fmt::format("{}: {} is outside -{} to {}", at, prop.value.dump(), kMaxPropertyNumber,
+      throw Fault(fmt::format("{}: {} is outside -{:.10g} to {:.10g}", at, prop.value.dump(), kMaxPropertyNumber,
                               kMaxPropertyNumber));
     }
     out.push_back(std::move(prop));

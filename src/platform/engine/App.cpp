@@ -107,7 +107,7 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
       if (!value(v) || !parseInt(v, o.frames) || o.frames < 0) return fault("--frames needs a whole number of frames");
     } else if (a == "--seconds") {
       if (!value(v) || !parsePositiveDouble(v, o.seconds) || o.seconds > kMaxTimelineSeconds) {
-        return fault(fmt::format("--seconds needs a number of seconds from 0 to {}", kMaxTimelineSeconds));
+        return fault(fmt::format("--seconds needs a number of seconds from 0 to {:.10g}", kMaxTimelineSeconds));
       }
     } else if (a == "--fps") {
       if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return fault("--fps needs a rate from 1 to 10000");

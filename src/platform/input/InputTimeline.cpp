@@ -60,7 +60,7 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const
     if (!t) return fault(fmt::format("\"{}\" is not a time in seconds", tokens[0]));
     if (*t < 0) return fault(fmt::format("time {} is before the start", tokens[0]));
     if (*t > kMaxTimelineSeconds) {
-      return fault(fmt::format("time {} is past the longest run ({} s)", tokens[0], kMaxTimelineSeconds));
+      return fault(fmt::format("time {} is past the longest run ({:.10g} s)", tokens[0], kMaxTimelineSeconds));
     }
     e.time = *t;
     if (tokens.size() < 2) return fault("missing action (hold, release, press, click or key)");

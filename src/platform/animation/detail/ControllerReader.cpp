@@ -31,14 +31,14 @@ float number(const json& o, const char* key, float fallback, const std::string& 
   if (!v) return fallback;
   if (!v->is_number()) fault(where, fmt::format("\"{}\" must be a number", key));
   if (!numberWithin(*v, -kLargest, kLargest)) {
-    fault(where, fmt::format("\"{}\" is {}, outside -{} to {}", key, v->dump(), kLargest, kLargest));
+    fault(where, fmt::format("\"{}\" is {}, outside -{:.10g} to {:.10g}", key, v->dump(), kLargest, kLargest));
   }
   return v->get<float>();
 }
 
 // A number inside a key's value or a default, with the same bounds.
 float bounded(const json& v, const std::string& where) {
-  if (!numberWithin(v, -kLargest, kLargest)) fault(where, fmt::format("{} is outside -{} to {}", v.dump(), kLargest, kLargest));
+  if (!numberWithin(v, -kLargest, kLargest)) fault(where, fmt::format("{} is outside -{:.10g} to {:.10g}", v.dump(), kLargest, kLargest));
   return v.get<float>();
 }
 
@@ -325,7 +325,7 @@ class ControllerReader {
       if (tr.to < 0) fault(where, fmt::format("state \"{}\" is not among the states", to));
       if (const json* exit = member(t, "exitTime")) {
         if (!exit->is_number() || !numberWithin(*exit, 0.0, kLargest)) {
-          fault(where, fmt::format("\"exitTime\" must be a number from 0 to {}", kLargest));
+          fault(where, fmt::format("\"exitTime\" must be a number from 0 to {:.10g}", kLargest));
         }
         tr.hasExitTime = true;
         tr.exitTime = exit->get<float>();
