@@ -4,11 +4,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace astro {
 
@@ -20,10 +19,10 @@ constexpr std::size_t kMaxMapBytes = 32 << 20;      ///< Tiled maps and tilesets
 /// How reading a whole file ended.
 struct OutsideFile {
   enum class Status {
-    Read,       ///< bytes holds the whole file
-    Missing,    ///< nothing at the path
-    CannotRead, ///< it is there but cannot be opened or read, or is not a regular file
-    TooLarge,   ///< a regular file larger than the cap (a fault of its content)
+    Read,        ///< bytes holds the whole file
+    Missing,     ///< nothing at the path
+    CannotRead,  ///< it is there but cannot be opened or read, or is not a regular file
+    TooLarge,    ///< a regular file larger than the cap (a fault of its content)
   };
   Status status = Status::Missing;
   std::string bytes;
