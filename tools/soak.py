@@ -72,7 +72,7 @@ def main():
                     now = time.monotonic()
                     if now >= next_sample:
                         kib = rss_kib(p.pid)
-                        if kib:
+                        if kib and kib > 8192:  # a run just starting has not loaded anything yet
                             minute = int((now - start) // 60)
                             samples.append((minute, name, kib))
                             print(f"soak: minute {minute}: {name} {kib / 1024:.1f} MiB", flush=True)
