@@ -1,6 +1,6 @@
 # The progress file's cross-check with Mono's BinaryFormatter: a small C# program compiled into
 # the assembly Assembly-CSharp 1.0.0.0 writes and reads files that the game's side reads and writes.
-# The libFuzzer target is built by tools/ci.d/progress.sh with clang.
+# Its libFuzzer target is in cmake/fuzz.cmake.
 
 if(ASTRO_TESTS)
   # progress_tool: the "progress" command on its own (its source is a .cc, out of the unit tests).

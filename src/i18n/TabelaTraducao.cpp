@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "i18n/detail/posicaoJson.h"
+#include "platform/content/OutsideFile.h"
 
 namespace Kovani {
 
@@ -22,6 +23,9 @@ const std::optional<std::string>& TextoContado::forma(FormaContagem f) const {
 
 namespace {
 using nlohmann::json;
+
+// A table is one object of texts or of objects of texts: two levels. Far deeper is no table.
+constexpr int kProfundidadeMaxima = 16;
 
 /// A shape fault: what is wrong, and the path of members that leads to the offending value.
 struct FalhaDeForma {
@@ -76,12 +80,27 @@ std::optional<FalhaDeForma> leEntrada(const std::string& chave, const json& valo
 TabelaTraducao::Leitura TabelaTraducao::le(std::string_view texto, std::string_view origem) {
   Leitura leitura;
   json documento;
+  if (const auto fundo = astro::jsonTooDeep(texto, kProfundidadeMaxima)) {
+    leitura.erro = mensagem(origem, texto, *fundo,
+                            "listas e objetos aninhados a mais de " + std::to_string(kProfundidadeMaxima) + " níveis");
+    return leitura;
+  }
   try {
     documento = json::parse(texto);
   } catch (const json::parse_error& e) {
     // e.byte counts the characters read, so the faulty one is the byte before it.
     const std::size_t deslocamento = e.byte > 0 ? e.byte - 1 : 0;
     leitura.erro = mensagem(origem, texto, deslocamento, semPosicao(e.what()));
+    return leitura;
+  } catch (const json::exception& e) {
+    // A number beyond the range of a double: the parser names it ("... parsing '1e400'") but not
+    // its place, which is where that text first stands.
+    const std::string what = e.what();
+    const auto aspa = what.find('\'');
+    const auto numero = aspa == std::string::npos ? std::string_view() : std::string_view(what).substr(aspa + 1);
+    const auto onde = texto.find(numero.substr(0, numero.find('\'')));
+    leitura.erro = mensagem(origem, texto, onde == std::string_view::npos ? 0 : onde,
+                            what.substr(what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2));
     return leitura;
   }
   if (!documento.is_object()) {

@@ -9,5 +9,17 @@
 /// reason). Callers catch it at the step that loads or saves, log it and carry on.
 class ErroProgresso : public std::runtime_error {
  public:
-  explicit ErroProgresso(const std::string& message) : std::runtime_error(message) {}
+  /// What kind of fault: the bytes of the file are wrong (it may be moved aside and replaced),
+  /// or the file could not be reached at all (permission, not a regular file, an I/O error;
+  /// the player's progress may well be intact in it, so it is never moved or replaced).
+  enum class Tipo { Conteudo, Acesso };
+
+  explicit ErroProgresso(const std::string& message, Tipo tipo = Tipo::Conteudo)
+      : std::runtime_error(message), tipo_(tipo) {}
+
+  Tipo tipo() const { return tipo_; }
+  bool deAcesso() const { return tipo_ == Tipo::Acesso; }
+
+ private:
+  Tipo tipo_;
 };

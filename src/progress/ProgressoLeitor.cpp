@@ -60,6 +60,15 @@ std::shared_ptr<ListaProgresso> decodificaProgresso(std::span<const std::uint8_t
                               std::to_string(array.tamanho) + " slots");
   }
 
+  // Every one of the first `_size` slots holds a record, so there are at least as many records
+  // as `_size`: checked before anything is reserved for them, since a run of nulls lets a file
+  // of a few hundred bytes declare two billion slots.
+  const std::size_t ocupados = array.posicoes.size();
+  if (static_cast<std::size_t>(n) > ocupados) {
+    std::size_t k = 0;  // the first null slot
+    while (k < ocupados && array.posicoes[k] == static_cast<std::int64_t>(k)) ++k;
+    g.falha(array.offset, "slot " + std::to_string(k) + " of the list is null");
+  }
   std::vector<ListaProgresso::Registro> registros;
   registros.reserve(static_cast<std::size_t>(n));
   // Slots that name one object share one record, as they share one object in the runtime.

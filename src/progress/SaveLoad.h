@@ -25,14 +25,20 @@ class SaveLoad {
   /// Reads the whole file and makes its list savedGamesFases; returns that same list. Returns
   /// null, leaving savedGamesFases as it is, when there is no file. Raises ErroProgresso when
   /// the file cannot be read or holds no list of ProgressoFase; savedGamesFases and the file
-  /// then stay as they were, and the store remembers the file as unreadable (see SaveFase).
+  /// then stay as they were, and the store remembers the file as unreadable, or as out of reach
+  /// when the fault was one of access (ErroProgresso::deAcesso), until a Load succeeds (see
+  /// SaveFase). The first Load of a path in a run also removes the temporary files that saves
+  /// cut off in earlier runs left beside it, logging "TEMPORÁRIO DE SAVE REMOVIDO " and the
+  /// path of each at info level.
   static std::shared_ptr<ListaProgresso> Load();
 
   /// Removes the first record of `progressoFase->fase` from savedGamesFases, appends
   /// `progressoFase`, and writes the whole list to the file (through a temporary file renamed
-  /// over the old one). A file that the last Load of this run could not read is first moved
-  /// aside (MoveArquivoIlegivel), never overwritten. Raises ErroProgresso when the file cannot
-  /// be moved or written: the old file is then intact and the list already holds the record.
+  /// over the old one). A file whose content the last Load of this run could not read is first
+  /// moved aside (MoveArquivoIlegivel), never overwritten; a file the last Load could not open
+  /// or read at all is neither moved nor written: the save is refused, and the game plays on
+  /// without saving. Raises ErroProgresso when the file cannot be moved or written, or the save
+  /// is refused: the old file is then intact and the list already holds the record.
   static void SaveFase(std::shared_ptr<ProgressoFase> progressoFase);
   /// Saves a shared copy of the record.
   static void SaveFase(const ProgressoFase& progressoFase);
@@ -51,6 +57,10 @@ class SaveLoad {
   static void Reinicia();
 
  private:
-  // The path whose last Load failed, empty when none did.
+  // The path whose last Load failed on its content, empty when none did.
   static inline std::string caminhoIlegivel_;
+  // The path whose last Load could not open or read the file, empty when none did.
+  static inline std::string caminhoInacessivel_;
+  // The path whose left-over temporary files this run has removed (at its first Load).
+  static inline std::string limpoPara_;
 };

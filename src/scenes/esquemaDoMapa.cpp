@@ -3,23 +3,34 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "common/tags.h"
+#include "platform/content/OutsideFile.h"
 #include "platform/content/LevelLoader.h"
+
+namespace {
+constexpr double kMenorCamera = 0.5, kMaiorCamera = 100.0;  // world units
+}  // namespace
 
 void registraEsquemaDoMapa() {
   astro::LevelSchema s;
   s.mapProperties = {
       {esquema::kNivel, [](const astro::tiled::Property& p) { return p.value.is_number_integer(); }},
+      // Half the visible height in units: the screenshot and the camera's collider follow it, so
+      // a camera a hair wide would ask for a screenshot of terabytes.
       {esquema::kCameraSize,
        [](const astro::tiled::Property& p) {
-         return p.value.is_number() && !p.value.is_boolean() && p.value.get<float>() > 0.0f;
-       }},
+         return astro::numberWithin(p.value, kMenorCamera, kMaiorCamera);
+       },
+       fmt::format("a number from {} to {}", kMenorCamera, kMaiorCamera)},
       {esquema::kMundo, [](const astro::tiled::Property& p) { return p.value.is_string(); }},
       {esquema::kLuzGlobal,
        [](const astro::tiled::Property& p) {
          return p.value.is_number() && !p.value.is_boolean() && std::isfinite(p.value.get<float>()) &&
                 p.value.get<float>() >= 0.0f;
-       }},
+       },
+       "a number of 0 or more (1: as drawn)"},
   };
   s.solidProperty = esquema::kSolido;
   s.orderProperty = esquema::kOrdem;

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "screens/LevelSelector.h"
 #include "screens/PageSwiper.h"
+#include "screens/ajustesGuardados.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void registraTelas(astro::Engine& engine) {
     astro::App::addStateSection("settings", estadoDosAjustes);
     astro::App::addStateSection("selector", estadoDoSeletor);
   }
+  ajustesGuardados::registraRegras();
   engine.registerScene("MainMenu", montaMainMenu);
   engine.registerScene("Fases", montaFases);
   engine.registerScene("Thanks", montaThanks);

@@ -35,6 +35,12 @@ int cabem(float comprimento, float celula, float espaco) {
   return quantos > kMaisQueTodas ? static_cast<int>(kMaisQueTodas) : static_cast<int>(quantos);
 }
 
+// The store's message without the file's path in front: "cannot open: Permission denied".
+std::string motivoSemCaminho(const std::string& mensagem, const std::string& caminho) {
+  const std::string prefixo = caminho + ": ";
+  return mensagem.starts_with(prefixo) ? mensagem.substr(prefixo.size()) : mensagem;
+}
+
 }  // namespace
 
 LevelSelector::LevelSelector() : i18n(&Kovani::I18n::instance()) {}
@@ -77,12 +83,19 @@ bool LevelSelector::leFases() {
   } catch (const ErroProgresso& e) {
     ilegivel = true;
     astro::log::error(std::string("ERRO LOAD PROGRESSO ") + e.what());
-    try {
-      const std::string guardado = SaveLoad::MoveArquivoIlegivel();
-      avisaProgressoIlegivel(i18n->translate("AVISO_PROGRESSO_GUARDADO{0}", {guardado}));
-    } catch (const ErroProgresso& m) {
-      astro::log::error(std::string("ERRO MOVE PROGRESSO ") + m.what());
-      avisaProgressoIlegivel(i18n->translate("AVISO_PROGRESSO_NAO_MOVIDO{0}", {SaveLoad::Caminho()}));
+    if (e.deAcesso()) {
+      // Out of reach, not broken: the file is left as it is, and the store saves nothing over it.
+      const std::string caminho = SaveLoad::Caminho();
+      avisaProgressoIlegivel(
+          i18n->translate("AVISO_PROGRESSO_INACESSIVEL{0}{1}", {caminho, motivoSemCaminho(e.what(), caminho)}));
+    } else {
+      try {
+        const std::string guardado = SaveLoad::MoveArquivoIlegivel();
+        avisaProgressoIlegivel(i18n->translate("AVISO_PROGRESSO_GUARDADO{0}", {guardado}));
+      } catch (const ErroProgresso& m) {
+        astro::log::error(std::string("ERRO MOVE PROGRESSO ") + m.what());
+        avisaProgressoIlegivel(i18n->translate("AVISO_PROGRESSO_NAO_MOVIDO{0}", {SaveLoad::Caminho()}));
+      }
     }
     // Records read earlier in this run are the player's progress: they stay, and are written
     // back so that the file holds them again.

@@ -8,6 +8,7 @@
 
 #include "common/chavesDosAjustes.h"
 #include "i18n/I18n.h"
+#include "screens/ajustesGuardados.h"
 #include "flow/musicManager.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ConfiguracaoLinks.h"
+#include "screens/ajustesGuardados.h"
 #include "screens/detail/idsDoServico.h"
 #include "screens/detail/progressoDasTelas.h"
 #include "screens/detail/transicaoDasTelas.h"
@@ -31,17 +33,6 @@
 namespace {
 
 astro::Settings& ajustes() { return astro::Settings::instance(); }
-
-// Portuguese devices get "pt-BR", Spanish ones "es-ES", every other language "en-US".
-std::string idiomaDoAparelho() {
-  std::string codigo = astro::deviceLanguage();
-  std::string lingua = codigo.substr(0, codigo.find_first_of("-_"));
-  std::transform(lingua.begin(), lingua.end(), lingua.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  if (lingua == "pt") return "pt-BR";
-  if (lingua == "es") return "es-ES";
-  return "en-US";
-}
 
 }  // namespace
 
@@ -63,7 +54,7 @@ void mainMenuControl::start() {
     ajustes().setInt(chaves::kSom, 1);
     ajustes().setInt(chaves::kMusica, 1);
     ajustes().setInt(chaves::kVibracao, 1);
-    const std::string idioma = idiomaDoAparelho();
+    const std::string idioma = ajustesGuardados::idiomaDoAparelho();
     Kovani::I18n::setLocale(idioma);
     ajustes().setString(chaves::kLang, idioma);
     // Stored last: a first start cut off before this point is simply done again next time.

@@ -225,6 +225,10 @@ TEST(ProgressoLeitor, refusesBadContentNamingTheFileAndOffset) {
       {"a run of nulls past the end", inicio + lista(1) + array(4, {4}, "0D 04") + primeiro(4, kA) + fim(),
        "run of 4 nulls passes the end"},
       {"a run of no nulls", inicio + lista(1) + array(4, {4}, "0D 00") + primeiro(4, kA) + fim(), "a run of 0 nulls"},
+      // Two billion slots in a few hundred bytes: refused before a slot is reserved for them.
+      {"a _size of 2^31-1 over a run of nulls",
+       inicio + lista(2147483647) + array(2147483647, {4}, "0E FEFFFF7F") + primeiro(4, kA) + fim(),
+       "slot 1 of the list is null"},
       {"a run of nulls in a member",
        inicio + Bytes{}.hex("05 04000000").str("X").i32(1).str("a").hex("02").i32(2).hex("0D 02"),
        "run of nulls outside an array"},

@@ -113,6 +113,12 @@ TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProble
          j["properties"].push_back({{"name", "nivel"}, {"type", "int"}, {"value", 0}});
        },
        "map property \"nivel\" is 0; levels are numbered 1 to 14"},
+      // A camera a hair wide would ask for a screenshot of terabytes; a vast one for nothing seen.
+      {[](auto& j) { j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e-30}}); },
+       "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
+      {[](auto& j) { j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e5}}); },
+       "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
+      {[](auto& j) { j["layers"][1]["objects"][0]["x"] = 1e308; }, "object 1: \"x\" is 1e+308, outside"},
   };
   for (const auto& c : casos) {
     auto j = base;
@@ -163,5 +169,5 @@ TEST_F(Fases, theMapPropertyLuzGlobalSetsTheLevelsGlobalLightOneByDefault) {
   EXPECT_FLOAT_EQ(luz(), 0.6f);
   escura["properties"].back()["value"] = -1.0;
   EXPECT_FALSE(monta(escreve(escura), erro));
-  EXPECT_NE(erro.find("map property \"luzGlobal\" (float) has a value of the wrong kind"), std::string::npos) << erro;
+  EXPECT_NE(erro.find("map property \"luzGlobal\" (float) must be a number of 0 or more"), std::string::npos) << erro;
 }

@@ -3,7 +3,13 @@
 // unreadable progress file.
 #include "screens/LevelSelector.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/App.h"
@@ -13,6 +19,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "progress/ArquivoProgresso.h"
+#include "progress/SaveLoad.h"
+#include "screens/LevelSelector.h"
 #include "screens/PageSwiper.h"
 #include "telasDeTeste.h"
 
@@ -271,6 +279,130 @@ TEST_F(LevelSelectorTest, aFileSpoiledDuringTheRunGivesBackTheRecordsReadEarlier
   clica("fechaAvisoProgresso");
   game.stepSeconds(0.7);
   EXPECT_EQ(game.scene().name(), "Fases") << "with two records the selector stays";
+}
+
+}  // namespace
+
+namespace {
+
+// Takes the rights of an ordinary user while it lives when the tests run as root, for whom no
+// file is ever unreadable by permission.
+class ComoUsuarioComum {
+ public:
+  ComoUsuarioComum() : trocou_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+  ~ComoUsuarioComum() {
+    if (trocou_ && ::seteuid(0) != 0) std::abort();
+  }
+  ComoUsuarioComum(const ComoUsuarioComum&) = delete;
+  ComoUsuarioComum& operator=(const ComoUsuarioComum&) = delete;
+
+ private:
+  bool trocou_;
+};
+
+std::vector<ProgressoFase> quatorzeFases() {
+  std::vector<ProgressoFase> fases;
+  for (int n = 1; n <= 14; ++n) fases.emplace_back(n, 5, 4, 1);
+  return fases;
+}
+
+// Only a fault of the file's bytes moves it aside: a file the game cannot open or read is the
+// player's progress out of reach, left exactly as it is, and the game plays on without saving.
+TEST_F(LevelSelectorTest, onlyBadContentMovesTheFileAsideAFileOutOfReachIsLeftAndNothingIsSaved) {
+  struct Caso {
+    const char* nome;
+    std::function<void(const std::filesystem::path&)> estraga;  // applied to a file of fourteen levels
+    bool movido;
+    const char* motivo;  // in the player's notice, for a file out of reach
+  } casos[] = {
+      {"permission denied", [](const auto& f) { std::filesystem::permissions(f, std::filesystem::perms::none); },
+       false, "cannot open: Permission denied"},
+      {"a folder", [](const auto& f) {
+         std::filesystem::remove(f);
+         std::filesystem::create_directory(f);
+       },
+       false, "a folder, not a file"},
+      {"a pipe", [](const auto& f) {
+         std::filesystem::remove(f);
+         ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0);
+       },
+       false, "not a regular file"},
+      {"a bad byte", [](const auto& f) {
+         std::string bytes = conteudo(f);
+         bytes[0] = 'X';
+         std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+       },
+       true, ""},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    std::filesystem::remove_all(game.dataDir());
+    std::filesystem::create_directories(game.dataDir());
+    // Writable by anyone, so that a wrongful move or save would succeed and be seen.
+    std::filesystem::permissions(game.dataDir(), std::filesystem::perms::all);
+    SaveLoad::Reinicia();
+    for (const auto& f : quatorzeFases()) SaveLoad::SaveFase(f);
+    SaveLoad::Reinicia();
+    const auto arquivo = arquivoDeFases();
+    const std::string quatorze = conteudo(arquivo);
+    caso.estraga(arquivo);
+    const auto antes = std::filesystem::status(arquivo).type();
+    const std::string estragado = std::filesystem::is_regular_file(arquivo) ? conteudo(arquivo) : "";
+    game.log().clear();
+    {
+      ComoUsuarioComum comum;
+      abre("Fases");
+      game.stepSeconds(0.2);
+    }
+    EXPECT_TRUE(visivel("panelProgressoIlegivel"));
+    const std::string aviso = texto("tProgressoIlegivel");
+    const auto guardado = game.dataDir() / "fases.gd.ilegivel-1";
+    if (caso.movido) {
+      EXPECT_EQ(conteudo(guardado), estragado);
+      EXPECT_NE(aviso.find(guardado.string()), std::string::npos) << aviso;
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(guardado));
+      EXPECT_EQ(std::filesystem::status(arquivo).type(), antes);
+      EXPECT_NE(aviso.find(arquivo.string()), std::string::npos) << aviso;
+      EXPECT_NE(aviso.find(caso.motivo), std::string::npos) << aviso;
+      EXPECT_NE(aviso.find("without saving"), std::string::npos) << aviso;
+      EXPECT_EQ(game.log().count("ERRO LOAD PROGRESSO " + arquivo.string() + ": " + caso.motivo), 1);
+      // Level 1 can still be played: the notice first, then the level, with nothing saved.
+      ASSERT_TRUE(clica("fechaAvisoProgresso"));
+      game.stepSeconds(0.7);
+      EXPECT_EQ(game.scene().name(), "Fase_1");
+      EXPECT_THROW(SaveLoad::SaveFase(ProgressoFase(1, 5, 5, 1)), ErroProgresso);
+      std::filesystem::permissions(arquivo, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+      if (std::filesystem::is_regular_file(arquivo)) {
+        EXPECT_EQ(conteudo(arquivo), quatorze);
+      }
+    }
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(game.dataDir())) nomes.push_back(e.path().filename());
+    EXPECT_EQ(std::count_if(nomes.begin(), nomes.end(), [](const auto& n) { return n.find(".tmp-") != n.npos; }), 0);
+  }
+}
+
+// A save killed between writing its temporary file and renaming it leaves the temporary behind;
+// the next start removes it, and nothing of another name or of a live process.
+TEST_F(LevelSelectorTest, leftOverTemporariesOfKilledSavesAreRemovedAtTheNextStart) {
+  gravaFases({{1, 4, 3, 1}});
+  const auto pasta = game.dataDir();
+  pid_t morto = ::fork();
+  if (morto == 0) ::_exit(0);
+  ::waitpid(morto, nullptr, 0);
+  const std::string deMorto = "fases.gd.tmp-" + std::to_string(morto) + "-1";
+  const std::string deVivo = "fases.gd.tmp-" + std::to_string(::getppid()) + "-3";
+  for (const std::string& nome : {deMorto, deVivo, std::string("fases.gd.tmp-x-1"), std::string("outro.gd.tmp-1-1")}) {
+    std::ofstream(pasta / nome) << "meio save";
+  }
+  abre("Fases");
+  EXPECT_FALSE(std::filesystem::exists(pasta / deMorto));
+  EXPECT_EQ(game.log().count("TEMPORÁRIO DE SAVE REMOVIDO " + (pasta / deMorto).string()), 1);
+  for (const char* fica : {"fases.gd", "fases.gd.tmp-x-1", "outro.gd.tmp-1-1"}) {
+    EXPECT_TRUE(std::filesystem::exists(pasta / fica)) << fica;
+  }
+  EXPECT_TRUE(std::filesystem::exists(pasta / deVivo)) << "a live process may be in the middle of its save";
 }
 
 }  // namespace

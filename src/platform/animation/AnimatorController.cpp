@@ -2,14 +2,14 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
 
 #include "platform/animation/detail/ControllerReader.h"
 #include "platform/content/Assets.h"
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Log.h"
 
 namespace astro {
@@ -48,12 +48,10 @@ float AnimatorController::stateLength(int state) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::parse(const std::string& jsonText, std::string name) {
-  json doc;
-  try {
-    doc = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(fmt::format("not JSON ({})", e.what()));
-  }
+  std::string error;
+  std::optional<json> parsed = parseOutsideJson(jsonText, name, error);
+  if (!parsed) throw std::runtime_error(error);
+  const json& doc = *parsed;
   auto controller = std::make_shared<AnimatorController>();
   controller->name_ = std::move(name);
   detail::readController(*controller, doc);
@@ -78,11 +76,13 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
     if (reported.insert(std::string(name)).second) log::error(fmt::format("ANIMATION NOT FOUND: \"{}\"", name));
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream body;
-  body << in.rdbuf();
+  OutsideFile body = readOutsideFile(path, kMaxIndexBytes);
+  if (!body.read()) {
+    if (reported.insert(std::string(name)).second) log::error("ANIMATION " + body.error);
+    return nullptr;
+  }
   try {
-    std::shared_ptr<const AnimatorController> controller = parse(body.str(), std::string(name));
+    std::shared_ptr<const AnimatorController> controller = parse(body.bytes, std::string(name));
     c[std::string(name)] = controller;
     return controller;
   } catch (const std::exception& e) {

@@ -4,9 +4,10 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <vector>
+
+#include "platform/content/OutsideFile.h"
 
 namespace astro {
 
@@ -35,11 +36,10 @@ std::optional<TextResource> loadTextResource(std::string_view name) {
   for (const char* ext : {".json", ".txt"}) {
     auto path = assetPath(std::string(name) + ext);
     if (path.empty()) continue;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) continue;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return TextResource{text.str(), path};
+    OutsideFile read = readOutsideFile(path, kMaxSettingsBytes);
+    if (read.status == OutsideFile::Status::Missing) continue;
+    if (!read.read()) throw std::runtime_error(read.error);
+    return TextResource{std::move(read.bytes), path};
   }
   return std::nullopt;
 }

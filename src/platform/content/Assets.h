@@ -22,6 +22,8 @@ struct TextResource {
 };
 
 /// A text resource by name without extension ("Locales/pt-BR"): tries .json, then .txt.
+/// Nothing when neither exists; raises std::runtime_error naming the file when the one found
+/// cannot be read or is larger than kMaxSettingsBytes.
 std::optional<TextResource> loadTextResource(std::string_view name);
 
 /// Full path of a level file named relative to levels/ ("Fase_1.tmj").

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/TileGround.h"
@@ -491,7 +492,8 @@ bool LevelLoader::readInfo(const tiled::Map& map, LevelInfo& info, std::string& 
       return false;
     }
     if (rule->accepts && !rule->accepts(p)) {
-      error = fmt::format("{}: map {} has a value of the wrong kind", where, describe(p));
+      error = rule->rule.empty() ? fmt::format("{}: map {} has a value of the wrong kind", where, describe(p))
+                                 : fmt::format("{}: map {} must be {}", where, describe(p), rule->rule);
       return false;
     }
     info.properties.push_back(p);

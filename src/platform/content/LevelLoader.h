@@ -124,6 +124,9 @@ struct LevelMapProperty {
   std::string name;
   /// True for a value of the right kind and range; a map with any other is refused.
   std::function<bool(const tiled::Property&)> accepts;
+  /// What `accepts` asks for, for the refusal ("a number from 0.5 to 100"); empty: "a value of
+  /// the right kind".
+  std::string rule;
 };
 
 /// The game's words for what its maps hold beyond Tiled's own. An empty name is never read.

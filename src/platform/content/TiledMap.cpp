@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
+
+#include "platform/content/OutsideFile.h"
 
 namespace astro::tiled {
 
@@ -22,23 +24,61 @@ struct Fault : std::runtime_error {
 
 using json = nlohmann::json;
 
+// Bounds on what a map may hold, far beyond any level and far inside what the game can build:
+// positions and sizes in pixels, groups nested in groups, tiles of one tileset, and gids, whose
+// top four bits are Tiled's flip flags.
+constexpr double kMaxPixels = 1e6;
+constexpr double kMaxDegrees = 36000;
+constexpr double kMaxPropertyNumber = 1e9;
+constexpr int kMaxGroupDepth = 16;
+constexpr int kMaxTileSize = 4096;
+constexpr int kMaxTilesInTileset = 1 << 16;
+constexpr std::int64_t kMaxGid = kGidMask;
+constexpr std::size_t kMaxObjects = 100000;
+constexpr int kMaxMapJsonDepth = 2 * kMaxGroupDepth + 16;
+
 const json& need(const json& j, const char* key, const std::string& where) {
   auto it = j.find(key);
   if (it == j.end()) throw Fault(fmt::format("{}: missing \"{}\"", where, key));
   return *it;
 }
 
-int needInt(const json& j, const char* key, const std::string& where) {
+int needInt(const json& j, const char* key, const std::string& where, std::int64_t low, std::int64_t high) {
   const json& v = need(j, key, where);
   if (!v.is_number_integer()) throw Fault(fmt::format("{}: \"{}\" must be a whole number", where, key));
+  if (!numberWithin(v, static_cast<double>(low), static_cast<double>(high))) {
+    throw Fault(fmt::format("{}: \"{}\" is {}, outside {} to {}", where, key, v.dump(), low, high));
+  }
   return v.get<int>();
 }
 
-double optNumber(const json& j, const char* key, double fallback, const std::string& where) {
+double optNumber(const json& j, const char* key, double fallback, const std::string& where, double low, double high) {
   auto it = j.find(key);
   if (it == j.end()) return fallback;
   if (!it->is_number()) throw Fault(fmt::format("{}: \"{}\" must be a number", where, key));
+  if (!numberWithin(*it, low, high)) {
+    throw Fault(fmt::format("{}: \"{}\" is {}, outside {:.10g} to {:.10g}", where, key, it->dump(), low, high));
+  }
   return it->get<double>();
+}
+
+// A position or offset in pixels, and a size in pixels.
+double optPosition(const json& j, const char* key, const std::string& where) {
+  return optNumber(j, key, 0, where, -kMaxPixels, kMaxPixels);
+}
+double optSize(const json& j, const char* key, const std::string& where) {
+  return optNumber(j, key, 0, where, 0, kMaxPixels);
+}
+
+// A gid as Tiled writes it: 32 bits, the top ones flip flags.
+std::uint32_t rawGid(const json& v) {
+  if (!v.is_number_unsigned() && !(v.is_number_integer() && v.get<std::int64_t>() >= 0)) return 0xffffffffu;
+  const std::uint64_t raw = v.get<std::uint64_t>();
+  return raw > 0xffffffffu ? 0xffffffffu : static_cast<std::uint32_t>(raw);
+}
+bool isRawGid(const json& v) {
+  return (v.is_number_unsigned() || (v.is_number_integer() && v.get<std::int64_t>() >= 0)) &&
+         v.get<std::uint64_t>() <= 0xffffffffu;
 }
 
 std::string optString(const json& j, const char* key, const std::string& where) {
@@ -75,6 +115,14 @@ std::vector<Property> readProperties(const json& j, const std::string& where) {
     else if (prop.type == "object") ok = prop.value.is_number_integer();
     else ok = prop.value.is_string();
     if (!ok) throw Fault(fmt::format("{}: the value does not match its type \"{}\"", at, prop.type));
+    // Numbers set the game's 32-bit ints and floats: they must fit them, and finitely.
+    if ((prop.type == "int" || prop.type == "object") && !numberWithin(prop.value, INT32_MIN, INT32_MAX)) {
+      throw Fault(fmt::format("{}: {} does not fit a 32-bit whole number", at, prop.value.dump()));
+    }
+    if (prop.type == "float" && !numberWithin(prop.value, -kMaxPropertyNumber, kMaxPropertyNumber)) {
+      throw Fault(fmt::format("{}: {} is outside -{:.10g} to {:.10g}", at, prop.value.dump(), kMaxPropertyNumber,
+                              kMaxPropertyNumber));
+    }
     out.push_back(std::move(prop));
   }
   return out;
@@ -97,17 +145,17 @@ Object readObject(const json& o, const std::string& layerWhere) {
   if (!obj.name.empty()) where += fmt::format(" \"{}\"", obj.name);
   obj.properties = readProperties(o, where);
   obj.className = classOf(o, {}, where);
-  obj.x = optNumber(o, "x", 0, where);
-  obj.y = optNumber(o, "y", 0, where);
-  obj.width = optNumber(o, "width", 0, where);
-  obj.height = optNumber(o, "height", 0, where);
-  obj.rotation = optNumber(o, "rotation", 0, where);
+  obj.x = optPosition(o, "x", where);
+  obj.y = optPosition(o, "y", where);
+  obj.width = optSize(o, "width", where);
+  obj.height = optSize(o, "height", where);
+  obj.rotation = optNumber(o, "rotation", 0, where, -kMaxDegrees, kMaxDegrees);
   obj.visible = optBool(o, "visible", true, where);
   obj.point = optBool(o, "point", false, where);
   obj.ellipse = optBool(o, "ellipse", false, where);
   if (auto g = o.find("gid"); g != o.end()) {
-    if (!g->is_number_unsigned() && !g->is_number_integer()) throw Fault(where + ": \"gid\" must be a whole number");
-    obj.gid = static_cast<std::uint32_t>(g->get<std::uint64_t>()) & kGidMask;
+    if (!isRawGid(*g)) throw Fault(where + ": \"gid\" must be a tile id of 32 bits");
+    obj.gid = rawGid(*g) & kGidMask;
   }
   for (const char* key : {"polygon", "polyline"}) {
     auto it = o.find(key);
@@ -116,13 +164,19 @@ Object readObject(const json& o, const std::string& layerWhere) {
     obj.polyline = std::string(key) == "polyline";
     for (const json& p : *it) {
       if (!p.is_object()) throw Fault(fmt::format("{}: a point of \"{}\" must be an object", where, key));
-      obj.polygon.emplace_back(optNumber(p, "x", 0, where), optNumber(p, "y", 0, where));
+      obj.polygon.emplace_back(optPosition(p, "x", where), optPosition(p, "y", where));
     }
   }
   return obj;
 }
 
-Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int mapHeight) {
+// What reading the layers has counted so far, against the map's bounds.
+struct LayerCount {
+  std::size_t objects = 0;
+};
+
+Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int mapHeight, int depth,
+                LayerCount& count) {
   Layer layer;
   if (!l.is_object()) throw Fault(fileWhere + ": a layer must be an object");
   layer.name = optString(l, "name", fileWhere);
@@ -135,16 +189,16 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
       layer.className = p->value.get<std::string>();
     }
   }
-  layer.opacity = optNumber(l, "opacity", 1, where);
+  layer.opacity = optNumber(l, "opacity", 1, where, 0, 1);
   layer.visible = optBool(l, "visible", true, where);
-  layer.offsetX = optNumber(l, "offsetx", 0, where);
-  layer.offsetY = optNumber(l, "offsety", 0, where);
+  layer.offsetX = optPosition(l, "offsetx", where);
+  layer.offsetY = optPosition(l, "offsety", where);
   layer.tintColor = optString(l, "tintcolor", where);
   std::string type = optString(l, "type", where);
   if (type == "tilelayer") {
     layer.kind = Layer::Kind::Tiles;
-    layer.width = needInt(l, "width", where);
-    layer.height = needInt(l, "height", where);
+    layer.width = needInt(l, "width", where, 0, INT32_MAX);
+    layer.height = needInt(l, "height", where, 0, INT32_MAX);
     if (layer.width != mapWidth || layer.height != mapHeight) {
       throw Fault(fmt::format("{}: its size {}x{} differs from the map's {}x{}", where, layer.width, layer.height,
                               mapWidth, mapHeight));
@@ -162,10 +216,8 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
     layer.data.reserve(expected);
     layer.flips.reserve(expected);
     for (size_t i = 0; i < data.size(); ++i) {
-      if (!data[i].is_number_unsigned() && !(data[i].is_number_integer() && data[i].get<std::int64_t>() >= 0)) {
-        throw Fault(fmt::format("{}: tile {} is not a tile id", where, i));
-      }
-      std::uint32_t raw = static_cast<std::uint32_t>(data[i].get<std::uint64_t>());
+      if (!isRawGid(data[i])) throw Fault(fmt::format("{}: tile {} is not a tile id", where, i));
+      std::uint32_t raw = rawGid(data[i]);
       layer.data.push_back(raw & kGidMask);
       layer.flips.push_back(static_cast<std::uint8_t>(((raw & kFlipH) ? 1 : 0) | ((raw & kFlipV) ? 2 : 0) |
                                                       ((raw & kFlipD) ? 4 : 0)));
@@ -174,6 +226,10 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
     layer.kind = Layer::Kind::Objects;
     const json& objects = need(l, "objects", where);
     if (!objects.is_array()) throw Fault(where + ": \"objects\" must be a list");
+    if (objects.size() > kMaxObjects - count.objects) {
+      throw Fault(fmt::format("{}: the map holds more than {} objects", where, kMaxObjects));
+    }
+    count.objects += objects.size();
     for (const json& o : objects) {
       if (!o.is_object()) throw Fault(where + ": an object must be an object");
       layer.objects.push_back(readObject(o, where));
@@ -184,7 +240,8 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
     layer.kind = Layer::Kind::Group;
     const json& children = need(l, "layers", where);
     if (!children.is_array()) throw Fault(where + ": \"layers\" must be a list");
-    for (const json& c : children) layer.layers.push_back(readLayer(c, fileWhere, mapWidth, mapHeight));
+    if (depth >= kMaxGroupDepth) throw Fault(fmt::format("{}: groups nest more than {} deep", where, kMaxGroupDepth));
+    for (const json& c : children) layer.layers.push_back(readLayer(c, fileWhere, mapWidth, mapHeight, depth + 1, count));
   } else {
     throw Fault(fmt::format("{}: unknown layer type \"{}\"", where, type));
   }
@@ -193,14 +250,18 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
 
 void readTilesetBody(const json& t, Tileset& ts, const std::filesystem::path& base, const std::string& where) {
   ts.name = optString(t, "name", where);
-  ts.tileWidth = needInt(t, "tilewidth", where);
-  ts.tileHeight = needInt(t, "tileheight", where);
-  ts.tileCount = needInt(t, "tilecount", where);
-  ts.columns = needInt(t, "columns", where);
-  ts.margin = static_cast<int>(optNumber(t, "margin", 0, where));
-  ts.spacing = static_cast<int>(optNumber(t, "spacing", 0, where));
-  ts.imageWidth = static_cast<int>(optNumber(t, "imagewidth", 0, where));
-  ts.imageHeight = static_cast<int>(optNumber(t, "imageheight", 0, where));
+  ts.tileWidth = needInt(t, "tilewidth", where, 1, kMaxTileSize);
+  ts.tileHeight = needInt(t, "tileheight", where, 1, kMaxTileSize);
+  ts.tileCount = needInt(t, "tilecount", where, 0, kMaxTilesInTileset);
+  ts.columns = needInt(t, "columns", where, 0, kMaxTilesInTileset);
+  if (static_cast<std::int64_t>(ts.firstGid) + ts.tileCount > kMaxGid + 1) {
+    throw Fault(fmt::format("{}: its tiles run past the largest tile id {} (first gid {}, {} tiles)", where, kMaxGid,
+                            ts.firstGid, ts.tileCount));
+  }
+  ts.margin = static_cast<int>(optNumber(t, "margin", 0, where, 0, kMaxTileSize));
+  ts.spacing = static_cast<int>(optNumber(t, "spacing", 0, where, 0, kMaxTileSize));
+  ts.imageWidth = static_cast<int>(optNumber(t, "imagewidth", 0, where, 0, kMaxPixels));
+  ts.imageHeight = static_cast<int>(optNumber(t, "imageheight", 0, where, 0, kMaxPixels));
   std::string image = optString(t, "image", where);
   if (!image.empty()) ts.image = (base / image).lexically_normal();
   if (ts.tileWidth <= 0 || ts.tileHeight <= 0 || ts.tileCount < 0 || ts.columns < 0) {
@@ -212,7 +273,7 @@ void readTilesetBody(const json& t, Tileset& ts, const std::filesystem::path& ba
     for (const json& tile : *it) {
       if (!tile.is_object()) throw Fault(where + ": a tile must be an object");
       Tile info;
-      info.id = needInt(tile, "id", where);
+      info.id = needInt(tile, "id", where, 0, std::max(ts.tileCount - 1, 0));
       std::string at = fmt::format("{}: tile {}", where, info.id);
       info.type = optString(tile, "type", at);
       if (info.type.empty()) info.type = optString(tile, "class", at);
@@ -223,29 +284,16 @@ void readTilesetBody(const json& t, Tileset& ts, const std::filesystem::path& ba
 }
 
 std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Fault(fmt::format("{}: cannot be opened", file.string()));
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  OutsideFile read = readOutsideFile(file, kMaxMapBytes);
+  if (!read.read()) throw Fault(read.error);
+  return std::move(read.bytes);
 }
 
 json parseJson(const std::string& text, const std::filesystem::path& file) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    // Line and column of the byte the parser stopped at.
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i < text.size() && i + 1 < e.byte; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    throw Fault(fmt::format("{}:{}:{}: not valid JSON", file.string(), line, column));
-  }
+  std::string error;
+  std::optional<json> parsed = parseOutsideJson(text, file.string(), error, kMaxMapJsonDepth);
+  if (!parsed) throw Fault(error);
+  return std::move(*parsed);
 }
 
 }  // namespace
@@ -284,10 +332,10 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
     if (optBool(j, "infinite", false, where)) throw Fault(where + ": infinite maps are not supported; turn \"Infinite\" off");
     Map map;
     map.file = file;
-    map.width = needInt(j, "width", where);
-    map.height = needInt(j, "height", where);
-    map.tileWidth = needInt(j, "tilewidth", where);
-    map.tileHeight = needInt(j, "tileheight", where);
+    map.width = needInt(j, "width", where, INT32_MIN, INT32_MAX);
+    map.height = needInt(j, "height", where, INT32_MIN, INT32_MAX);
+    map.tileWidth = needInt(j, "tilewidth", where, INT32_MIN, kMaxTileSize);
+    map.tileHeight = needInt(j, "tileheight", where, INT32_MIN, kMaxTileSize);
     if (map.width <= 0 || map.height <= 0 || map.tileWidth <= 0 || map.tileHeight <= 0) {
       throw Fault(where + ": map and tile sizes must be positive");
     }
@@ -299,7 +347,7 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
       for (const json& t : *it) {
         if (!t.is_object()) throw Fault(where + ": a tileset must be an object");
         Tileset ts;
-        ts.firstGid = needInt(t, "firstgid", where);
+        ts.firstGid = needInt(t, "firstgid", where, 1, kMaxGid);
         std::string source = optString(t, "source", where);
         if (!source.empty()) {
           ts.source = (base / source).lexically_normal();
@@ -321,7 +369,8 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
     }
     const json& layers = need(j, "layers", where);
     if (!layers.is_array()) throw Fault(where + ": \"layers\" must be a list");
-    for (const json& l : layers) map.layers.push_back(readLayer(l, where, map.width, map.height));
+    LayerCount count;
+    for (const json& l : layers) map.layers.push_back(readLayer(l, where, map.width, map.height, 0, count));
     // Every tile must belong to a tileset.
     std::function<void(const Layer&)> checkTiles = [&](const Layer& layer) {
       for (const Layer& child : layer.layers) checkTiles(child);

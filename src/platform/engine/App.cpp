@@ -136,7 +136,9 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
     } else if (a == "--frames") {
       if (!value(v) || !parseInt(v, o.frames) || o.frames < 0) return fault("--frames needs a whole number of frames");
     } else if (a == "--seconds") {
-      if (!value(v) || !parsePositiveDouble(v, o.seconds)) return fault("--seconds needs a number of seconds");
+      if (!value(v) || !parsePositiveDouble(v, o.seconds) || o.seconds > kMaxTimelineSeconds) {
+        return fault(fmt::format("--seconds needs a number of seconds from 0 to {:.10g}", kMaxTimelineSeconds));
+      }
     } else if (a == "--fps") {
       if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return fault("--fps needs a rate from 1 to 10000");
     } else if (a == "--seed") {
@@ -164,6 +166,11 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
   if (o.frames >= 0 && o.seconds >= 0) return fault("give --frames or --seconds, not both");
   if (o.atFrame >= 0 && o.screenshot.empty()) return fault("--at-frame needs --screenshot");
   if (o.watch && (o.level.empty() || o.headless)) return fault("--watch needs --level and a window (no --headless)");
+  const long lastFrame =
+      o.frames >= 0 ? o.frames : o.seconds >= 0 ? static_cast<long>(std::llround(o.seconds * o.fps)) : -1;
+  if (o.atFrame >= 0 && lastFrame >= 0 && o.atFrame > lastFrame) {
+    return fault(fmt::format("--at-frame {} is past the run's last frame, {}", o.atFrame, lastFrame));
+  }
   return o;
 }
 
@@ -208,16 +215,26 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
       target->attach(engine);
     }
     int code = 0;
-    for (long f = 1; f <= frames && !engine.quitRequested(); ++f) {
+    bool shot = false;
+    long f = 1;
+    for (; f <= frames && !engine.quitRequested(); ++f) {
       bool draw = target && f == shotFrame;
       engine.frame(frameTime, draw);
       if (draw) {
+        shot = true;
         if (target->savePng(o.screenshot)) {
           log::info(fmt::format("SCREENSHOT {}", o.screenshot));
         } else {
           code = 1;
         }
       }
+    }
+    if (target && !shot) {
+      // The run ended first (its timeline, or a quit from the game): saying nothing would pass
+      // a missing picture off as a taken one.
+      log::error(fmt::format("SCREENSHOT {} NOT TAKEN: the run ended at frame {}, before frame {}", o.screenshot,
+                             f - 1, shotFrame));
+      code = 1;
     }
     target.reset();
     engine.setRenderTarget(nullptr, {o.width, o.height});

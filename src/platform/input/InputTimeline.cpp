@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pressable.h"
@@ -59,6 +59,9 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const
     auto t = parseNumber(tokens[0]);
     if (!t) return fault(fmt::format("\"{}\" is not a time in seconds", tokens[0]));
     if (*t < 0) return fault(fmt::format("time {} is before the start", tokens[0]));
+    if (*t > kMaxTimelineSeconds) {
+      return fault(fmt::format("time {} is past the longest run ({:.10g} s)", tokens[0], kMaxTimelineSeconds));
+    }
     e.time = *t;
     if (tokens.size() < 2) return fault("missing action (hold, release, press, click or key)");
     auto action = parseAction(tokens[1]);
@@ -84,14 +87,12 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const
 }
 
 std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("{}: cannot be opened", path);
+  OutsideFile text = readOutsideFile(path, kMaxIndexBytes);
+  if (!text.read()) {
+    error = text.error;
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path, error);
+  return parse(text.bytes, path, error);
 }
 
 double InputTimeline::endTime() const { return events_.empty() ? 0.0 : events_.back().time; }

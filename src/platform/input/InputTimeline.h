@@ -18,6 +18,10 @@ namespace astro {
 
 class Engine;
 
+/// The latest time a timeline event may have, and the longest run --seconds may ask for: about
+/// eleven days, beyond any test or replay, and small enough to count in frames at any --fps.
+constexpr double kMaxTimelineSeconds = 1e6;
+
 struct InputEvent {
   enum class Action { Hold, Release, Press, Click, Key };
   double time = 0;
@@ -29,8 +33,11 @@ struct InputEvent {
 
 class InputTimeline {
  public:
-  /// Parses a timeline. On a fault returns nothing and sets error to "FILE:LINE: fault".
+  /// Parses a timeline. On a fault returns nothing and sets error to "FILE:LINE: fault"; times
+  /// are finite, from 0 to kMaxTimelineSeconds.
   static std::optional<InputTimeline> parse(const std::string& text, const std::string& fileName, std::string& error);
+  /// Reads and parses the regular file at path (at most kMaxIndexBytes). On a fault returns
+  /// nothing and sets error to "PATH: fault" or "PATH:LINE: fault".
   static std::optional<InputTimeline> load(const std::string& path, std::string& error);
 
   const std::vector<InputEvent>& events() const { return events_; }

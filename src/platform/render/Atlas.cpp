@@ -5,14 +5,14 @@
 #include <SDL_image.h>
 
 #include <fmt/format.h>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/content/Assets.h"
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Log.h"
 
 namespace astro {
@@ -41,12 +41,25 @@ std::filesystem::path resolve(std::string_view name) {
   return assetPath(name);
 }
 
+// Atlas pictures are at most this many pixels across; every rectangle lies within.
+constexpr int kLargestPicture = 1 << 16;
+
 int intField(const nlohmann::json& o, const char* key, const std::string& where) {
   auto it = o.find(key);
   if (it == o.end() || !it->is_number_integer()) {
     throw std::runtime_error(fmt::format("{} needs a whole number \"{}\"", where, key));
   }
+  if (!numberWithin(*it, -kLargestPicture, kLargestPicture)) {
+    throw std::runtime_error(fmt::format("{}: \"{}\" is {}, outside -{} to {} pixels", where, key, it->dump(),
+                                         kLargestPicture, kLargestPicture));
+  }
   return it->get<int>();
+}
+
+// A pivot is a share of its frame: well inside a few frames of it.
+float pivotNumber(const nlohmann::json& v, const std::string& where) {
+  if (!numberWithin(v, -100.0, 100.0)) throw std::runtime_error(where + ": a pivot is outside -100 to 100");
+  return v.get<float>();
 }
 
 AtlasFrame parseFrame(const std::string& name, const nlohmann::json& f) {
@@ -64,7 +77,7 @@ AtlasFrame parseFrame(const std::string& name, const nlohmann::json& f) {
   for (auto [key, slot] : {std::pair{"pivotX", &frame.pivot.x}, std::pair{"pivotY", &frame.pivot.y}}) {
     if (auto it = f.find(key); it != f.end()) {
       if (!it->is_number()) throw std::runtime_error(fmt::format("{}: \"{}\" is not a number", where, key));
-      *slot = it->get<float>();
+      *slot = pivotNumber(*it, where);
     }
   }
   // The art tools write "pivot": [x, y] measured from the frame's top-left corner, y down.
@@ -72,7 +85,7 @@ AtlasFrame parseFrame(const std::string& name, const nlohmann::json& f) {
     if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number()) {
       throw std::runtime_error(where + ": \"pivot\" must be [x, y]");
     }
-    frame.pivot = {(*it)[0].get<float>(), 1.0f - (*it)[1].get<float>()};
+    frame.pivot = {pivotNumber((*it)[0], where), 1.0f - pivotNumber((*it)[1], where)};
   }
   return frame;
 }
@@ -91,12 +104,10 @@ int Atlas::findFrame(std::string_view frameName) const {
 }
 
 std::shared_ptr<Atlas> Atlas::parse(const std::string& json, const std::filesystem::path& folder, std::string name) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(json);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw std::runtime_error(fmt::format("not JSON ({})", e.what()));
-  }
+  std::string error;
+  std::optional<nlohmann::json> parsed = parseOutsideJson(json, "not JSON at " + name, error);
+  if (!parsed) throw std::runtime_error(error);
+  const nlohmann::json& doc = *parsed;
   if (!doc.is_object()) throw std::runtime_error("the index is not a JSON object");
   auto atlas = std::make_shared<Atlas>();
   atlas->name_ = std::move(name);
@@ -106,7 +117,9 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& json, const std::filesyst
   }
   atlas->imagePath_ = folder / image->get<std::string>();
   if (auto ppu = doc.find("pixelsPerUnit"); ppu != doc.end()) {
-    if (!ppu->is_number() || ppu->get<float>() <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be above 0");
+    if (!numberWithin(*ppu, 1e-3, 1e6) || ppu->get<float>() <= 0) {
+      throw std::runtime_error("\"pixelsPerUnit\" must be above 0 and at most 1000000");
+    }
     atlas->pixelsPerUnit_ = ppu->get<float>();
   }
   if (auto filter = doc.find("filter"); filter != doc.end()) {
@@ -143,11 +156,13 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view name) {
     reportOnce(fmt::format("atlas:{}", name), fmt::format("ATLAS NOT FOUND: \"{}\"", name));
     return nullptr;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
+  OutsideFile text = readOutsideFile(path, kMaxIndexBytes);
+  if (!text.read()) {
+    reportOnce(fmt::format("atlas:{}", name), "ATLAS " + text.error);
+    return nullptr;
+  }
   try {
-    std::shared_ptr<const Atlas> atlas = parse(text.str(), path.parent_path(), std::string(name));
+    std::shared_ptr<const Atlas> atlas = parse(text.bytes, path.parent_path(), std::string(name));
     c[std::string(name)] = atlas;
     return atlas;
   } catch (const std::exception& e) {

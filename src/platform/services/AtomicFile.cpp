@@ -2,13 +2,16 @@
 #include "platform/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace astro {
 
@@ -110,6 +113,45 @@ std::filesystem::path moveAside(const std::filesystem::path& path, std::string* 
   }
   if (error) *error = from + ": cannot move aside: no free name";
   return {};
+}
+
+namespace {
+
+// The process id in a name of the form BASE.tmp-PID-N, or 0 when the name is not of that form.
+long temporaryOwner(std::string_view name, std::string_view base) {
+  const std::string prefix = std::string(base) + ".tmp-";
+  if (!name.starts_with(prefix)) return 0;
+  name.remove_prefix(prefix.size());
+  const auto dash = name.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
+  long pid = 0;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + dash, pid);
+  if (ec != std::errc() || end != name.data() + dash || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return 0;
+  for (char c : name.substr(dash + 1)) {
+    if (c < '0' || c > '9') return 0;
+  }
+  return pid;
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& path) {
+  std::vector<std::filesystem::path> removed;
+  const std::string base = path.filename().string();
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  std::error_code ec;
+  std::filesystem::directory_iterator it(folder, ec), end;
+  for (; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const long pid = temporaryOwner(name, base);
+    if (pid == 0) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    // A live process of that id may be another copy of the game in the middle of its save.
+    if (pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)) continue;
+    if (::unlink(it->path().c_str()) == 0) removed.push_back(it->path());
+  }
+  return removed;
 }
 
 }  // namespace astro

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace astro {
 
@@ -18,5 +19,11 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// empty) or on a failure (error says why).
 std::filesystem::path moveAside(const std::filesystem::path& path, std::string* error = nullptr,
                                 std::string_view suffix = ".unreadable-");
+
+/// Removes the temporary files that writeFileAtomically leaves beside path when the process is
+/// killed mid-write: regular files named PATH.tmp-PID-N in path's folder whose process is gone
+/// (or is this one, which has no write under way when it calls this). Nothing else is touched:
+/// not other names, not links, not a live game's write in progress. Returns the paths removed.
+std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& path);
 
 }  // namespace astro

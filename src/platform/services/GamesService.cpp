@@ -3,10 +3,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
@@ -32,32 +31,46 @@ std::string nowText() {
   return text;
 }
 
-// The profile, or an empty one. An unreadable profile is moved aside (it is the player's record
-// of achievements) and reported once per file.
+// The profile path whose last read could not open the file: never written over while so.
+std::string& profileOutOfReach() {
+  static std::string path;
+  return path;
+}
+
+// The profile, or an empty one. A profile of bad content is moved aside (it is the player's
+// record of achievements) and reported; one that cannot be opened is left alone and not saved.
 nlohmann::json readProfile() {
   nlohmann::json empty = {{"achievements", nlohmann::json::object()}, {"leaderboards", nlohmann::json::object()}};
-  std::ifstream in(profilePath(), std::ios::binary);
-  if (!in) return empty;
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  try {
-    nlohmann::json j = nlohmann::json::parse(text.str());
-    if (j.is_object() && j.value("achievements", nlohmann::json()).is_object() &&
-        j.value("leaderboards", nlohmann::json()).is_object()) {
-      return j;
+  const std::filesystem::path path = profilePath();
+  const OutsideFile read = readOutsideFile(path, kMaxSettingsBytes);
+  if (read.status == OutsideFile::Status::Missing) return empty;
+  if (read.status == OutsideFile::Status::CannotRead) {
+    if (profileOutOfReach() != path.string()) log::error("GAMES PROFILE UNREADABLE " + read.error + "; left as it is");
+    profileOutOfReach() = path.string();
+    return empty;
+  }
+  if (profileOutOfReach() == path.string()) profileOutOfReach().clear();
+  std::string problem = read.error;
+  if (read.read()) {
+    auto j = parseOutsideJson(read.bytes, path.string(), problem, 16);
+    if (j && j->is_object() && j->value("achievements", nlohmann::json()).is_object() &&
+        j->value("leaderboards", nlohmann::json()).is_object()) {
+      return std::move(*j);
     }
-  } catch (const nlohmann::json::exception&) {
   }
   std::string why;
-  auto aside = moveAside(profilePath(), &why);
-  log::error("GAMES PROFILE UNREADABLE " + profilePath().string() +
+  auto aside = moveAside(path, &why);
+  log::error("GAMES PROFILE UNREADABLE " + path.string() +
              (aside.empty() ? "; could not move it aside: " + why : "; kept as " + aside.string()));
   return empty;
 }
 
 bool writeProfile(const nlohmann::json& profile) {
   std::string why;
+  if (profileOutOfReach() == profilePath().string()) {
+    log::error("GAMES PROFILE NOT SAVED " + profilePath().string() + ": it could not be read, and is not written over");
+    return false;
+  }
   if (writeFileAtomically(profilePath(), profile.dump(2) + "\n", &why)) return true;
   log::error("GAMES PROFILE NOT SAVED " + why);
   return false;
@@ -152,7 +165,10 @@ void LocalGamesService::showLeaderboard(const std::string& leaderboardId) {
 std::vector<AchievementRecord> LocalGamesService::achievements() {
   std::vector<AchievementRecord> out;
   nlohmann::json profile = readProfile();
-  for (auto& [id, a] : profile["achievements"].items()) {
+  for (auto& entry : profile["achievements"].items()) {
+    // Named apart from the loop: clang 14 cannot capture a structured binding in a lambda.
+    const std::string& id = entry.key();
+    const nlohmann::json& a = entry.value();
     if (!a.is_object()) continue;
     auto field = [&](const char* key, auto fallback) {
       auto it = a.find(key);

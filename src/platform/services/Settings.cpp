@@ -1,14 +1,22 @@
-// Loading and saving stored settings; an unreadable file is moved aside, never overwritten.
+// Loading and saving stored settings; a file of bad content is moved aside, never overwritten.
 #include "platform/services/Settings.h"
 
-#include <fstream>
-#include <sstream>
+#include <fmt/format.h>
 
+#include <cstdint>
+#include <limits>
+
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolder.h"
 
 namespace astro {
+
+namespace {
+// Settings are flat: a key and an int or a string. Far deeper nesting is not a settings file.
+constexpr int kMaxSettingsDepth = 16;
+}  // namespace
 
 Settings& Settings::instance() {
   static Settings s;
@@ -19,52 +27,92 @@ std::filesystem::path Settings::path() { return std::filesystem::path(dataFolder
 
 void Settings::reload() { loaded_ = false; }
 
+void Settings::setRules(std::vector<SettingRule> rules) {
+  rules_ = std::move(rules);
+  if (loaded_) applyRules();
+}
+
 void Settings::ensureLoaded() {
   if (loaded_ && loadedFor_ == dataFolder()) return;
   loaded_ = true;
   loadedFor_ = dataFolder();
+  saving_ = true;
   values_ = nlohmann::json::object();
-  std::filesystem::path file = path();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;  // no file yet: empty settings
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  const std::filesystem::path file = path();
+  for (const auto& left : removeLeftoverTemporaries(file)) log::info("SETTINGS LEFTOVER TEMPORARY REMOVED " + left.string());
+  const OutsideFile read = readOutsideFile(file, kMaxSettingsBytes);
   std::string problem;
-  try {
-    nlohmann::json parsed = nlohmann::json::parse(text.str());
-    if (parsed.is_object()) {
-      values_ = std::move(parsed);
+  switch (read.status) {
+    case OutsideFile::Status::Missing:
+      return;  // no file yet: empty settings
+    case OutsideFile::Status::CannotRead:
+      // The player's settings may be intact in there: leave the file alone, save nothing over it.
+      log::error("SETTINGS UNREADABLE " + read.error + "; left as it is, and settings are not saved in this run");
+      saving_ = false;
       return;
-    }
-    problem = "not a JSON object";
-  } catch (const nlohmann::json::parse_error& e) {
-    problem = e.what();
+    case OutsideFile::Status::TooLarge:
+      problem = read.error;
+      break;
+    case OutsideFile::Status::Read:
+      if (auto parsed = parse(read.bytes, file.string(), problem)) {
+        values_ = std::move(*parsed);
+        applyRules();
+        return;
+      }
+      break;
   }
   std::string moveError;
   std::filesystem::path aside = moveAside(file, &moveError);
   if (aside.empty()) {
-    log::error("SETTINGS UNREADABLE " + file.string() + ": " + problem + "; could not move it aside: " + moveError);
+    log::error("SETTINGS UNREADABLE " + problem + "; could not move it aside: " + moveError);
     // Keep it safe from being overwritten: stay in memory only for this run.
-    loadedFor_ = "";
+    saving_ = false;
     return;
   }
-  log::error("SETTINGS UNREADABLE " + file.string() + ": " + problem + "; kept as " + aside.string() +
-             ", starting with empty settings");
+  log::error("SETTINGS UNREADABLE " + problem + "; kept as " + aside.string() + ", starting with empty settings");
+}
+
+std::optional<nlohmann::json> Settings::parse(std::string_view text, const std::string& where, std::string& problem) {
+  auto parsed = parseOutsideJson(text, where, problem, kMaxSettingsDepth);
+  if (parsed && !parsed->is_object()) {
+    problem = where + ": not a JSON object";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
+void Settings::applyRules() {
+  std::string faults;
+  for (const SettingRule& rule : rules_) {
+    auto it = values_.find(rule.key);
+    if (it == values_.end() || rule.valid(*it)) continue;
+    std::string shown = it->dump();
+    if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
+    faults += (faults.empty() ? "" : "; ") + fmt::format("\"{}\" is {}, not {}", rule.key, shown, rule.expected);
+    *it = rule.fallback();
+  }
+  if (!faults.empty()) log::error("SETTINGS INVALID " + path().string() + ": " + faults + "; using the defaults");
 }
 
 void Settings::save() {
-  if (loadedFor_.empty()) return;  // the unreadable file could not be moved aside
+  if (!saving_) return;  // the file in the way could not be read or moved aside
   std::string error;
   if (!writeFileAtomically(path(), values_.dump(2) + "\n", &error)) {
     log::error("SETTINGS NOT SAVED " + error);
   }
 }
 
+bool isInt32(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max();
+  if (!value.is_number_integer()) return false;
+  const auto v = value.get<std::int64_t>();
+  return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
+}
+
 int Settings::getInt(std::string_view key, int fallback) {
   ensureLoaded();
   auto it = values_.find(key);
-  if (it == values_.end() || !it->is_number_integer()) return fallback;
+  if (it == values_.end() || !isInt32(*it)) return fallback;
   return it->get<int>();
 }
 

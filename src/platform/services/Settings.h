@@ -1,14 +1,30 @@
 // Stored settings: integers and strings by key, kept across launches in a JSON file in the data
-// folder ("settings.json"). An absent key reads 0 or the empty string.
+// folder ("settings.json"). An absent key reads 0 or the empty string. The file is read with its
+// size and nesting capped; a file that cannot be opened is left alone and nothing is saved over
+// it in that run, a file of bad content is moved aside.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace astro {
+
+/// What a stored value of one key must be; the game gives one per key it stores.
+struct SettingRule {
+  std::string key;
+  std::function<bool(const nlohmann::json&)> valid;
+  std::string expected;                     ///< for the log line: "a whole number", "en-US, pt-BR or es-ES"
+  std::function<nlohmann::json()> fallback;  ///< the value used instead of a bad one
+};
+
+/// True for a JSON whole number that fits a 32-bit int.
+bool isInt32(const nlohmann::json& value);
 
 class Settings {
  public:
@@ -26,16 +42,28 @@ class Settings {
   const nlohmann::json& all();
   std::filesystem::path path();
 
+  /// The stored values in a settings file's text: a JSON object nested at most 16 deep. Nothing
+  /// on a fault, with problem set to "WHERE[:LINE:COLUMN]: what is wrong".
+  static std::optional<nlohmann::json> parse(std::string_view text, const std::string& where, std::string& problem);
+
   /// Forgets what was read so the next access reads the file again (tests, a data-folder change).
   void reload();
 
+  /// The rules stored values are checked against when the file is read. A value of the wrong
+  /// type or out of range is replaced by its rule's fallback, and one error line names every
+  /// such key: "SETTINGS INVALID FILE: \"KEY\" is VALUE, not EXPECTED; ...; using the defaults".
+  void setRules(std::vector<SettingRule> rules);
+
  private:
   void ensureLoaded();
+  void applyRules();
   void save();
 
   nlohmann::json values_ = nlohmann::json::object();
+  std::vector<SettingRule> rules_;
   std::string loadedFor_;
   bool loaded_ = false;
+  bool saving_ = true;  // false while a file that could not be read or moved aside is in the way
 };
 
 }  // namespace astro

@@ -45,6 +45,16 @@ TEST(AnimatorController, faultsAreNamedByTheirPlace) {
       {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "alpha", "keys": [{"time": 1, "value": 1}, {"time": 0.5, "value": 0}]}]}}]})",
        "state \"A\", clip, track 1, key 2: times must not go backwards"},
       {R"({"states": [{"name": "A"}], "defaultState": "Z"})", "defaultState: \"Z\" is not among the states"},
+      // Numbers that would be infinite as floats, or times no run reaches, are refused by place.
+      {R"({"states": [{"name": "A", "speed": 1e300}]})", "state \"A\": \"speed\" is 1e+300, outside -1000000 to 1000000"},
+      {R"({"states": [{"name": "A", "clip": {"atlas": "x", "frames": ["f"], "fps": 1e308}}]})",
+       "state \"A\", clip: \"fps\" is 1e+308, outside -1000000 to 1000000"},
+      {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "position", "keys": [{"time": 0, "value": [1, 1e39]}]}]}}]})",
+       "state \"A\", clip, track 1, key 1: 1e+39 is outside -1000000 to 1000000"},
+      {"{" + twoStates + R"(, "transitions": [{"from": "A", "to": "B", "exitTime": 1e300}]})",
+       "transition 1 (A -> B): \"exitTime\" must be a number from 0 to 1000000"},
+      {R"({"states": [{"name": "A"}], "x": 1e400})", "teste.json: number overflow parsing '1e400'"},
+      {"{\"states\": " + std::string(100, '[') + std::string(100, ']') + "}", "teste.json:1:75: lists and objects nest more than 64 deep"},
   };
   for (const Case& c : cases) EXPECT_EQ(faultOf(c.json), c.fault) << c.json;
 }

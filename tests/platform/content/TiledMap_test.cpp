@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "support/GameFixture.h"
@@ -73,9 +75,36 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
       {[](auto& j) { j["layers"][1]["objects"][1]["properties"][0]["value"] = "dez"; },
        "layer \"objetos\": object 8 \"inimigoA\": property \"vida\": the value does not match its type \"int\""},
       {[](auto& j) { j["orientation"] = "isometric"; }, "orientation \"isometric\""},
-      {[](auto& j) { j["tilesets"][0]["source"] = "nenhum.tsj"; }, "nenhum.tsj: cannot be opened"},
+      {[](auto& j) { j["tilesets"][0]["source"] = "nenhum.tsj"; }, "nenhum.tsj: no such file"},
+      {[](auto& j) { j["tilesets"][0]["source"] = "/dev/zero"; }, "tileset /dev/zero: not a regular file"},
       {[](auto& j) { j.erase("tilewidth"); }, "missing \"tilewidth\""},
       {[](auto& j) { j["layers"][1]["type"] = "strange"; }, "layer \"objetos\": unknown layer type \"strange\""},
+      // Numbers that would become infinite, overflow or ask for gigabytes are refused by place.
+      {[](auto& j) { j["layers"][1]["objects"][0]["x"] = 1e308; }, "object 7: \"x\" is 1e+308, outside"},
+      {[](auto& j) { j["layers"][1]["objects"][1]["width"] = -64; }, "object 8 \"inimigoA\": \"width\" is -64, outside"},
+      {[](auto& j) { j["layers"][0]["offsetx"] = 1e308; }, "layer \"chao\": \"offsetx\" is 1e+308, outside"},
+      {[](auto& j) { j["layers"][0]["opacity"] = 7; }, "layer \"chao\": \"opacity\" is 7, outside 0 to 1"},
+      {[](auto& j) { j["layers"][0]["data"][0] = 4294967296; }, "layer \"chao\": tile 0 is not a tile id"},
+      {[](auto& j) { j["layers"][1]["objects"][1]["properties"][0]["value"] = std::int64_t{1000000000000}; },
+       "property \"vida\": 1000000000000 does not fit a 32-bit whole number"},
+      {[](auto& j) { j["properties"][1]["value"] = 1e300; }, "property \"cameraSize\": 1e+300 is outside"},
+      {[](auto& j) { j["tilewidth"] = 1e10; }, "\"tilewidth\" must be a whole number"},
+      {[](auto& j) {
+         j["tilesets"][0] = {{"firstgid", 1}, {"name", "grande"}, {"tilewidth", 64}, {"tileheight", 64},
+                             {"tilecount", 2147483647}, {"columns", 4}, {"image", "x.png"}};
+       },
+       "tileset \"grande\": \"tilecount\" is 2147483647, outside 0 to 65536"},
+      {[](auto& j) {
+         j["tilesets"][0] = {{"firstgid", 268435000}, {"name", "fim"}, {"tilewidth", 64}, {"tileheight", 64},
+                             {"tilecount", 1000}, {"columns", 4}, {"image", "x.png"}};
+       },
+       "tileset \"fim\": its tiles run past the largest tile id"},
+      {[](auto& j) {
+         nlohmann::json group = j["layers"][1];
+         for (int i = 0; i < 17; ++i) group = {{"type", "group"}, {"name", "g"}, {"layers", {group}}};
+         j["layers"][1] = group;
+       },
+       "layer \"g\": groups nest more than 16 deep"},
   };
   for (const auto& c : cases) {
     auto j = smallMap();
@@ -88,4 +117,30 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
   std::string error;
   EXPECT_FALSE(tiled::parseMap("{\n  \"type\": \"map\",\n  oops\n}", "x.tmj", error));
   EXPECT_EQ(error, "x.tmj:3:3: not valid JSON");
+  // Nesting is refused before the parser builds it; a number past a double's range by the parser.
+  EXPECT_FALSE(tiled::parseMap(std::string(100000, '[') + std::string(100000, ']'), "deep.tmj", error));
+  EXPECT_EQ(error, "deep.tmj:1:49: lists and objects nest more than 48 deep");
+  EXPECT_FALSE(tiled::parseMap(R"({"type": "map", "width": 1e400})", "big.tmj", error));
+  EXPECT_EQ(error, "big.tmj: number overflow parsing '1e400'");
+}
+
+TEST_F(TiledFiles, aMapThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
+  const auto fifo = dir.path() / "fifo.tmj";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = dir.path() / "big.tmj";
+  std::filesystem::resize_file((std::ofstream(big), big), (32u << 20) + 1);  // sparse: no bytes written
+  struct Case {
+    std::filesystem::path file;
+    std::string error;
+  } cases[] = {
+      {fifo, fifo.string() + ": not a regular file"},
+      {"/dev/zero", "/dev/zero: not a regular file"},
+      {dir.path(), dir.path().string() + ": a folder, not a file"},
+      {big, big.string() + ": larger than 33554432 bytes, the most this kind of file may hold"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(tiled::loadMap(c.file, error));
+    EXPECT_EQ(error, c.error);
+  }
 }

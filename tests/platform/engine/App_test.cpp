@@ -36,7 +36,9 @@ nlohmann::json readJson(const std::filesystem::path& p) {
 
 TEST(CommandLine, badOptionsAndValuesGiveTheUsageAndExitCode2) {
   for (const char* args : {"--bogus", "--frames", "--frames ten", "--fps 0", "--seconds -1", "--scene",
-                           "--frames 5 --seconds 1", "--at-frame 3", "--size 10"}) {
+                           "--frames 5 --seconds 1", "--at-frame 3", "--size 10", "--seconds 1e300",
+                           "--seconds 1000001", "--frames 99999999999999999999", "--seed -1",
+                           "--frames 5 --screenshot x.png --at-frame 6", "--seconds 1 --screenshot x.png --at-frame 61"}) {
     Outcome r = runGame(std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_NE(r.output.find("usage: astronauta"), std::string::npos) << args;
@@ -50,6 +52,30 @@ TEST(CommandLine, aBrokenInputTimelineStopsTheRunBeforeItStarts) {
   Outcome r = runGame("--headless --data-dir " + dir.path().string() + " --input " + input.string());
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.output.find(input.string() + ":2: unknown action \"jmp\""), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, aTimelineEventPastTheLongestRunIsRefused) {
+  astro::test::TempDir dir;
+  auto input = dir.path() / "route.txt";
+  std::ofstream(input) << "0 hold Horizontal 1\n1e300 release Horizontal\n";
+  Outcome r = runGame("--headless --data-dir " + dir.path().string() + " --input " + input.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find(input.string() + ":2: time 1e300 is past the longest run (1000000 s)"), std::string::npos)
+      << r.output;
+}
+
+TEST(CommandLine, aScreenshotTheRunEndsBeforeIsAnErrorNotASilentSuccess) {
+  astro::test::TempDir dir;
+  auto input = dir.path() / "route.txt";
+  std::ofstream(input) << "0 hold Horizontal 1\n";  // the run lasts 2 s past it: 120 frames
+  auto png = dir.path() / "shot.png";
+  Outcome r = runGame("--headless --scene MainMenu --size 320x200 --input " + input.string() + " --screenshot " +
+                      png.string() + " --at-frame 500 --data-dir " + dir.path().string());
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("SCREENSHOT " + png.string() + " NOT TAKEN: the run ended at frame 120, before frame 500"),
+            std::string::npos)
+      << r.output;
+  EXPECT_FALSE(std::filesystem::exists(png));
 }
 
 TEST(CommandLine, headlessRunWritesTheStateFileCountingUnscaledTime) {

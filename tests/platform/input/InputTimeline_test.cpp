@@ -2,6 +2,7 @@
 #include "platform/input/InputTimeline.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -25,6 +26,9 @@ TEST(InputTimeline, faultsNameTheFileAndLine) {
       {"1.0 press Jump 1", "r.txt:1: unexpected \"1\": only hold takes a value"},
       {"-1 press Jump", "r.txt:1: time -1 is before the start"},
       {"2.0 click", "r.txt:1: \"click\" needs a name"},
+      {"1e300 press Jump", "r.txt:1: time 1e300 is past the longest run (1000000 s)"},
+      {"1e400 press Jump", "r.txt:1: \"1e400\" is not a time in seconds"},
+      {"nan press Jump", "r.txt:1: \"nan\" is not a time in seconds"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -106,4 +110,15 @@ TEST(InputTimeline, playsEachEventInTheFirstFrameThatStartsAtOrAfterItsTime) {
   EXPECT_EQ(sonda->horizontal[0], 1.0f);
   EXPECT_EQ(sonda->horizontal[59], 1.0f);
   EXPECT_EQ(sonda->horizontal[60], 0.0f);
+}
+
+TEST(InputTimeline, aFileThatIsNoRegularFileIsRefusedWithoutBlocking) {
+  std::string error;
+  EXPECT_FALSE(InputTimeline::load("/dev/zero", error));
+  EXPECT_EQ(error, "/dev/zero: not a regular file");
+  astro::test::TempDir dir;
+  const auto fifo = dir.path() / "route.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_FALSE(InputTimeline::load(fifo.string(), error));
+  EXPECT_EQ(error, fifo.string() + ": not a regular file");
 }

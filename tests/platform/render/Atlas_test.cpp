@@ -46,7 +46,7 @@ TEST_F(RenderTest, anAtlasIndexGivesFramesWithTheirPivotsAndUnits) {
 TEST_F(RenderTest, aBadIndexIsRefusedWithItsFileAndFault) {
   struct Case {
     const char* file;
-    const char* body;
+    std::string body;
     const char* fault;
   } cases[] = {
       {"a.json", "{", "not JSON"},
@@ -54,6 +54,13 @@ TEST_F(RenderTest, aBadIndexIsRefusedWithItsFileAndFault) {
       {"c.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "y": 0, "w": 0, "h": 4}}})", "frame \"f\" has a negative or empty rectangle"},
       {"d.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "w": 2, "h": 4}}})", "frame \"f\" needs a whole number \"y\""},
       {"e.json", R"({"image": "x.png", "pixelsPerUnit": 0, "frames": {}})", "\"pixelsPerUnit\" must be above 0"},
+      {"f.json", R"({"image": "x.png", "pixelsPerUnit": 1e300, "frames": {}})", "\"pixelsPerUnit\" must be above 0"},
+      {"g.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5, 1e39]}}})",
+       "frame \"f\": a pivot is outside -100 to 100"},
+      {"h.json", R"({"image": "x.png", "frames": {"f": {"x": 4294967296, "y": 0, "w": 4, "h": 4}}})",
+       "frame \"f\": \"x\" is 4294967296, outside -65536 to 65536 pixels"},
+      {"i.json", R"({"image": "x.png", "frames": {}, "n": 1e400})", "not JSON at "},
+      {"j.json", std::string(100000, '['), "not JSON at "},
   };
   for (const Case& c : cases) {
     auto path = game.dataDir() / c.file;

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/GameFixture.h"
@@ -59,4 +62,84 @@ TEST_F(StoredSettings, corruptFileIsReportedOnceMovedAsideAndNeverOverwritten) {
     s.reload();
     EXPECT_EQ(s.getInt("musica"), 1);
   }
+}
+
+// Bad files of every kind: content faults are moved aside as before; a file that cannot be
+// opened is left exactly as it is and nothing is saved over it in that run.
+TEST_F(StoredSettings, aBadFileIsRefusedWithItsFaultAndOnlyBadContentIsMovedAside) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::string fault;  // in the one error line
+    bool movedAside;
+  };
+  auto text = [](std::string t) { return [t](const std::filesystem::path& p) { std::ofstream(p) << t; }; };
+  const std::vector<Case> cases = {
+      {"nested 100,000 deep", text(std::string(100000, '[') + std::string(100000, ']')),
+       "settings.json:1:17: lists and objects nest more than 16 deep", true},
+      {"nested 10,000 deep in an object", text("{\"som\": " + std::string(10000, '[') + std::string(10000, ']') + "}"),
+       "lists and objects nest more than 16 deep", true},
+      {"a number past a double", text("{\"som\": 1e400}"), "settings.json: number overflow parsing '1e400'", true},
+      {"larger than 1 MiB", text("{\"x\": \"" + std::string(1 << 20, 'x') + "\"}"), "larger than 1048576 bytes", true},
+      {"a pipe", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "settings.json: not a regular file",
+       false},
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, "settings.json: a folder, not a file",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Settings& s = Settings::instance();
+    for (const auto& entry : std::filesystem::directory_iterator(game.dataDir())) std::filesystem::remove_all(entry);
+    c.make(s.path());
+    const auto type = std::filesystem::symlink_status(s.path()).type();
+    s.reload();
+    game.log().clear();
+    EXPECT_EQ(s.getInt("som"), 0);
+    s.setInt("musica", 1);
+    const auto errors = game.log().texts(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.fault), std::string::npos) << errors[0];
+    EXPECT_EQ(std::filesystem::exists(s.path().string() + ".unreadable-1"), c.movedAside);
+    if (!c.movedAside) {
+      EXPECT_EQ(std::filesystem::symlink_status(s.path()).type(), type);
+    }
+  }
+}
+
+// A "lang" of 5 or a "som" of "yes" would show raw keys or silence the game: each value of the
+// wrong type or out of range reads as its default, named in one log line.
+TEST_F(StoredSettings, valuesOfTheWrongTypeOrRangeFallBackToTheirDefaultsWithOneLogLine) {
+  Settings& s = Settings::instance();
+  s.setRules({{"som", isInt32, "a whole number", [] { return nlohmann::json(1); }},
+              {"lang", [](const nlohmann::json& v) { return v == "pt-BR" || v == "en-US"; }, "a language",
+               [] { return nlohmann::json("en-US"); }}});
+  struct Case {
+    const char* file;
+    int som;
+    std::string lang;
+    std::string line;  // empty: no line
+  } cases[] = {
+      {R"({"som": 0, "lang": "pt-BR"})", 0, "pt-BR", ""},
+      {R"({"som": "yes", "lang": 5})", 1, "en-US",
+       "\"som\" is \"yes\", not a whole number; \"lang\" is 5, not a language; using the defaults"},
+      {R"({"som": 1.0, "lang": "xx"})", 1, "en-US",
+       "\"som\" is 1.0, not a whole number; \"lang\" is \"xx\", not a language; using the defaults"},
+      {R"({"som": 4294967296})", 1, "", "\"som\" is 4294967296, not a whole number; using the defaults"},
+      {R"({"som": -7})", -7, "", ""},  // a flag is on only at 1: any other whole number is off, not wrong
+  };
+  for (const Case& c : cases) {
+    std::ofstream(s.path(), std::ios::trunc) << c.file;
+    s.reload();
+    game.log().clear();
+    EXPECT_EQ(s.getInt("som"), c.som) << c.file;
+    EXPECT_EQ(s.getString("lang"), c.lang) << c.file;
+    const auto errors = game.log().texts(LogLevel::Error);
+    if (c.line.empty()) {
+      EXPECT_TRUE(errors.empty()) << c.file;
+    } else {
+      ASSERT_EQ(errors.size(), 1u) << c.file;
+      EXPECT_EQ(errors[0], "SETTINGS INVALID " + s.path().string() + ": " + c.line);
+    }
+  }
+  s.setRules({});
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/content/OutsideFile.h"
+
 namespace astro::detail {
 
 using nlohmann::json;
@@ -20,11 +22,24 @@ const json* member(const json& o, const char* key) {
   return it == o.end() ? nullptr : &*it;
 }
 
+// Times, speeds, positions and thresholds of an animation stay far inside this; a larger number
+// is a fault of the file, never a value to animate with.
+constexpr double kLargest = 1e6;
+
 float number(const json& o, const char* key, float fallback, const std::string& where) {
   const json* v = member(o, key);
   if (!v) return fallback;
   if (!v->is_number()) fault(where, fmt::format("\"{}\" must be a number", key));
+  if (!numberWithin(*v, -kLargest, kLargest)) {
+    fault(where, fmt::format("\"{}\" is {}, outside -{:.10g} to {:.10g}", key, v->dump(), kLargest, kLargest));
+  }
   return v->get<float>();
+}
+
+// A number inside a key's value or a default, with the same bounds.
+float bounded(const json& v, const std::string& where) {
+  if (!numberWithin(v, -kLargest, kLargest)) fault(where, fmt::format("{} is outside -{:.10g} to {:.10g}", v.dump(), kLargest, kLargest));
+  return v.get<float>();
 }
 
 bool flag(const json& o, const char* key, bool fallback, const std::string& where) {
@@ -88,7 +103,7 @@ class ControllerReader {
         param.type = ParameterType::Int;
         const json* d = member(p, "default");
         if (d && !d->is_number_integer()) fault(where, "\"default\" must be a whole number");
-        param.defaultValue = d ? static_cast<float>(d->get<int>()) : 0.0f;
+        param.defaultValue = d ? bounded(*d, where) : 0.0f;
       } else if (type == "float") {
         param.type = ParameterType::Float;
         param.defaultValue = number(p, "default", 0.0f, where);
@@ -103,7 +118,7 @@ class ControllerReader {
     switch (track.property) {
       case AnimatedProperty::Alpha:
         if (!v.is_number()) fault(where, "an alpha key's value must be a number");
-        return {v.get<float>(), 0.0f, 0.0f};
+        return {bounded(v, where), 0.0f, 0.0f};
       case AnimatedProperty::Active:
         if (!v.is_boolean()) fault(where, "an active key's value must be true or false");
         return {v.get<bool>() ? 1.0f : 0.0f, 0.0f, 0.0f};
@@ -112,13 +127,14 @@ class ControllerReader {
     }
     if (track.property == AnimatedProperty::Scale && v.is_number()) {
       track.components = 2;
-      return {v.get<float>(), v.get<float>(), 1.0f};
+      const float f = bounded(v, where);
+      return {f, f, 1.0f};
     }
     if (!v.is_array() || v.size() < 2 || v.size() > 3) fault(where, "the value must be [x, y] or [x, y, z]");
     glm::vec3 out(0.0f);
     for (size_t k = 0; k < v.size(); ++k) {
       if (!v[k].is_number()) fault(where, "the value must hold numbers");
-      out[static_cast<int>(k)] = v[k].get<float>();
+      out[static_cast<int>(k)] = bounded(v[k], where);
     }
     track.components = static_cast<int>(v.size());
     return out;
@@ -308,7 +324,9 @@ class ControllerReader {
       tr.to = c_.findState(to);
       if (tr.to < 0) fault(where, fmt::format("state \"{}\" is not among the states", to));
       if (const json* exit = member(t, "exitTime")) {
-        if (!exit->is_number() || exit->get<float>() < 0.0f) fault(where, "\"exitTime\" must be a number of 0 or more");
+        if (!exit->is_number() || !numberWithin(*exit, 0.0, kLargest)) {
+          fault(where, fmt::format("\"exitTime\" must be a number from 0 to {:.10g}", kLargest));
+        }
         tr.hasExitTime = true;
         tr.exitTime = exit->get<float>();
       }

@@ -246,7 +246,8 @@ void DeviceInput::publish() {
   bool jump = k(SDL_SCANCODE_SPACE) || k(SDL_SCANCODE_W) || k(SDL_SCANCODE_UP);
   bool fire =
       k(SDL_SCANCODE_X) || k(SDL_SCANCODE_J) || k(SDL_SCANCODE_K) || k(SDL_SCANCODE_LCTRL) || k(SDL_SCANCODE_RCTRL);
-  for (const auto& [id, pad] : pads_) {
+  for (const auto& entry : pads_) {
+    const auto& pad = entry.second;  // not a structured binding: clang 14 cannot capture one
     auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };
     float padH = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
     float padV = -deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
