@@ -18,7 +18,9 @@ constexpr float kStickDeadZone = 0.25f;   // of full deflection; smaller counts 
 constexpr float kStickNavigation = 0.5f;  // deflection at which the stick navigates menus
 constexpr float kTriggerPressed = 0.5f;
 
-float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+float axisValue(Sint16 raw) {
+  return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+}
 
 float deadZoned(float v) {
   if (std::fabs(v) < kStickDeadZone) return 0.0f;
@@ -27,7 +29,9 @@ float deadZoned(float v) {
 }
 
 // The larger magnitude wins, so a centred stick does not cancel a held key.
-float strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float strongest(float a, float b) {
+  return std::fabs(b) > std::fabs(a) ? b : a;
+}
 }  // namespace
 
 DeviceInput::~DeviceInput() {
@@ -140,6 +144,20 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
     input_.setKey(name, down);
   }
   publish();
+}
+
+bool DeviceInput::tapKey(const std::string& name) {
+  SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+  if (code == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_Event e{};
+  e.key.keysym.scancode = code;
+  if (!held_[code]) {
+    e.type = SDL_KEYDOWN;
+    key(e.key);
+  }
+  e.type = SDL_KEYUP;
+  key(e.key);
+  return true;
 }
 
 void DeviceInput::padAdded(int deviceIndex) {
