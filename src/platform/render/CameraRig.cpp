@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 
 namespace astro {
@@ -24,10 +26,18 @@ void CameraRig::setOrthographicSize(float size) {
   detachedSize_ = size;
 }
 
+glm::vec2 CameraRig::targetPosition() const {
+  GameObject* target = follow.get();
+  if (!target) return glm::vec2(transform().position());
+  glm::vec2 at = target->transform().position2D();
+  if (const auto* physics = scene().findSystem<PhysicsWorld>()) at += physics->motionShift(*target);
+  return at;
+}
+
 void CameraRig::snapToTarget() {
   GameObject* target = follow.get();
   if (!target) return;
-  glm::vec2 goal = keepInside(glm::vec2(target->transform().position()) - offset);
+  glm::vec2 goal = keepInside(targetPosition() - offset);
   transform().setPosition(glm::vec3(goal, transform().position().z));
 }
 
@@ -41,7 +51,7 @@ void CameraRig::lateUpdate() {
   if (!target) return;
   const float dt = deltaTime();
   glm::vec3 here = transform().position();
-  glm::vec2 aim = glm::vec2(target->transform().position()) - offset;
+  glm::vec2 aim = targetPosition() - offset;
   glm::vec2 goal(here);
   for (int axis = 0; axis < 2; ++axis) {
     float gap = aim[axis] - here[axis];

@@ -44,6 +44,9 @@ class CameraRig : public Behaviour {
   void snapToTarget();
   /// The nearest view centre that keeps the view inside the limits.
   glm::vec2 keepInside(glm::vec2 centre) const;
+  /// Where the rig sees its target: moved by physics, between its last two steps, as it is drawn
+  /// (PhysicsWorld::motionShift, whether or not drawing interpolates), so the view glides with it.
+  glm::vec2 targetPosition() const;
 
   void start() override;
   void lateUpdate() override;

@@ -34,6 +34,9 @@ struct Slot {
   std::vector<Collider2D*> colliders;
   std::uint64_t stamp = 0;  ///< hierarchy stamp of object when the pose was last synced
   Pose2 synced;             ///< the pose last taken from or written to the object
+  /// The body's pose as the last step began (code's moves applied), and that step's number.
+  Pose2 before;
+  std::uint64_t steppedAt = 0;
   std::size_t index = kNotListed;
 };
 
