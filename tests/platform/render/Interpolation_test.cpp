@@ -64,12 +64,16 @@ TEST_F(Interpolation, theCameraRigFollowsABodyBetweenStepsToo) {
   GameObject& o = game.scene().createObject("corpo");
   auto& body = o.addComponent<Rigidbody2D>(BodyType2D::Kinematic);
   body.setVelocity({kSpeed, 0.0f});
+  body.setPosition({2.0f, 1.0f});  // placed by code before any step: seen there at once
   auto& rig = camera->gameObject().addComponent<CameraRig>();
   rig.follow = &o;
   rig.damping = {0.0f, 0.0f};
   std::vector<float> x;
   for (int f = 0; f < 30; ++f) {
     game.stepFrames(1, 1.0f / 144);
+    if (f == 0) {
+      EXPECT_EQ(glm::vec2(rig.transform().position()), glm::vec2(2.0f, 1.0f));
+    }
     x.push_back(rig.transform().position().x);
   }
   // From the first step on (frame 3): before it, nothing has moved yet.
