@@ -1,10 +1,10 @@
 // The camera rig's follow step.
 #include "platform/render/CameraRig.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
 #include <cmath>
+#include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
