@@ -93,8 +93,17 @@ astro::GameObject& criaCameraDaFase(astro::Scene& scene, astro::GameObject* alvo
   camera.orthographicSize = tamanho;
   auto& seguidor = rig.addComponent<astro::CameraRig>();
   seguidor.follow = alvo;
+  // Chosen by playing level 1 (docs/rendering.md): the view runs ahead of the astronaut, shows
+  // less rock under its feet, and keeps up with falls.
   seguidor.damping = {0.15f, 0.25f};
   seguidor.deadZone = {1.0f, 1.5f};
+  seguidor.offset = {0.0f, -1.0f};
+  seguidor.lookAhead = 3.5f;
+  seguidor.lookAheadSpeed = 4.0f;
+  seguidor.runSpeed = 1.0f;
+  seguidor.fallSpeed = 13.0f;
+  seguidor.fallDamping = 0.06f;
+  seguidor.fallLead = 0.15f;
   rig.addComponent<controlaCamera>();
 
   astro::GameObject& area = scene.createObject("MainCamera", &rig);

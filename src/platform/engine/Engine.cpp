@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cassert>
 #include <fmt/format.h>
 
@@ -94,6 +95,7 @@ void Engine::performLoad(const std::string& name, const SceneBuilder& build) {
     for (Transform* child : t->children()) stack.push_back(child);
   }
   fixedAccumulator_ = 0;
+  time_.fixedStepFraction = 0;
   Scene::BuildScope scope(*scene_);
   if (build) build(*scene_);
 }
@@ -154,6 +156,7 @@ void Engine::frame(float unscaledSeconds, bool draw) {
   if (steps == Time::kMaxFixedStepsPerFrame && fixedAccumulator_ > Time::kFixedDeltaTime) {
     fixedAccumulator_ = 0;  // too far behind: drop the backlog rather than spiral
   }
+  time_.fixedStepFraction = static_cast<float>(std::clamp(fixedAccumulator_ / Time::kFixedDeltaTime, 0.0, 1.0));
 
   s.runUpdate();
   s.runSequencesAndTimers();

@@ -18,6 +18,9 @@ struct Time {
   double unscaledTime = 0;      ///< seconds since the run started, whatever the time scale
   std::uint64_t frameCount = 0; ///< frames started so far; the current frame's number
   bool inFixedStep = false;     ///< true while fixedUpdate and the physics step run
+  /// How far the clock has run past the last fixed step, as a share of a step (0 to 1): what
+  /// drawing interpolates bodies by between their last two steps.
+  float fixedStepFraction = 0;
 };
 
 }  // namespace astro

@@ -1,5 +1,5 @@
-// Named input state, merged over its sources, with "pressed this frame" latched per frame;
-// the frame's pointer events and menu navigation.
+// Named input state, merged over its sources, with "pressed this frame" latched per frame (taps
+// quicker than a frame included); the frame's pointer events and menu navigation.
 #include "platform/input/Input.h"
 
 #include <SDL.h>
@@ -43,7 +43,7 @@ float Input::viewValue(const Entry& e, View view) const {
   // The source with the largest magnitude wins, so opposite sources do not cancel out.
   float best = 0;
   auto consider = [&](Source s) {
-    float v = e.pulse[idx(s)] ? 1.0f : e.value[idx(s)];
+    float v = std::fabs(e.tap[idx(s)]) > std::fabs(e.value[idx(s)]) ? e.tap[idx(s)] : e.value[idx(s)];
     if (std::fabs(v) > std::fabs(best)) best = v;
   };
   consider(Source::Script);
@@ -68,7 +68,7 @@ bool Input::getButton(std::string_view name, View view) const {
 
 bool Input::getButtonDown(std::string_view name, View view) const {
   const Entry* e = find(controls_, name);
-  return e && e->now[idx(view)] && !e->prev[idx(view)];
+  return e && e->now[idx(view)] && (!e->prev[idx(view)] || e->anew[idx(view)]);
 }
 
 bool Input::getButtonUp(std::string_view name, View view) const {
@@ -83,24 +83,34 @@ bool Input::getKey(std::string_view name) const {
 
 bool Input::getKeyDown(std::string_view name) const {
   const Entry* e = find(keys_, name);
-  return e && e->now[0] && !e->prev[0];
+  return e && e->now[0] && (!e->prev[0] || e->anew[0]);
 }
 
+void Input::feed(Entry& e, Source source, float value) {
+  float& held = e.value[idx(source)];
+  if (std::fabs(held) < kPressedThreshold && std::fabs(value) >= kPressedThreshold) e.tap[idx(source)] = value;
+  held = value;
+}
+
+// An axis is a position, not a press: a flick there and back within a frame moves nothing, and
+// two opposite keys held at once stay at 0 from the first frame.
 void Input::setAxis(Source source, std::string_view name, float value) {
   entry(controls_, name).value[idx(source)] = value;
 }
 
 void Input::setButton(Source source, std::string_view name, bool held) {
-  entry(controls_, name).value[idx(source)] = held ? 1.0f : 0.0f;
+  feed(entry(controls_, name), source, held ? 1.0f : 0.0f);
 }
 
-void Input::pressButton(Source source, std::string_view name) { entry(controls_, name).pulse[idx(source)] = true; }
+void Input::pressButton(Source source, std::string_view name) { entry(controls_, name).tap[idx(source)] = 1.0f; }
 
 void Input::setKey(std::string_view name, bool held) {
-  entry(keys_, name).value[idx(Source::Device)] = held ? 1.0f : 0.0f;
+  feed(entry(keys_, name), Source::Device, held ? 1.0f : 0.0f);
 }
 
-void Input::pressKey(std::string_view name) { entry(keys_, name).pulse[idx(Source::Device)] = true; }
+void Input::pressKey(std::string_view name) { entry(keys_, name).tap[idx(Source::Device)] = 1.0f; }
+
+bool Input::tapDeviceKey(std::string_view name) { return devices_->tapKey(std::string(name)); }
 
 void Input::releaseAll(Source source) {
   for (auto* list : {&controls_, &keys_}) {
@@ -110,6 +120,11 @@ void Input::releaseAll(Source source) {
 
 void Input::latch(std::vector<Entry>& list, const Input& self) {
   for (auto& e : list) {
+    const bool script = e.tap[idx(Source::Script)] != 0.0f;
+    const bool device = e.tap[idx(Source::Device)] != 0.0f;
+    const bool onScreen = e.tap[idx(Source::Virtual)] != 0.0f;
+    e.anew[idx(View::Device)] = script || device;
+    e.anew[idx(View::Virtual)] = script || onScreen || (self.deviceFeedsVirtual_ && device);
     for (View v : {View::Device, View::Virtual}) {
       e.now[idx(v)] = std::fabs(self.viewValue(e, v)) >= kPressedThreshold;
     }
@@ -120,7 +135,7 @@ void Input::rollOver(std::vector<Entry>& list) {
   for (auto& e : list) {
     e.prev[0] = e.now[0];
     e.prev[1] = e.now[1];
-    std::fill(std::begin(e.pulse), std::end(e.pulse), false);
+    std::fill(std::begin(e.tap), std::end(e.tap), 0.0f);
   }
 }
 

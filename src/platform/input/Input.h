@@ -60,6 +60,10 @@ class Input {
   void setKey(std::string_view name, bool held);
   /// A key pressed for exactly one frame.
   void pressKey(std::string_view name);
+  /// A real key of the keyboard, by its SDL name ("Return", "Left", "Keypad Enter"), pressed and
+  /// let go through the device mapping, so it does all a quick tap of that key does (the arrows
+  /// also steer and jump). Returns false when SDL knows no key of that name.
+  bool tapDeviceKey(std::string_view name);
   /// Releases everything one source holds (focus lost, a script's end).
   void releaseAll(Source source);
 
@@ -103,13 +107,18 @@ class Input {
  private:
   static constexpr int kSources = 3;
   static constexpr int kNavCommands = 7;
+  // A press that went down since the frame began counts for the whole frame, even when it was let
+  // go again before the frame read it (a tap quicker than a frame): `tap` keeps its value.
   struct Entry {
     std::string name;
     float value[kSources] = {0, 0, 0};
-    bool pulse[kSources] = {false, false, false};
-    bool prev[2] = {false, false};  // held at the end of the last frame, per view
+    float tap[kSources] = {0, 0, 0};  // value of a press that went down this frame, 0 when none
+    bool prev[2] = {false, false};    // held at the end of the last frame, per view
     bool now[2] = {false, false};
+    bool anew[2] = {false, false};  // a press went down this frame, per view (down again while held)
   };
+  /// Sets a button's or key's value for a source; going down is remembered for the frame.
+  static void feed(Entry& e, Source source, float value);
   Entry& entry(std::vector<Entry>& list, std::string_view name);
   const Entry* find(const std::vector<Entry>& list, std::string_view name) const;
   float viewValue(const Entry& e, View view) const;

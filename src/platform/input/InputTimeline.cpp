@@ -1,9 +1,11 @@
 // Parsing and playing input timelines.
 #include "platform/input/InputTimeline.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -24,6 +26,30 @@ std::optional<double> parseNumber(const std::string& token) {
   auto [ptr, ec] = std::from_chars(token.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+// The words of a line up to its comment. A word in double quotes may hold blanks and '#'
+// (`click "Level 1"`). Returns false on a quote left open.
+bool splitWords(const std::string& line, std::vector<std::string>& words) {
+  size_t i = 0;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == '#') break;
+    if (std::isspace(static_cast<unsigned char>(c))) {
+      ++i;
+    } else if (c == '"') {
+      size_t close = line.find('"', i + 1);
+      if (close == std::string::npos) return false;
+      words.push_back(line.substr(i + 1, close - i - 1));
+      i = close + 1;
+    } else {
+      size_t end = i;
+      while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end])) && line[end] != '#') ++end;
+      words.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return true;
 }
 
 std::optional<InputEvent::Action> parseAction(const std::string& word) {
@@ -49,10 +75,8 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const
   };
   while (std::getline(in, raw)) {
     ++lineNo;
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    std::istringstream words(raw);
     std::vector<std::string> tokens;
-    for (std::string w; words >> w;) tokens.push_back(w);
+    if (!splitWords(raw, tokens)) return fault("a name in quotes needs its closing quote");
     if (tokens.empty()) continue;
     InputEvent e;
     e.line = lineNo;
@@ -67,8 +91,12 @@ std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const
     auto action = parseAction(tokens[1]);
     if (!action) return fault(fmt::format("unknown action \"{}\" (hold, release, press, click or key)", tokens[1]));
     e.action = *action;
-    if (tokens.size() < 3) return fault(fmt::format("\"{}\" needs a name", tokens[1]));
+    if (tokens.size() < 3 || tokens[2].empty()) return fault(fmt::format("\"{}\" needs a name", tokens[1]));
     e.name = tokens[2];
+    if (e.action == InputEvent::Action::Key && SDL_GetScancodeFromName(e.name.c_str()) == SDL_SCANCODE_UNKNOWN) {
+      return fault(
+          fmt::format("no key is named \"{}\" (keys go by their SDL names: Escape, Return, Left, Tab)", e.name));
+    }
     if (tokens.size() > 3) {
       if (e.action != InputEvent::Action::Hold) {
         return fault(fmt::format("unexpected \"{}\": only hold takes a value", tokens[3]));
@@ -114,7 +142,8 @@ void InputTimeline::apply(Engine& engine) {
         input.pressButton(Input::Source::Script, e.name);
         break;
       case A::Key:
-        input.pressKey(e.name);
+        // Through the keyboard's own mapping, so the key does what a real one does.
+        if (!input.tapDeviceKey(e.name)) input.pressKey(e.name);
         break;
       case A::Click: {
         bool pressed = false;

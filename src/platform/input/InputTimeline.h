@@ -5,7 +5,8 @@
 //   2.5        release  Horizontal
 //   1.0        press    Jump                # pressed for one frame
 //   3.0        click    btnJogar            # presses the active button with this object name
-//   4.0        key      Escape              # a key pressed for one frame
+//   4.0        key      Escape              # a key tapped, as on the keyboard
+//   5.0        click    "Level 1"           # a name with blanks, in double quotes
 //
 // Times count unscaled seconds from the start of the run, so a paused game still reaches them.
 #pragma once

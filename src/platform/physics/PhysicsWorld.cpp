@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -298,10 +299,45 @@ void PhysicsWorld::syncToTransforms() {
 void PhysicsWorld::fixedStep(float dt) {
   prepare();
   syncFromTransforms();
+  for (auto& slot : slots_) {
+    if (slot->rigidbody) slot->before = {fromB2(slot->body->GetPosition()), slot->body->GetAngle()};
+  }
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   ++steps_;
+  for (auto& slot : slots_) {
+    if (slot->rigidbody) slot->steppedAt = steps_;
+  }
   syncToTransforms();
   contacts_->dispatch();
+}
+
+glm::vec2 PhysicsWorld::motionShift(const GameObject& object) const {
+  const Time& clock = scene_->engine().time();
+  if (!shiftsKnown_ || shiftsFrame_ != clock.frameCount || shiftsStep_ != steps_) {
+    shiftsKnown_ = true;
+    shiftsFrame_ = clock.frameCount;
+    shiftsStep_ = steps_;
+    shifts_.clear();
+    const float behind = 1.0f - clock.fixedStepFraction;
+    for (const auto& owned : slots_) {
+      const Slot& slot = *owned;
+      if (!slot.rigidbody || slot.steppedAt != steps_ || slot.body->GetType() == b2_staticBody) continue;
+      glm::vec2 travel = slot.synced.position - slot.before.position;
+      if (travel == glm::vec2(0.0f)) continue;
+      // Placed by code since the step: it is where code put it.
+      if (glm::distance(slot.object->transform().position2D(), slot.synced.position) > kPositionTolerance) continue;
+      shifts_.emplace_back(slot.object, -travel * behind);
+    }
+  }
+  if (shifts_.empty()) return glm::vec2(0.0f);
+  for (const Transform* t = &object.transform(); t; t = t->parent()) {
+    const GameObject* o = &t->gameObject();
+    for (const auto& [moved, shift] : shifts_) {
+      if (moved == o) return shift;
+    }
+    if (o->getComponent<Rigidbody2D>()) return glm::vec2(0.0f);  // its own body did not move
+  }
+  return glm::vec2(0.0f);
 }
 
 void PhysicsWorld::objectRemoved(GameObject& object) { contacts_->flushObject(object); }

@@ -85,6 +85,14 @@ class PhysicsWorld : public SceneSystem {
   void fixedStep(float dt) override;
   void objectRemoved(GameObject& object) override;
 
+  /// Where an object moved by physics is seen this frame, as a shift from its transform: back
+  /// from its body's last step towards the step before, by the share of a step the clock has not
+  /// yet run (1 - Time::fixedStepFraction). There, a body moving at a steady speed moves evenly at
+  /// any display rate, one step behind the simulation, which it never changes. The object's own
+  /// body counts, or the nearest one above it, so children ride with their body. Zero for what
+  /// did not move in the last step, what code has placed since, and what is on no body.
+  glm::vec2 motionShift(const GameObject& object) const;
+
   /// Physics steps run so far.
   std::uint64_t stepCount() const { return steps_; }
   /// The Box2D world underneath, for measurements and tests.
@@ -146,6 +154,11 @@ class PhysicsWorld : public SceneSystem {
   std::array<std::uint32_t, 32> collisionMasks_;
   std::uint64_t steps_ = 0;
   bool jointsPending_ = false;
+  // motionShift's answers for one frame: the objects whose bodies it shifts, and by how much.
+  mutable std::vector<std::pair<const GameObject*, glm::vec2>> shifts_;
+  mutable std::uint64_t shiftsFrame_ = 0;
+  mutable std::uint64_t shiftsStep_ = 0;
+  mutable bool shiftsKnown_ = false;
 };
 
 }  // namespace astro

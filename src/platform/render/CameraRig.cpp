@@ -7,7 +7,10 @@
 #include <fmt/format.h>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 
 namespace astro {
@@ -24,15 +27,31 @@ void CameraRig::setOrthographicSize(float size) {
   detachedSize_ = size;
 }
 
+glm::vec2 CameraRig::targetPosition() const {
+  GameObject* target = follow.get();
+  if (!target) return glm::vec2(transform().position());
+  glm::vec2 at = target->transform().position2D();
+  if (const auto* physics = scene().findSystem<PhysicsWorld>()) at += physics->motionShift(*target);
+  return at;
+}
+
+glm::vec2 CameraRig::targetVelocity(glm::vec2 at, float dt) const {
+  if (const GameObject* target = follow.get()) {
+    if (const auto* body = target->getComponent<Rigidbody2D>(); body && body->simulated()) return body->velocity();
+  }
+  return seenTarget_ && dt > 0.0f ? (at - lastTarget_) / dt : glm::vec2(0.0f);
+}
+
 void CameraRig::snapToTarget() {
   GameObject* target = follow.get();
   if (!target) return;
-  glm::vec2 goal = keepInside(glm::vec2(target->transform().position()) - offset);
+  glm::vec2 goal = keepInside(targetPosition() + glm::vec2(lead_, 0.0f) - offset);
   transform().setPosition(glm::vec3(goal, transform().position().z));
 }
 
 void CameraRig::start() {
   if (!camera()) log::error(fmt::format("CAMERA RIG {} HAS NO CAMERA", gameObject().name));
+  lead_ = direction_ * lookAhead;
   if (snapOnStart) snapToTarget();
 }
 
@@ -41,7 +60,20 @@ void CameraRig::lateUpdate() {
   if (!target) return;
   const float dt = deltaTime();
   glm::vec3 here = transform().position();
-  glm::vec2 aim = glm::vec2(target->transform().position()) - offset;
+  const glm::vec2 at = targetPosition();
+  const glm::vec2 velocity = targetVelocity(at, dt);
+  lastTarget_ = at;
+  seenTarget_ = true;
+  if (velocity.x >= runSpeed) {
+    direction_ = 1.0f;
+  } else if (velocity.x <= -runSpeed) {
+    direction_ = -1.0f;
+  }
+  const float slide = lookAheadSpeed * dt;
+  lead_ += std::clamp(direction_ * lookAhead - lead_, -slide, slide);
+  const bool falling = fallSpeed > 0.0f && velocity.y < -fallSpeed;
+  glm::vec2 aim = at + glm::vec2(lead_, falling ? (velocity.y + fallSpeed) * fallLead : 0.0f) - offset;
+  const glm::vec2 lag(damping.x, falling ? fallDamping : damping.y);
   glm::vec2 goal(here);
   for (int axis = 0; axis < 2; ++axis) {
     float gap = aim[axis] - here[axis];
@@ -51,8 +83,8 @@ void CameraRig::lateUpdate() {
     } else if (gap < -half) {
       goal[axis] = aim[axis] + half;
     }
-    if (damping[axis] > 0.0f) {
-      float keep = std::exp(-dt / damping[axis]);
+    if (lag[axis] > 0.0f) {
+      float keep = std::exp(-dt / lag[axis]);
       goal[axis] = goal[axis] + (here[axis] - goal[axis]) * keep;
     }
   }

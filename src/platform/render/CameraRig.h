@@ -16,9 +16,10 @@ namespace astro {
 class Camera;
 
 /// Sits on the camera's object (the Camera is that object's own, or the first in its children).
-/// In lateUpdate, when the target has left the dead zone around the view's centre, the rig moves
-/// towards the place that puts the target back on the zone's edge; damping slows that move.
-/// Its z never changes. The rig moves in scaled time, so a paused game holds the view.
+/// In lateUpdate, when the place it aims at (the target, moved by the look-ahead, the fall lead
+/// and `offset`) has left the dead zone around the view's centre, the rig moves towards the place
+/// that puts it back on the zone's edge; damping slows that move. Its z never changes. The rig
+/// moves in scaled time, so a paused game holds the view.
 class CameraRig : public Behaviour {
  public:
   /// The object followed; an empty handle (or a removed target) holds the view where it is.
@@ -31,6 +32,19 @@ class CameraRig : public Behaviour {
   glm::vec2 deadZone{0.0f, 0.0f};
   /// Where the target sits relative to the view's centre, world units.
   glm::vec2 offset{0.0f, 0.0f};
+  /// World units the rig aims ahead of the target in the way it last ran (right until it has
+  /// run), so the view shows more of the way it goes; 0 looks nowhere ahead.
+  float lookAhead = 0.0f;
+  /// World units per second at which that aim slides over when the target turns round.
+  float lookAheadSpeed = 4.0f;
+  /// Horizontal speed, world units per second, from which the target counts as running one way.
+  float runSpeed = 1.0f;
+  /// Downward speed, world units per second, beyond which the target counts as falling (0: never).
+  /// Falling, the rig follows it down with fallDamping instead of damping.y, and aims lower by
+  /// fallLead seconds of the speed past fallSpeed, so the ground it lands on comes into view first.
+  float fallSpeed = 0.0f;
+  float fallDamping = 0.05f;
+  float fallLead = 0.0f;
   /// Centres on the target when the rig starts.
   bool snapOnStart = true;
   /// When set, the view never shows what lies outside this rectangle (a level's edges).
@@ -44,12 +58,24 @@ class CameraRig : public Behaviour {
   void snapToTarget();
   /// The nearest view centre that keeps the view inside the limits.
   glm::vec2 keepInside(glm::vec2 centre) const;
+  /// Where the rig sees its target: moved by physics, between its last two steps, as it is drawn
+  /// (PhysicsWorld::motionShift, whether or not drawing interpolates), so the view glides with it.
+  glm::vec2 targetPosition() const;
+  /// The look-ahead now in use: world units ahead of the target along x, signed.
+  float lead() const { return lead_; }
 
   void start() override;
   void lateUpdate() override;
 
  private:
+  /// The target's velocity: its body's, or its motion since the last frame.
+  glm::vec2 targetVelocity(glm::vec2 at, float dt) const;
+
   float detachedSize_ = 5.0f;  // kept when there is no camera, so the value still reads back
+  float lead_ = 0.0f;
+  float direction_ = 1.0f;  // +1 right, -1 left: the way the target last ran
+  glm::vec2 lastTarget_{0.0f};
+  bool seenTarget_ = false;
 };
 
 }  // namespace astro

@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
@@ -126,7 +127,12 @@ void RenderSystem::render() {
     return a.registration < b.registration;
   });
   stats_.drawn = static_cast<int>(visible_.size());
-  for (const Entry& e : visible_) e.renderer->draw(painter);
+  const PhysicsWorld* physics = interpolation ? scene_.findSystem<PhysicsWorld>() : nullptr;
+  for (const Entry& e : visible_) {
+    if (physics) painter.setShift(physics->motionShift(e.renderer->gameObject()));
+    e.renderer->draw(painter);
+  }
+  painter.setShift(glm::vec2(0.0f));
 
   std::vector<detail::PointLight> points;
   bool anyLight = false;

@@ -29,6 +29,10 @@ class RenderSystem : public SceneSystem {
   explicit RenderSystem(Scene& scene);
   ~RenderSystem() override;
 
+  /// Draws what physics moves between its last two steps (PhysicsWorld::motionShift), so motion
+  /// is smooth at any display rate. Only drawing changes: off, every run plays the same.
+  bool interpolation = true;
+
   int order() const override { return kOrder; }
   /// Particle effects move (scaled time).
   void animate(float dt) override;

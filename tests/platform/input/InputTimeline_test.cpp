@@ -122,3 +122,52 @@ TEST(InputTimeline, aFileThatIsNoRegularFileIsRefusedWithoutBlocking) {
   EXPECT_FALSE(InputTimeline::load(fifo.string(), error));
   EXPECT_EQ(error, fifo.string() + ": not a regular file");
 }
+
+TEST(InputTimeline, namesInQuotesMayHoldBlanksAndKeysMustBeRealKeys) {
+  std::string error;
+  auto t = InputTimeline::parse(
+      "1 click \"Level 1\"   # a button named with a blank\n"
+      "2 key \"Keypad Enter\"\n"
+      "3 click \"#1\"\n",
+      "r.txt", error);
+  ASSERT_TRUE(t) << error;
+  ASSERT_EQ(t->events().size(), 3u);
+  EXPECT_EQ(t->events()[0].name, "Level 1");
+  EXPECT_EQ(t->events()[1].name, "Keypad Enter");
+  EXPECT_EQ(t->events()[2].name, "#1");
+
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case faults[] = {
+      {"1 click \"Level 1", "r.txt:1: a name in quotes needs its closing quote"},
+      {"1 click \"\"", "r.txt:1: \"click\" needs a name"},
+      {"1 key Hyperdrive",
+       "r.txt:1: no key is named \"Hyperdrive\" (keys go by their SDL names: Escape, Return, Left, Tab)"},
+  };
+  for (const auto& c : faults) {
+    EXPECT_FALSE(InputTimeline::parse(c.text, "r.txt", error));
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+TEST_F(InputTimelineClick, keysReachTheKeyboardSelectionAsRealKeysDo) {
+  std::vector<std::string> pressed;
+  game.loadScene("Menu", [&](Scene& s) {
+    GameObject& canvas = ui::createCanvas(s, "canvas");
+    for (int i = 0; i < 3; ++i) {
+      std::string name = "Level " + std::to_string(i + 1);
+      ui::createButton(canvas, name, ui::Layout::centered({0.0f, 120.0f - 120.0f * i}, {200, 80}), name)
+          .addHandler([&pressed, name] { pressed.push_back(name); });
+    }
+  });
+  std::string error;
+  auto timeline = InputTimeline::parse(
+      "0.1 key Down\n0.2 key Down\n0.3 key Return\n0.4 key Up\n0.5 key \"Keypad Enter\"\n0.6 click \"Level 3\"\n",
+      "t.txt", error);
+  ASSERT_TRUE(timeline) << error;
+  game.engine().setBeforeFrame([&](Engine& e) { timeline->apply(e); });
+  game.stepSeconds(1.0);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"Level 2", "Level 1", "Level 3"}));
+}

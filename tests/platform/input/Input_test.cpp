@@ -292,3 +292,72 @@ TEST_F(InputDevices, eachFingerIsItsOwnPointer) {
   EXPECT_EQ(events[2].pointer, 1);
   EXPECT_EQ(events[3].pointer, 1) << "a lifted finger's number is free again";
 }
+
+TEST_F(InputDevices, aPressLetGoWithinOneFrameStillCountsAsThePress) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> downUp;
+    bool jump;
+    bool fire;
+    bool escape;
+  };
+  const Case cases[] = {
+      {"space", {keyEvent(SDL_SCANCODE_SPACE, true), keyEvent(SDL_SCANCODE_SPACE, false)}, true, false, false},
+      {"escape", {keyEvent(SDL_SCANCODE_ESCAPE, true), keyEvent(SDL_SCANCODE_ESCAPE, false)}, false, false, true},
+      {"gamepad A",
+       {padButton(6, SDL_CONTROLLER_BUTTON_A, true), padButton(6, SDL_CONTROLLER_BUTTON_A, false)},
+       true,
+       false,
+       false},
+      {"gamepad X",
+       {padButton(6, SDL_CONTROLLER_BUTTON_X, true), padButton(6, SDL_CONTROLLER_BUTTON_X, false)},
+       false,
+       true,
+       false},
+      {"gamepad Back",
+       {padButton(6, SDL_CONTROLLER_BUTTON_BACK, true), padButton(6, SDL_CONTROLLER_BUTTON_BACK, false)},
+       false,
+       false,
+       true},
+  };
+  Input& in = game.input();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : c.downUp) in.handleEvent(e);
+    Seen tapped = frame();
+    EXPECT_EQ(tapped.jumpDown, c.jump);
+    EXPECT_EQ(tapped.virtualJumpDown, c.jump) << "the on-screen name hears it too";
+    EXPECT_EQ(tapped.jump, c.jump) << "held for the frame it counts in";
+    EXPECT_EQ(tapped.fireDown, c.fire);
+    EXPECT_EQ(tapped.escapeDown, c.escape);
+    Seen after = frame();
+    EXPECT_EQ(after.jumpUp, c.jump) << "and let go in the next";
+    EXPECT_FALSE(after.jump || after.fire || after.escape);
+  }
+}
+
+TEST_F(InputDevices, aKeyLetGoAndPressedAgainWithinOneFrameGoesDownAgain) {
+  Input& in = game.input();
+  in.handleEvent(keyEvent(SDL_SCANCODE_SPACE, true));
+  EXPECT_TRUE(frame().jumpDown);
+  EXPECT_FALSE(frame().jumpDown);
+  in.handleEvent(keyEvent(SDL_SCANCODE_SPACE, false));
+  in.handleEvent(keyEvent(SDL_SCANCODE_SPACE, true));
+  Seen again = frame();
+  EXPECT_TRUE(again.jumpDown);
+  EXPECT_FALSE(again.jumpUp);
+  EXPECT_FALSE(frame().jumpDown) << "still held: no new press";
+}
+
+TEST_F(InputDevices, aTappedKeyByNameActsAsTheKeyboardsOwn) {
+  Input& in = game.input();
+  EXPECT_TRUE(in.tapDeviceKey("Up"));
+  Seen up = frame();
+  EXPECT_TRUE(up.nav[static_cast<int>(NavCommand::Up)]);
+  EXPECT_TRUE(up.jumpDown) << "the up arrow jumps, as on the keyboard";
+  EXPECT_TRUE(in.tapDeviceKey("Keypad Enter"));
+  EXPECT_TRUE(frame().nav[static_cast<int>(NavCommand::Submit)]);
+  EXPECT_FALSE(in.tapDeviceKey("Hyperdrive"));
+  Seen none = frame();
+  for (bool n : none.nav) EXPECT_FALSE(n);
+}

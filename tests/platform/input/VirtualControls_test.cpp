@@ -75,3 +75,27 @@ TEST_F(VirtualControlsTest, onScreenControlsAreHiddenOnADesktopUnlessTheSettingI
   EXPECT_TRUE(game.scene().findByName("virtualJump"));
   EXPECT_TRUE(controls->shown());
 }
+
+TEST_F(VirtualControlsTest, aTouchOrClickLiftedWithinOneFrameStillPressesTheButton) {
+  VirtualControls* controls = nullptr;
+  JumpProbe* probe = nullptr;
+  game.loadScene("Fase_1", [&](Scene& s) {
+    controls = &VirtualControls::create(s);
+    probe = &s.createObject("probe").addComponent<JumpProbe>();
+  });
+  controls->forceShown(true);
+  game.stepFrames(1);
+  Input& in = game.input();
+  in.setDeviceFeedsVirtual(false);
+  for (int pointer : {0, 1}) {  // the mouse, then a finger
+    SCOPED_TRACE(pointer);
+    glm::vec2 at = pixelOf(game.scene(), "virtualJump");
+    in.pointerDown(pointer, at);
+    in.pointerUp(pointer, at);
+    game.stepFrames(1);
+    EXPECT_TRUE(probe->down);
+    game.stepFrames(1);
+    EXPECT_TRUE(probe->up);
+    EXPECT_FALSE(in.getButton("Jump", Input::View::Virtual));
+  }
+}

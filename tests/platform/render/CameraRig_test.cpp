@@ -115,6 +115,45 @@ TEST(CameraRig, withoutACameraItSaysSoAndStillKeepsItsSize) {
 
 }  // namespace
 
+TEST_F(CameraRigTest, looksAheadTheWayTheTargetRunsAndSlidesOverWhenItTurns) {
+  rig->damping = {0, 0};
+  rig->lookAhead = 3.0f;
+  rig->lookAheadSpeed = 4.0f;
+  game.stepFrames(1);
+  EXPECT_NEAR(view().x, 7.0f, 1e-4f) << "right until it has run";
+  corredor->velocidade = {-5.5f, 0.0f};
+  game.stepSeconds(0.5);
+  EXPECT_NEAR(rig->lead(), 1.0f, 0.1f) << "sliding over at 4 units a second";
+  game.stepSeconds(1.0);
+  EXPECT_FLOAT_EQ(rig->lead(), -3.0f);
+  EXPECT_NEAR(view().x, corredor->transform().position().x - 3.0f, 1e-3f);
+  corredor->velocidade = {0.5f, 0.0f};  // slower than runSpeed: still looking left
+  game.stepSeconds(0.5);
+  EXPECT_FLOAT_EQ(rig->lead(), -3.0f);
+}
+
+TEST_F(CameraRigTest, catchesUpFasterInAFallAndLooksDownToTheLanding) {
+  auto gapInAFall = [&](float fallSpeed) {
+    corredor->transform().setPosition({4, 2, 0});
+    rig->snapToTarget();
+    rig->damping = {0.15f, 0.25f};
+    rig->fallSpeed = fallSpeed;
+    rig->fallDamping = 0.05f;
+    rig->fallLead = 0.1f;
+    corredor->velocidade = {0.0f, -25.0f};
+    game.stepSeconds(1.0);
+    return view().y - corredor->transform().position().y;  // > 0: the view lags above
+  };
+  // The steady lag of a target at 25 units a second behind a rig damped by tau, frame by frame.
+  auto lag = [](float tau) {
+    float keep = std::exp(-test::TestGame::kFrameTime / tau);
+    return 25.0f * test::TestGame::kFrameTime * keep / (1.0f - keep);
+  };
+  EXPECT_NEAR(gapInAFall(0.0f), lag(0.25f), 0.15f) << "about 6 units: the landing comes in late";
+  // About 1 unit behind, and 1.2 lower for the speed past 13 units a second: just ahead of it.
+  EXPECT_NEAR(gapInAFall(13.0f), lag(0.05f) - 12.0f * 0.1f, 0.01f);
+}
+
 TEST_F(CameraRigTest, limitsKeepTheViewInsideTheLevelAndCentreALevelNarrowerThanIt) {
   rig->damping = {0, 0};
   camera->orthographicSize = 5.0f;  // 10 units tall; 1280 x 720 makes it about 17.8 wide

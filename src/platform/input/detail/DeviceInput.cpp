@@ -142,6 +142,20 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
   publish();
 }
 
+bool DeviceInput::tapKey(const std::string& name) {
+  SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
+  if (code == SDL_SCANCODE_UNKNOWN) return false;
+  SDL_Event e{};
+  e.key.keysym.scancode = code;
+  if (!held_[code]) {
+    e.type = SDL_KEYDOWN;
+    key(e.key);
+  }
+  e.type = SDL_KEYUP;
+  key(e.key);
+  return true;
+}
+
 void DeviceInput::padAdded(int deviceIndex) {
   if (!SDL_IsGameController(deviceIndex)) return;
   SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);

@@ -23,6 +23,8 @@ class DeviceInput {
   DeviceInput& operator=(const DeviceInput&) = delete;
 
   void handle(const SDL_Event& event);
+  /// Presses and lets go the key of this SDL name, as the keyboard would; false for no such key.
+  bool tapKey(const std::string& name);
   std::vector<std::string> gamepadNames() const;
   bool rumble(float strength, int milliseconds);
 

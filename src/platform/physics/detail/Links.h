@@ -34,6 +34,10 @@ struct Slot {
   std::vector<Collider2D*> colliders;
   std::uint64_t stamp = 0;  ///< hierarchy stamp of object when the pose was last synced
   Pose2 synced;             ///< the pose last taken from or written to the object
+  /// The body's pose as the last step began (code's moves applied), and that step's number
+  /// (none yet for a new body).
+  Pose2 before;
+  std::uint64_t steppedAt = static_cast<std::uint64_t>(-1);
   std::size_t index = kNotListed;
 };
 

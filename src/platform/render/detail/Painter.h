@@ -45,8 +45,11 @@ class Painter {
   /// The world area in view.
   const Bounds& view() const { return view_; }
   glm::vec2 toScreen(glm::vec2 world) const {
+    world += shift_;
     return {half_.x + (world.x - center_.x) * ppu_, half_.y - (world.y - center_.y) * ppu_};
   }
+  /// Moves what is drawn next by this much, world units (a body's interpolated pose).
+  void setShift(glm::vec2 worldShift) { shift_ = worldShift; }
   RenderStats& stats() { return stats_; }
 
   /// Draws part of a frame into a screen rectangle. The flips mirror the picture inside dst;
@@ -69,6 +72,7 @@ class Painter {
   glm::vec2 half_;
   float ppu_;
   Bounds view_;
+  glm::vec2 shift_{0.0f};
 };
 
 }  // namespace astro::detail

@@ -1,0 +1,81 @@
+// The level camera frames the play: along level 1's route the astronaut stays inside the safe
+// box of the level plan (8 units either side of the view's centre, 4.5 above or below it) and,
+// while it runs, the view shows at least 6 units ahead of it, at 16:9 and at 16:10.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "scenes/Cenas.h"
+#include "platform/content/Assets.h"
+#include "platform/input/InputTimeline.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/services/Adverts.h"
+#include "player/astronautaControle.h"
+#include "progress/SaveLoad.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+struct Enquadramento {
+  float maiorDx = 0, maiorDy = 0;  // farthest the astronaut got from the view's centre
+  float menorAFrente = 1e9f;       // least the view showed ahead of it while running
+  int quadrosCorrendo = 0;
+  bool passou = false;
+};
+
+Enquadramento jogaFase1(glm::ivec2 tela) {
+  astro::test::TestGame game;
+  game.engine().setRenderTarget(nullptr, tela);
+  SaveLoad::Reinicia();
+  SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
+  registraCenas(game.engine());
+  std::string erro;
+  auto rota = astro::InputTimeline::load(astro::levelPath("routes/Fase_1.txt").string(), erro);
+  EXPECT_TRUE(rota) << erro;
+  Enquadramento e;
+  if (!rota) return e;
+  game.engine().loadSceneNow("Fase_1");
+  game.engine().setBeforeFrame([&](astro::Engine& en) { rota->apply(en); });
+  astro::GameObject* astronauta = game.scene().findWithTag("Player");
+  auto& controle = *astronauta->getComponent<astronautaControle>();
+  auto& fisica = game.scene().system<astro::PhysicsWorld>();
+  for (int f = 0; f < 25 * 60 && !controle.passou; ++f) {
+    game.stepFrames(1);
+    astro::Camera* camera = astro::Camera::main(game.scene());
+    // Where the astronaut is drawn, against the view drawn in the same frame.
+    glm::vec2 p = astronauta->transform().position2D() + fisica.motionShift(*astronauta);
+    glm::vec2 d = p - camera->center();
+    e.maiorDx = std::max(e.maiorDx, std::abs(d.x));
+    e.maiorDy = std::max(e.maiorDy, std::abs(d.y));
+    float vx = controle.corpo->velocity().x;
+    if (std::abs(vx) >= 5.0f) {
+      astro::Bounds vista = camera->visibleArea();
+      float aFrente = vx > 0 ? vista.max.x - p.x : p.x - vista.min.x;
+      e.menorAFrente = std::min(e.menorAFrente, aFrente);
+      ++e.quadrosCorrendo;
+    }
+  }
+  e.passou = controle.passou;
+  game.engine().setBeforeFrame({});
+  SaveLoad::Reinicia();
+  return e;
+}
+
+}  // namespace
+
+TEST(CameraDaFase, keepsTheAstronautInTheSafeBoxAndShowsSixUnitsAheadOnLevel1sRoute) {
+  astro::adverts::setMode(astro::adverts::Mode::Off);
+  for (glm::ivec2 tela : {glm::ivec2(1280, 720), glm::ivec2(1152, 720)}) {
+    SCOPED_TRACE(std::to_string(tela.x) + "x" + std::to_string(tela.y));
+    Enquadramento e = jogaFase1(tela);
+    EXPECT_TRUE(e.passou);
+    EXPECT_GT(e.quadrosCorrendo, 600);
+    EXPECT_LE(e.maiorDx, 8.0f);
+    EXPECT_LE(e.maiorDy, 4.5f);
+    EXPECT_GE(e.menorAFrente, 6.0f);
+  }
+  astro::adverts::setMode(astro::adverts::Mode::Normal);
+}
