@@ -25,6 +25,8 @@ class DeviceInput {
   void handle(const SDL_Event& event);
   std::vector<std::string> gamepadNames() const;
   bool rumble(float strength, int milliseconds);
+  /// Releases every key, pad button and pointer held (the window lost the focus).
+  void focusLost();
 
  private:
   struct Pad {
@@ -38,7 +40,6 @@ class DeviceInput {
   void padRemoved(SDL_JoystickID id);
   void padButton(const SDL_ControllerButtonEvent& e);
   void padAxis(const SDL_ControllerAxisEvent& e);
-  void focusLost();
   /// Sets the device source's named controls from the keyboard and every pad.
   void publish();
   int fingerPointer(SDL_FingerID finger, bool allocate);
