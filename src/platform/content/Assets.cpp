@@ -91,7 +91,9 @@ std::optional<TextResource> loadTextResource(std::string_view name) {
   return std::nullopt;
 }
 
-std::filesystem::path levelsFolder() { return layout().levels; }
+std::filesystem::path levelsFolder() {
+  return layout().levels;
+}
 
 std::filesystem::path levelPath(std::string_view relative) {
   return levelsFolder() / std::filesystem::path(relative);

@@ -256,9 +256,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputR
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine.quit();
-      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                            event.window.event == SDL_WINDOWEVENT_RESIZED ||
-                                            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+      if (event.type == SDL_WINDOWEVENT &&
+          (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+           event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
         updateSize();  // the drawable's pixels, which a high-density display makes more than the window's
       }
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setAudioMuted(true);

@@ -20,8 +20,9 @@ struct NavKey {
   NavCommand command;
   const char* key;
 };
-constexpr NavKey kNavKeys[] = {{NavCommand::Up, "Up"},       {NavCommand::Down, "Down"}, {NavCommand::Left, "Left"},
-                               {NavCommand::Right, "Right"}, {NavCommand::Next, "Tab"},  {NavCommand::Submit, "Return"}};
+constexpr NavKey kNavKeys[] = {{NavCommand::Up, "Up"},     {NavCommand::Down, "Down"},
+                               {NavCommand::Left, "Left"}, {NavCommand::Right, "Right"},
+                               {NavCommand::Next, "Tab"},  {NavCommand::Submit, "Return"}};
 
 // The frame's start rounded down to a microsecond: never later than the frame (an event applies
 // in the first frame that starts at or after its time) and never as early as the frame before.

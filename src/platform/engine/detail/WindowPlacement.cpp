@@ -14,9 +14,9 @@ constexpr const char* kY = "janelaY";
 constexpr const char* kWidth = "janelaLargura";
 constexpr const char* kHeight = "janelaAltura";
 constexpr const char* kFullscreen = "janelaTelaCheia";
-constexpr int kSmallest = 320;   // pixels; a smaller stored window is not given back
-constexpr int kLargest = 8192;   // pixels
-constexpr int kGrip = 64;        // pixels of the window's top-left that must lie on a display
+constexpr int kSmallest = 320;  // pixels; a smaller stored window is not given back
+constexpr int kLargest = 8192;  // pixels
+constexpr int kGrip = 64;       // pixels of the window's top-left that must lie on a display
 
 std::optional<int> storedInt(Settings& settings, const char* key) {
   if (!settings.hasKey(key)) return std::nullopt;
@@ -31,8 +31,8 @@ bool onADisplay(int x, int y, const std::vector<SDL_Rect>& displays) {
 
 }  // namespace
 
-WindowPlacement choosePlacement(const StoredPlacement& stored, const std::vector<SDL_Rect>& displays,
-                                int width, int height, bool sizeGiven) {
+WindowPlacement choosePlacement(const StoredPlacement& stored, const std::vector<SDL_Rect>& displays, int width,
+                                int height, bool sizeGiven) {
   WindowPlacement p;
   p.width = width;
   p.height = height;
@@ -61,7 +61,9 @@ WindowPlacement loadWindowPlacement(int width, int height, bool sizeGiven) {
   return choosePlacement(stored, displays, width, height, sizeGiven);
 }
 
-WindowKeeper::WindowKeeper(SDL_Window* window) : window_(window) { note(); }
+WindowKeeper::WindowKeeper(SDL_Window* window) : window_(window) {
+  note();
+}
 
 void WindowKeeper::note() {
   SDL_GetWindowPosition(window_, &x_, &y_);

@@ -26,8 +26,8 @@ struct StoredPlacement {
 
 /// The placement to open with: the stored size unless one was asked for, the stored position
 /// when the window's top-left area lies on one of the displays, otherwise centred.
-WindowPlacement choosePlacement(const StoredPlacement& stored, const std::vector<SDL_Rect>& displays,
-                                int width, int height, bool sizeGiven);
+WindowPlacement choosePlacement(const StoredPlacement& stored, const std::vector<SDL_Rect>& displays, int width,
+                                int height, bool sizeGiven);
 
 /// Reads the stored placement and the connected displays (the video subsystem must be up).
 WindowPlacement loadWindowPlacement(int width, int height, bool sizeGiven);
