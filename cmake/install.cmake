@@ -74,8 +74,7 @@ set(CPACK_PACKAGE_NAME "astronauta")
 set(CPACK_PACKAGE_VENDOR "Kovani Games")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "2D platform game: an astronaut runs, jumps and shoots through fourteen levels")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "2D platform game: an astronaut runs, jumps and shoots through fourteen levels
-An astronaut runs, double-jumps with its jet pack, shoots monsters and collects
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "An astronaut runs, double-jumps with its jet pack, shoots monsters and collects
 the stars of fourteen levels. Keyboard, gamepad and on-screen controls; English,
 Portuguese and Spanish.")
 set(CPACK_PACKAGE_CONTACT "${ASTRO_MAINTAINER}")
