@@ -47,9 +47,9 @@ TEST(CommandLine, badOptionsAndValuesSayWhatWasWrongInOneLineAndExitCode2) {
 }
 
 TEST(CommandLine, helpPrintsTheUsageAndVersionTheVersionBothExitingZero) {
-  for (const char* args : {"--help", "-h", "--headless --help", "--bogus-after --help"}) {
+  for (const char* args : {"--help", "-h", "--headless --help --bogus", "--bogus --help"}) {
     Outcome r = runGame(args);
-    // An option before --help that is wrong is still reported; one after it is never read.
+    // A wrong option before --help is still reported; one after it is never read.
     if (std::string(args).starts_with("--bogus")) {
       EXPECT_EQ(r.code, 2) << args;
       continue;
