@@ -12,7 +12,8 @@ packages=(
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14
-             mono-mcs mono-runtime tiled xvfb xauth)
+             mono-mcs mono-runtime tiled xvfb xauth
+             desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()

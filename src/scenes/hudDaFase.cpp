@@ -6,6 +6,8 @@
 
 #include "common/tags.h"
 #include "level/cenaManager.h"
+#include "level/cronometroFase.h"
+#include "level/pausaSemFoco.h"
 #include "level/telaAnuncio.h"
 #include "objects/starUi.h"
 #include "platform/animation/Animator.h"
@@ -148,6 +150,19 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   pausa.gameObject().setActive(false);
   derrota.gameObject().setActive(false);
   vitoria.gameObject().setActive(false);
+
+  // The speedrun timer under the lives, and its line on the victory panel.
+  cronometroFase& cronometro = canvas.addComponent<cronometroFase>();
+  astro::Text& tempo =
+      astro::ui::createText(canvas, "tCronometro", Layout::at({0.0f, 1.0f}, {40.0f, -146.0f}, {300.0f, 60.0f}),
+                            "0:00.00", 44, astro::FontFace::TitleBold);
+  cronometro.tCronometro = &tempo;
+  astro::Text& tempoFase =
+      astro::ui::createText(vitoria.gameObject(), "tTempoFase", Layout::centered({0.0f, 50.0f}, {800.0f, 56.0f}), "",
+                            36, astro::FontFace::TitleBold);
+  tempoFase.bestFit = true;
+  cronometro.tTempoFase = &tempoFase;
+  canvas.addComponent<pausaSemFoco>();
 
   criaTelaAnuncio(scene);
   return m;

@@ -6,6 +6,8 @@ one SVG per atlas, rasterises it with rsvg-convert and writes the JSON index bes
   build_art.py index --art DIR --out ASSETS                   sprites/atlases.json
   build_art.py sheet --art DIR --out ASSETS --sheet FILE.png  contact sheet of every frame
   build_art.py list --art DIR                                 atlas names, one a line
+  build_art.py icon NAME --art DIR --out DIR                  the launcher icon NAME.svg and
+                                                              hicolor/<size>/apps/NAME.png
 """
 import argparse
 import base64
@@ -229,9 +231,36 @@ def build_sheet(args):
                 only, args.unit)
 
 
+ICON_FRAME = ("interface", "ui/icone_app")
+ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)  # the sizes desktops look for in hicolor
+
+
+def build_icon(args):
+    """The launcher icon: the interface atlas's app icon on its own, as SVG and at every size."""
+    manifest = load_manifest(args.art)
+    atlas, clip_name = ICON_FRAME
+    _, clips = draw_atlas(manifest, atlas, args.art)
+    clip = next((c for c in clips if c.name == clip_name), None)
+    if clip is None:
+        fail(f"atlas '{atlas}' has no clip '{clip_name}' for the icon")
+    f = clip.frames[0]
+    os.makedirs(args.out, exist_ok=True)
+    svg_path = os.path.join(args.out, f"{args.name}.svg")
+    with open(svg_path, "w", encoding="utf-8") as fh:
+        fh.write(f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+                 f'width="{f.w}" height="{f.h}" viewBox="{-f.px:g} {-f.py:g} {f.w} {f.h}">{f.svg}</svg>\n')
+    for size in ICON_SIZES:
+        folder = os.path.join(args.out, "hicolor", f"{size}x{size}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        res = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), svg_path, "-o",
+                              os.path.join(folder, f"{args.name}.png")], capture_output=True, text=True)
+        if res.returncode != 0:
+            fail(f"rsvg-convert could not draw the {size} px icon: {res.stderr.strip()}")
+
+
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("mode", choices=["atlas", "index", "sheet", "list"])
+    ap.add_argument("mode", choices=["atlas", "index", "sheet", "list", "icon"])
     ap.add_argument("name", nargs="?")
     ap.add_argument("--art", required=True)
     ap.add_argument("--out")
@@ -248,6 +277,8 @@ def main():
         build_atlas(args)
     elif args.mode == "index":
         build_index(args)
+    elif args.mode == "icon":
+        build_icon(args)
     else:
         build_sheet(args)
 

@@ -110,4 +110,11 @@ void AudioSource::onEnable() {
   }
 }
 
+void setAudioMuted(bool muted) {
+  audio::Output::instance().setMuted(muted);
+}
+bool audioMuted() {
+  return audio::Output::instance().muted();
+}
+
 }  // namespace astro

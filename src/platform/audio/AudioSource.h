@@ -66,4 +66,9 @@ class AudioSource : public Component {
   mutable std::vector<Voice> voices_;
 };
 
+/// Silences every voice and the music while on (the window lost the focus), without stopping
+/// them: they go on and are heard again when it goes off.
+void setAudioMuted(bool muted);
+bool audioMuted();
+
 }  // namespace astro

@@ -1,4 +1,5 @@
-// Finds the game's content files: generated assets in the build tree first, then the sources.
+// Finds the game's content files. An installed game (bin/astronauta beside share/astronauta/)
+// reads only its own tree, wherever it was put; a build reads its generated assets, then the sources.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,9 @@ struct TextResource {
 /// Nothing when neither exists; raises std::runtime_error naming the file when the one found
 /// cannot be read or is larger than kMaxSettingsBytes.
 std::optional<TextResource> loadTextResource(std::string_view name);
+
+/// The folder the level maps come from (the installed levels/, or the source tree's).
+std::filesystem::path levelsFolder();
 
 /// Full path of a level file named relative to levels/ ("Fase_1.tmj").
 std::filesystem::path levelPath(std::string_view relative);

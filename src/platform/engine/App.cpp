@@ -13,9 +13,12 @@
 #include <memory>
 #include <thread>
 
+#include "platform/audio/AudioSource.h"
 #include "platform/content/LevelWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/detail/WindowPlacement.h"
+#include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
@@ -97,12 +100,21 @@ std::string App::usage() {
       "usage: astronauta [--headless] [--data-dir DIR] [--scene NAME | --level FILE.tmj]\n"
       "                  [--input FILE] [--frames N | --seconds S] [--fps N] [--seed N]\n"
       "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n"
-      "                  [--watch]  with --level in a window: reload the map whenever it is saved\n";
+      "                  [--record FILE] [--watch]  (--watch: with --level in a window, reload the map whenever it is saved)\n";
   for (const auto& o : registry().options) {
     text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
   }
   for (const auto& c : registry().commands) text += c.usage;
+  text += "       astronauta --help | --version\n";
   return text;
+}
+
+std::string App::versionText() {
+#ifdef ASTRO_VERSION
+  return std::string("astronauta ") + ASTRO_VERSION;
+#else
+  return "astronauta (development build)";
+#endif
 }
 
 std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::string& error) {
@@ -119,12 +131,18 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
       return true;
     };
     std::string v;
-    if (a == "--headless") {
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      return o;
+    } else if (a == "--version") {
+      o.version = true;
+      return o;
+    } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--watch") {
       o.watch = true;
     } else if (a == "--data-dir" || a == "--scene" || a == "--level" || a == "--input" || a == "--state" ||
-               a == "--log" || a == "--screenshot") {
+               a == "--log" || a == "--screenshot" || a == "--record") {
       if (!value(v) || v.empty()) return fault(a + " needs a value");
       if (a == "--data-dir") o.dataDir = v;
       if (a == "--scene") o.scene = v;
@@ -133,6 +151,7 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
       if (a == "--state") o.state = v;
       if (a == "--log") o.logFile = v;
       if (a == "--screenshot") o.screenshot = v;
+      if (a == "--record") o.record = v;
     } else if (a == "--frames") {
       if (!value(v) || !parseInt(v, o.frames) || o.frames < 0) return fault("--frames needs a whole number of frames");
     } else if (a == "--seconds") {
@@ -151,6 +170,7 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
           o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192) {
         return fault("--size needs WIDTHxHEIGHT in pixels, e.g. 1280x720");
       }
+      o.sizeGiven = true;
     } else {
       bool known = false;
       for (const auto& extra : registry().options) {
@@ -193,8 +213,13 @@ nlohmann::json App::stateOf(Engine& engine) {
 
 namespace {
 
-int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
-  if (timeline) engine.setBeforeFrame([timeline](Engine& e) { timeline->apply(e); });
+int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputRecorder* recorder) {
+  if (timeline || recorder) {
+    engine.setBeforeFrame([timeline, recorder](Engine& e) {
+      if (timeline) timeline->apply(e);
+      if (recorder) recorder->beforeFrame(e);
+    });
+  }
 
   long frames = o.frames;
   if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * o.fps));
@@ -241,8 +266,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     return code;
   }
 
-  SDL_Window* window = SDL_CreateWindow("Astronauta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                        o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const WindowPlacement place = loadWindowPlacement(o.width, o.height, o.sizeGiven);
+  SDL_Window* window = SDL_CreateWindow("Astronauta", place.x, place.y, place.width, place.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::cerr << "astronauta: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -259,6 +285,8 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
   bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_DisplayMode mode{};
   int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  // A recorded run steps the fixed frame time of --fps, as a headless replay will.
+  if (recorder) refresh = o.fps;
   const auto framePeriod = std::chrono::duration<double>(1.0 / refresh);
 
   auto updateSize = [&] {
@@ -266,8 +294,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     engine.setRenderTarget(renderer, {w, h});
   };
+  WindowKeeper keeper(window);
+  bool fullscreen = place.fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
   updateSize();
-  bool fullscreen = false;
   auto last = std::chrono::steady_clock::now();
   std::optional<LevelWatch> watch;
   if (o.watch) watch.emplace(o.level);
@@ -277,10 +306,14 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine.quit();
-      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                            event.window.event == SDL_WINDOWEVENT_RESIZED)) {
-        updateSize();
+      if (event.type == SDL_WINDOWEVENT &&
+          (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+           event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+        updateSize();  // the drawable's pixels, which a high-density display makes more than the window's
       }
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setAudioMuted(true);
+      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setAudioMuted(false);
+      keeper.handle(event, fullscreen);
       if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
         fullscreen = !fullscreen;
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -299,7 +332,7 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     }
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
-    if (frame == 0 || elapsed <= 0) elapsed = 1.0 / refresh;
+    if (frame == 0 || elapsed <= 0 || recorder) elapsed = 1.0 / refresh;
     engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
     SDL_RenderPresent(renderer);
     ++frame;
@@ -309,6 +342,7 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     auto spent = std::chrono::steady_clock::now() - now;
     if ((!vsync || spent < framePeriod / 2) && spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
   }
+  keeper.save(fullscreen);
   engine.setRenderTarget(nullptr, {o.width, o.height});
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
@@ -327,15 +361,31 @@ int App::run(int argc, char** argv) {
   std::string error;
   auto parsed = parse(args, error);
   if (!parsed) {
-    std::cerr << "astronauta: " << error << "\n" << usage();
+    std::cerr << "astronauta: " << error << " (astronauta --help shows the usage)\n";
     return 2;
   }
   const RunOptions& o = *parsed;
+  if (o.help) {
+    std::cout << usage();
+    return 0;
+  }
+  if (o.version) {
+    std::cout << versionText() << "\n";
+    return 0;
+  }
 
   std::optional<InputTimeline> timeline;
   if (!o.input.empty()) {
     timeline = InputTimeline::load(o.input, error);
     if (!timeline) {
+      std::cerr << "astronauta: " << error << "\n";
+      return 2;
+    }
+  }
+  std::unique_ptr<InputRecorder> recorder;
+  if (!o.record.empty()) {
+    recorder = InputRecorder::open(o.record, o.fps, error);
+    if (!recorder) {
       std::cerr << "astronauta: " << error << "\n";
       return 2;
     }
@@ -350,6 +400,7 @@ int App::run(int argc, char** argv) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // real pixels on a high-density screen
   Uint32 subsystems = o.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
   if (SDL_Init(subsystems) != 0) {
     std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
@@ -385,7 +436,12 @@ int App::run(int argc, char** argv) {
       std::cerr << "astronauta: nothing to play (see the log above)\n";
       code = 2;
     } else {
-      code = runLoop(engine, o, timeline ? &*timeline : nullptr);
+      if (recorder) recorder->attach(engine);
+      code = runLoop(engine, o, timeline ? &*timeline : nullptr, recorder.get());
+      if (recorder && !recorder->finish()) {
+        std::cerr << "astronauta: cannot write the recording " << o.record << "\n";
+        code = code ? code : 1;
+      }
       if (!o.state.empty()) {
         std::ofstream out(o.state, std::ios::binary);
         out << stateOf(engine).dump(2) << "\n";

@@ -25,6 +25,10 @@ struct RunOptions {
   std::string state;
   std::string logFile;
   std::string screenshot;
+  std::string record;  ///< write the run's input as a timeline here
+  bool help = false;
+  bool version = false;
+  bool sizeGiven = false;  ///< --size was on the command line (over the stored window size)
   long frames = -1;
   double seconds = -1;
   int fps = 60;
@@ -72,6 +76,8 @@ class App {
   /// Parses the command line. Returns nothing and fills error on a fault.
   static std::optional<RunOptions> parse(const std::vector<std::string>& args, std::string& error);
   static std::string usage();
+  /// "astronauta VERSION".
+  static std::string versionText();
   /// The whole run; returns the process exit code (2 for a bad command line).
   static int run(int argc, char** argv);
 

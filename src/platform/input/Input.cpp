@@ -153,6 +153,30 @@ void Input::endFrame() {
 
 void Input::handleEvent(const SDL_Event& event) { devices_->handle(event); }
 
+void Input::setFocus(bool focused) {
+  if (focused_ && !focused) devices_->focusLost();
+  focused_ = focused;
+}
+
+std::vector<std::pair<std::string, float>> Input::controlValues() const {
+  std::vector<std::pair<std::string, float>> values;
+  values.reserve(controls_.size());
+  for (const auto& e : controls_) {
+    float best = 0;
+    for (int s = 0; s < kSources; ++s) {
+      float v = e.tap[s] != 0.0f ? e.tap[s] : e.value[s];
+      if (std::fabs(v) > std::fabs(best)) best = v;
+    }
+    values.emplace_back(e.name, std::clamp(best, -1.0f, 1.0f));
+  }
+  return values;
+}
+
+bool Input::keyDownNow(std::string_view name) const {
+  const Entry* e = find(keys_, name);
+  return e && (e->tap[idx(Source::Device)] != 0.0f || std::fabs(e->value[idx(Source::Device)]) >= kPressedThreshold);
+}
+
 std::vector<std::string> Input::gamepads() const { return devices_->gamepadNames(); }
 
 bool Input::rumble(float strength, int milliseconds) { return devices_->rumble(strength, milliseconds); }

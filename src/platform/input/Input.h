@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <string>
@@ -97,6 +98,24 @@ class Input {
   /// Rumbles every connected gamepad that can; returns whether one did.
   bool rumble(float strength, int milliseconds);
 
+  // Window focus and recording -------------------------------------------------------------
+  /// Whether the window has the keyboard focus (always true headless). Losing it releases
+  /// everything the device held.
+  bool hasFocus() const { return focused_; }
+  void setFocus(bool focused);
+  /// Every axis and button by name at its strongest over all sources right now (a one-frame
+  /// press reads 1): what a recording of the run notes at a frame's start.
+  std::vector<std::pair<std::string, float>> controlValues() const;
+  /// Whether a key is held or pressed right now (before the frame latches it).
+  bool keyDownNow(std::string_view name) const;
+  /// Whether a one-frame navigation command is waiting for this frame.
+  bool navigationPulsed(NavCommand command) const { return navPulse_[static_cast<int>(command)]; }
+  /// Told the object name of every button or toggle a pointer clicks (a recording of the run).
+  void setClickObserver(std::function<void(const std::string&)> observer) { clickObserver_ = std::move(observer); }
+  void noteClick(const std::string& objectName) {
+    if (clickObserver_) clickObserver_(objectName);
+  }
+
   /// Frame bookkeeping (the engine calls these): latch at the frame's start, roll over at its end.
   void beginFrame();
   void endFrame();
@@ -130,6 +149,8 @@ class Input {
   std::vector<PointerEvent> pointerEvents_;
   bool navPulse_[kNavCommands] = {};
   bool deviceFeedsVirtual_ = true;
+  bool focused_ = true;
+  std::function<void(const std::string&)> clickObserver_;
   std::unique_ptr<DeviceInput> devices_;
 };
 

@@ -157,6 +157,7 @@ void InputTimeline::apply(Engine& engine) {
           }
           if (pressed) break;
         }
+        if (pressed) input.noteClick(e.name);  // a recording of this run keeps it
         if (!pressed) log::error(fmt::format("INPUT line {}: no active button named \"{}\" to click", e.line, e.name));
         break;
       }

@@ -11,6 +11,7 @@
 #include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Pressable.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -168,6 +169,8 @@ void UiSystem::handlePointer(const PointerEvent& event) {
       GameObject* pressed = p.press.get();
       sendTo<PointerUpHandler>(pressed, [&](PointerUpHandler& h) { h.onPointerUp(info); });
       if (pressed && p.eligibleForClick && findHandlerObject<PointerClickHandler>(hitObject) == pressed) {
+        // A recording of the run writes it as a scripted click on the object's name.
+        if (pressed->getComponent<Pressable>()) scene_.engine().input().noteClick(pressed->name);
         sendTo<PointerClickHandler>(pressed, [&](PointerClickHandler& h) { h.onPointerClick(info); });
       }
       if (p.dragging) sendTo<EndDragHandler>(p.drag.get(), [&](EndDragHandler& h) { h.onEndDrag(info); });

@@ -1,6 +1,7 @@
 // The binary's command line: exit codes, the state file, scripted runs and screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -34,15 +35,67 @@ nlohmann::json readJson(const std::filesystem::path& p) {
 
 }  // namespace
 
-TEST(CommandLine, badOptionsAndValuesGiveTheUsageAndExitCode2) {
+TEST(CommandLine, badOptionsAndValuesSayWhatWasWrongInOneLineAndExitCode2) {
   for (const char* args : {"--bogus", "--frames", "--frames ten", "--fps 0", "--seconds -1", "--scene",
                            "--frames 5 --seconds 1", "--at-frame 3", "--size 10", "--seconds 1e300",
                            "--seconds 1000001", "--frames 99999999999999999999", "--seed -1",
-                           "--frames 5 --screenshot x.png --at-frame 6", "--seconds 1 --screenshot x.png --at-frame 61"}) {
+                           "--frames 5 --screenshot x.png --at-frame 6", "--seconds 1 --screenshot x.png --at-frame 61",
+                           "--record"}) {
     Outcome r = runGame(std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << args;
-    EXPECT_NE(r.output.find("usage: astronauta"), std::string::npos) << args;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+    EXPECT_EQ(r.output.rfind("astronauta: ", 0), 0u) << r.output;
+    EXPECT_NE(r.output.find("--help"), std::string::npos) << r.output;
   }
+}
+
+TEST(CommandLine, helpPrintsTheUsageAndVersionTheVersionBothExitingZero) {
+  for (const char* args : {"--help", "-h", "--headless --help --bogus", "--bogus --help"}) {
+    Outcome r = runGame(args);
+    // A wrong option before --help is still reported; one after it is never read.
+    if (std::string(args).starts_with("--bogus")) {
+      EXPECT_EQ(r.code, 2) << args;
+      continue;
+    }
+    EXPECT_EQ(r.code, 0) << args;
+    EXPECT_EQ(r.output.rfind("usage: astronauta", 0), 0u) << args;
+    EXPECT_NE(r.output.find("--record FILE"), std::string::npos);
+    EXPECT_NE(r.output.find("astronauta progress show FILE"), std::string::npos);
+  }
+  Outcome v = runGame("--version");
+  EXPECT_EQ(v.code, 0);
+  EXPECT_EQ(v.output, "astronauta " ASTRO_VERSION "\n");
+}
+
+TEST(CommandLine, aRecordedRunReplaysToTheSameFinalState) {
+  astro::test::TempDir dir;
+  const std::string route = std::string(ASTRO_TEST_DIR) + "/../levels/routes/Fase_1.txt";
+  const std::string level = std::string(ASTRO_TEST_DIR) + "/../levels/Fase_1.tmj";
+  auto run = [&](const std::string& input, const std::string& name, const std::string& extra) {
+    std::filesystem::create_directories(dir.path() / name);
+    Outcome r = runGame("--headless --level " + level + " --input " + input + " --seconds 40 --data-dir " +
+                        (dir.path() / name).string() + " --state " + (dir.path() / (name + ".json")).string() + extra);
+    EXPECT_EQ(r.code, 0) << r.output;
+    return readJson(dir.path() / (name + ".json"));
+  };
+  const auto recording = (dir.path() / "run.txt").string();
+  auto played = run(route, "route", " --record " + recording);
+  auto replayed = run(recording, "replay", "");
+  EXPECT_TRUE(played["panels"]["panelWin"].get<bool>());
+  EXPECT_EQ(played, replayed);
+  // The recording is a timeline of its own, not a copy of the route.
+  std::ifstream in(recording);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("hold     Horizontal 1"), std::string::npos) << text;
+  EXPECT_NE(text.find("release  Jump"), std::string::npos) << text;
+}
+
+TEST(CommandLine, anUnwritableRecordingStopsTheRunBeforeItStarts) {
+  astro::test::TempDir dir;
+  Outcome r = runGame("--headless --frames 1 --data-dir " + dir.path().string() + " --record " +
+                      (dir.path() / "no" / "such" / "rec.txt").string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.output.find("rec.txt: cannot be written"), std::string::npos) << r.output;
 }
 
 TEST(CommandLine, aBrokenInputTimelineStopsTheRunBeforeItStarts) {

@@ -40,6 +40,7 @@ bool Output::open() {
   Mix_AllocateChannels(kChannels);
   channelVoice_.assign(kChannels, 0);
   open_ = true;
+  if (muted_) Mix_MasterVolume(0);
   return true;
 }
 
@@ -73,7 +74,8 @@ bool Output::playMusic(Mix_Music* music, bool loop, float volume, std::uint64_t 
     log::error(fmt::format("MUSIC CANNOT PLAY: {}", Mix_GetError()));
     return false;
   }
-  Mix_VolumeMusic(mixVolume(volume));
+  musicVolume_ = mixVolume(volume);
+  Mix_VolumeMusic(muted_ ? 0 : musicVolume_);
   musicVoice_ = voice;
   return true;
 }
@@ -81,7 +83,17 @@ bool Output::playMusic(Mix_Music* music, bool loop, float volume, std::uint64_t 
 bool Output::musicPlaying(std::uint64_t voice) const { return open_ && musicVoice_ == voice && Mix_PlayingMusic(); }
 
 void Output::setMusicVolume(float volume, std::uint64_t voice) {
-  if (musicPlaying(voice)) Mix_VolumeMusic(mixVolume(volume));
+  if (!musicPlaying(voice)) return;
+  musicVolume_ = mixVolume(volume);
+  Mix_VolumeMusic(muted_ ? 0 : musicVolume_);
+}
+
+void Output::setMuted(bool muted) {
+  muted_ = muted;
+  if (!open_) return;
+  // The master volume scales every channel; the music stream has only its own volume.
+  Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+  Mix_VolumeMusic(muted ? 0 : musicVolume_);
 }
 
 void Output::haltMusic(std::uint64_t voice) {

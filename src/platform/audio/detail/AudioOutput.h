@@ -30,12 +30,18 @@ class Output {
   void haltMusic(std::uint64_t voice);
   bool musicPlaying(std::uint64_t voice) const;
 
+  /// Silences the channels and the music without stopping them.
+  void setMuted(bool muted);
+  bool muted() const { return muted_; }
+
  private:
   Output() = default;
   bool open_ = false;
   bool tried_ = false;
   std::vector<std::uint64_t> channelVoice_;
   std::uint64_t musicVoice_ = 0;
+  int musicVolume_ = 0;  // the music's own volume, given back when the mute ends
+  bool muted_ = false;
 };
 
 }  // namespace astro::audio

@@ -98,7 +98,8 @@ void DeviceInput::handle(const SDL_Event& event) {
       break;
     }
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.setFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.setFocus(true);
       break;
     default:
       break;

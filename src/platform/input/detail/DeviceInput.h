@@ -27,6 +27,8 @@ class DeviceInput {
   bool tapKey(const std::string& name);
   std::vector<std::string> gamepadNames() const;
   bool rumble(float strength, int milliseconds);
+  /// Releases every key, pad button and pointer held (the window lost the focus).
+  void focusLost();
 
  private:
   struct Pad {
@@ -40,7 +42,6 @@ class DeviceInput {
   void padRemoved(SDL_JoystickID id);
   void padButton(const SDL_ControllerButtonEvent& e);
   void padAxis(const SDL_ControllerAxisEvent& e);
-  void focusLost();
   /// Sets the device source's named controls from the keyboard and every pad.
   void publish();
   int fingerPointer(SDL_FingerID finger, bool allocate);
