@@ -55,7 +55,7 @@ for x0, x1, top in [
 for x0, x1, floor in [(70, 76, 4), (172, 178, 7)]:
     m.fill(x0 + DX, x1 + DX, floor + 3 + DY, HEIGHT)
 
-# Decoration on the surfaces (1 girders, 2 a crate, 3 a lamp, 4 pipes).
+# Decoration on the surfaces (1 a girder, 2 a girder tower, 3 a crate, 4 a lamp).
 for x, y, which in [(2, 4, 2), (6, 4, 1), (14, 4, 4), (35, 4, 1), (44, 4, 4), (64, 4, 1),
                     (80, 4, 3), (112, 4, 1), (121, 4, 4), (131, 4, 1), (154, 7, 4),
                     (161, 7, 1), (170, 7, 4), (181, 7, 1), (186, 7, 4), (190, 8, 2)]:
