@@ -71,7 +71,7 @@ add("estrela", 7.5, 6.5, "estrela1")            # a hop on the pad
 add("estrela", 42.0, 8.4, "estrela2")           # off path: a double jump over the notch
 add("estrela", 28.5, 3.9, "estrela3")           # carried through it on shuttle 1
 add("estrela", 60.3, 6.0, "estrela4")           # at shuttle 2's far swing, on the jump off
-add("estrela", 65.5, 8.4, "estrela5")           # off path: a double jump on the rest deck
+add("estrela", 65.6, 8.4, "estrela5")           # off path: a double jump on the rest deck
 add("estrela", 97.0, 5.6, "estrela6")           # the hop between the shuttle pair
 add("estrela", 128.0, 8.4, "estrela7")          # off path: over walker C's notch
 add("estrela", 145.9, 9.4, "estrela8")          # off path: over the middle stair
