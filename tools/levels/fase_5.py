@@ -26,15 +26,15 @@ for x0, x1, top in [
     (-DX, 1, HEIGHT - DY),  # the wall behind the start
     (1, 50, 4),       # the landing pad and the first hangar: flyer A comes level
     (50, 52, 2),      # a notch
-    (52, 62, 4),      # walker B's deck, flyer B over it
+    (52, 62, 4),      # walker A's deck, flyer B over it
     (62, 64, 2),      # a notch
     (64, 84, 4),      # the first star-plant gate, star behind it, the helmet
     (84, 97, 1),      # a 3-deep trough under the shuttle; flyer C meets the ride
     (97, 112, 4),     # the landing and a rest
     (112, 114, 2),    # a notch
-    (114, 124, 4),    # walker C's deck
+    (114, 124, 4),    # walker B's deck
     (124, 126, 2),    # a notch
-    (126, 136, 4),    # walker D's deck
+    (126, 136, 4),    # walker C's deck
     (136, 138, 2),    # a notch
     (138, 186, 4),    # the second gate, the hangar wall with its room, the victory run ...
     (186, 190, 5),    # ... to the portal on its plinth
@@ -43,7 +43,7 @@ for x0, x1, top in [
 ]:
     m.ground(x0 + DX, x1 + DX, top + DY)
 
-# Hangar roofs over the first hangar and over the room's wall; star-plant gates: 3-high tunnels.
+# A roof over the first hangar; the star-plant gates, 3-high tunnels.
 for x0, x1, y0 in [(20, 48, 11), (74, 80, 7), (140, 146, 7)]:
     m.fill(x0 + DX, x1 + DX, y0 + DY, HEIGHT)
 # The hangar wall: 3 high, with a room through it behind covers on both faces.
@@ -70,21 +70,21 @@ def add(cls, x, y, name="", **properties):
 add("astronauta", 3, 4.76)
 add("estrela", 8.5, 6.5, "estrela1")            # a hop on the pad
 add("estrela", 24.5, 8.4, "estrela2")           # off path: a double jump under the hangar roof
-add("estrela", 51.8, 6.5, "estrela3")           # the hop onto walker B's deck
+add("estrela", 51.8, 6.5, "estrela3")           # the hop onto walker A's deck
 add("estrela", 66.0, 8.4, "estrela4")           # off path: a double jump over the next notch
 add("estrela", 79.0, 4.8, "estrela5")           # behind the first gate's plant
 add("estrela", 92.0, 3.9, "estrela6")           # carried through it on the shuttle
-add("estrela", 113.3, 6.5, "estrela7")          # the hop onto walker C's deck
-add("estrela", 128.0, 8.4, "estrela8")          # off path: a double jump onto walker D's deck
+add("estrela", 113.3, 6.5, "estrela7")          # the hop onto walker B's deck
+add("estrela", 128.0, 8.4, "estrela8")          # off path: a double jump onto walker C's deck
 add("estrela", 153.0, 4.8, "estrela9")          # in the room behind the hangar wall ...
 add("estrela", 157.0, 4.8, "estrela10")         # ... two of them
 add("capacete", 82.0, 4.7, "capacete")
 add("inimigoSegue", 36, 4.76, "voadorA")
 add("inimigoSegue", 60, 4.76, "voadorB")
 add("inimigoSegue", 96, 3.9, "voadorC")
-add("inimigo1", 57, 4, "inimigoB", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
-add("inimigo1", 119, 4, "inimigoC", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
-add("inimigo1", 131, 4, "inimigoD", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
+add("inimigo1", 57, 4, "inimigoA", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
+add("inimigo1", 119, 4, "inimigoB", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
+add("inimigo1", 131, 4, "inimigoC", vida=30.0, zonaLargura=11.0, zonaAltura=3.0)
 add("plantaComEstrelas", 77, 4, "planta1")
 add("plantaComEstrelas", 143, 4, "planta2")
 # The shuttle: top 1 below the decks, swinging 86.5..94.5, its ends 0.5 short of them.
