@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/input/InputTimeline.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
 
@@ -48,6 +49,33 @@ bool parsePositiveDouble(const std::string& s, double& out) {
 }
 
 constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simulated in one go
+
+// Keeps presents at least one display frame apart, whatever a frame costs and whether or not
+// the present waits for the display: the next present is due one period after the last one
+// was due, and the loop sleeps until then. A present that blocked on the display's vsync comes
+// back at or after that time, so nothing is slept; a loop that fell more than a frame behind
+// starts counting again from now instead of rushing to catch up.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit FramePacer(double periodSeconds)
+      : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds))),
+        due_(Clock::now()) {}
+
+  void presented() {
+    due_ += period_;
+    auto now = Clock::now();
+    if (now < due_) {
+      std::this_thread::sleep_until(due_);
+    } else if (now - due_ > period_) {
+      due_ = now;
+    }
+  }
+
+ private:
+  Clock::duration period_;
+  Clock::time_point due_;
+};
 
 }  // namespace
 
@@ -206,12 +234,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_DisplayMode mode{};
   int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-  const auto framePeriod = std::chrono::duration<double>(1.0 / refresh);
+  FramePacer pacer(1.0 / refresh);
 
   auto updateSize = [&] {
     int w = 0, h = 0;
@@ -245,12 +270,9 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
     SDL_RenderPresent(renderer);
     ++frame;
-    // No vsync: sleep out the rest of the display's frame instead of spinning. A present that
-    // came back within half a frame did not wait for the display either (SDL's simulated vsync
-    // on a display that reports no refresh rate, such as a virtual one), so it is capped too.
-    auto spent = std::chrono::steady_clock::now() - now;
-    if ((!vsync || spent < framePeriod / 2) && spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
+    pacer.presented();
   }
+  RenderSystem::forgetRenderer(renderer);
   engine.setRenderTarget(nullptr, {o.width, o.height});
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
