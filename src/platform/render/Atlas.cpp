@@ -14,6 +14,7 @@
 
 #include "platform/content/Assets.h"
 #include "platform/engine/Log.h"
+#include "platform/render/detail/TextureStore.h"
 
 namespace astro {
 
@@ -27,6 +28,11 @@ std::map<std::string, std::weak_ptr<const Atlas>, std::less<>>& cache() {
 std::set<std::string, std::less<>>& reported() {
   static std::set<std::string, std::less<>> r;
   return r;
+}
+
+std::map<std::filesystem::path, std::filesystem::path>& halfImages() {
+  static std::map<std::filesystem::path, std::filesystem::path> h;
+  return h;
 }
 
 void reportOnce(const std::string& key, const std::string& message) {
@@ -105,6 +111,12 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& json, const std::filesyst
     throw std::runtime_error("needs \"image\", the file name of the picture");
   }
   atlas->imagePath_ = folder / image->get<std::string>();
+  if (auto half = doc.find("halfImage"); half != doc.end()) {
+    if (!half->is_string() || half->get<std::string>().empty()) {
+      throw std::runtime_error("\"halfImage\" must be the file name of the half-size picture");
+    }
+    atlas->halfImagePath_ = folder / half->get<std::string>();
+  }
   if (auto ppu = doc.find("pixelsPerUnit"); ppu != doc.end()) {
     if (!ppu->is_number() || ppu->get<float>() <= 0) throw std::runtime_error("\"pixelsPerUnit\" must be above 0");
     atlas->pixelsPerUnit_ = ppu->get<float>();
@@ -149,6 +161,8 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view name) {
   try {
     std::shared_ptr<const Atlas> atlas = parse(text.str(), path.parent_path(), std::string(name));
     c[std::string(name)] = atlas;
+    if (!atlas->halfImagePath().empty()) halfImages()[atlas->imagePath()] = atlas->halfImagePath();
+    detail::prefetchPicture(*atlas);
     return atlas;
   } catch (const std::exception& e) {
     reportOnce(fmt::format("atlas:{}", name), fmt::format("ATLAS {}: {}", path.string(), e.what()));
@@ -186,6 +200,11 @@ std::shared_ptr<const Atlas> Atlas::fromSurface(std::string name, SDL_Surface* i
   atlas->frames_ = std::move(frames);
   cache()[atlas->name_] = atlas;
   return atlas;
+}
+
+std::filesystem::path Atlas::halfImageOf(const std::filesystem::path& image) {
+  auto it = halfImages().find(image);
+  return it == halfImages().end() ? std::filesystem::path{} : it->second;
 }
 
 SDL_Surface* Atlas::decodeImage() const {

@@ -21,8 +21,8 @@ struct AtlasFrame {
   glm::vec2 pivot{0.5f};           ///< 0 to 1 across the frame, from its bottom-left corner
 };
 
-/// An atlas index. Loading reads only the index; the image is decoded when a scene first draws
-/// from it (see RenderSystem), so atlases are cheap to refer to from content.
+/// An atlas index. Loading reads only the index; the image is decoded when it is first drawn,
+/// or ahead of that on a worker thread when a window or a render target will draw it.
 class Atlas {
  public:
   enum class Filter { Nearest, Linear };
@@ -52,6 +52,13 @@ class Atlas {
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& imagePath() const { return imagePath_; }
+  /// The same picture at half the size ("halfImage" in the index; frames at half their
+  /// rectangles), for windows that need no more; empty when the atlas has none.
+  const std::filesystem::path& halfImagePath() const { return halfImagePath_; }
+  /// The half-size picture of an image file some loaded index names, or an empty path.
+  static std::filesystem::path halfImageOf(const std::filesystem::path& image);
+  /// The image is in memory (fromSurface) rather than in a file.
+  bool inMemory() const { return memoryImage_ != nullptr; }
   /// Image pixels per world unit.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Filter filter() const { return filter_; }
@@ -67,6 +74,7 @@ class Atlas {
  private:
   std::string name_;
   std::filesystem::path imagePath_;
+  std::filesystem::path halfImagePath_;
   SDL_Surface* memoryImage_ = nullptr;
   float pixelsPerUnit_ = 100.0f;
   Filter filter_ = Filter::Nearest;

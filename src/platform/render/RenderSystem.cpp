@@ -12,7 +12,6 @@
 #include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SoftwareTarget.h"
 #include "platform/render/detail/LightPass.h"
 #include "platform/render/detail/Painter.h"
 
@@ -24,17 +23,13 @@ void erase(std::vector<T*>& list, T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 }  // namespace
 
 RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
 
-RenderSystem::~RenderSystem() {
-  // Textures are the renderer's: free them only while that renderer is still the engine's.
-  store_.release(store_.renderer() && store_.renderer() == scene_.engine().renderer());
+std::size_t RenderSystem::cachedFrames() const {
+  SDL_Renderer* renderer = scene_.engine().renderer();
+  return renderer ? detail::TextureStore::of(renderer).scaledCount() : 0;
 }
 
 void RenderSystem::add(Renderer& renderer) {
@@ -96,7 +91,7 @@ void RenderSystem::animate(float dt) {
 void RenderSystem::render() {
   SDL_Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;
-  if (renderer != store_.renderer()) store_.bind(renderer, isSoftware(renderer));
+  detail::TextureStore& store = detail::TextureStore::of(renderer);
   stats_ = RenderStats{};
   stats_.renderers = static_cast<int>(renderers_.size());
   Camera* camera = mainCamera();
@@ -109,7 +104,7 @@ void RenderSystem::render() {
     SDL_RenderClear(renderer);
   }
 
-  detail::Painter painter(renderer, store_, *camera, stats_);
+  detail::Painter painter(renderer, store, *camera, stats_);
   const Bounds& view = painter.view();
   visible_.clear();
   for (Renderer* r : renderers_) {
@@ -139,10 +134,8 @@ void RenderSystem::render() {
   glm::vec3 amb = ambient();
   if (anyLight && (!points.empty() || amb != glm::vec3(1.0f))) {
     stats_.lightPass = true;
-    SDL_Surface* direct = store_.software() ? SoftwareTarget::directSurface(renderer) : nullptr;
-    detail::applyLights(renderer, direct, store_, *camera, amb, points);
+    detail::applyLights(renderer, store.directTarget(), store, *camera, amb, points);
   }
-  store_.endFrame();
 }
 
 }  // namespace astro

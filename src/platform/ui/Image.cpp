@@ -30,11 +30,9 @@ void Image::draw(const UiDrawContext& context) {
   glm::vec4 c = drawColor();
   SDL_FRect dst = context.toPixels(rt->worldRect());
   SDL_Color sc = toSdlColor(c);
-  SDL_Texture* texture = sprite.empty() ? nullptr : context.system->texture(sprite);
-  if (texture) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src = region.w > 0 && region.h > 0 ? region : SDL_Rect{0, 0, tw, th};
+  std::optional<glm::ivec2> size = sprite.empty() ? std::nullopt : context.system->pictureSize(sprite);
+  if (size) {
+    SDL_Rect src = region.w > 0 && region.h > 0 ? region : SDL_Rect{0, 0, size->x, size->y};
     SDL_FRect place = dst;
     if (preserveAspect && src.w > 0 && src.h > 0) {
       float scale = std::min(dst.w / static_cast<float>(src.w), dst.h / static_cast<float>(src.h));
@@ -43,9 +41,7 @@ void Image::draw(const UiDrawContext& context) {
       place.x = dst.x + (dst.w - place.w) / 2;
       place.y = dst.y + (dst.h - place.h) / 2;
     }
-    SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
-    SDL_SetTextureAlphaMod(texture, sc.a);
-    SDL_RenderCopyF(context.renderer, texture, &src, &place);
+    context.system->drawPicture(sprite, src, place, c);
   } else if (sc.a > 0) {
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(context.renderer, sc.r, sc.g, sc.b, sc.a);
