@@ -24,6 +24,8 @@ constexpr std::uint64_t kUnusedFrames = 120;          // a scaled copy unused th
 constexpr std::uint64_t kUnusedPictureFrames = 600;   // a picture unused this many frames goes
 constexpr std::uint64_t kSweepEvery = 30;             // frames between sweeps
 constexpr std::size_t kMaxScaledBytes = 64u << 20;    // scaled copies held at most
+constexpr std::uint64_t kSettleFrames = 2;           // sizes changing this often are drawn on the fly
+constexpr std::uint64_t kNever = ~std::uint64_t{0};
 constexpr int kLargestScaled = 4096;                  // pixels; beyond this a frame is scaled on the fly
 constexpr float kStraightDegrees = 0.01f;             // turns smaller than this are drawn straight
 constexpr int kHalfSizeUpTo = 1018;                   // target heights the half-size art serves (720 x sqrt 2)
@@ -202,6 +204,18 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
     it->second.lastUsed = t;
     return it->second.copy.get();
   }
+  // A frame asked for at another size than a frame or two ago is being zoomed or animated:
+  // drawn on the fly until its size settles, rather than scaled anew every frame. (Sizes a
+  // pixel apart are the rounding of tiles and of pictures at their place.)
+  Key last = key;
+  last.outW = last.outH = 0;
+  Recent& recent = recent_[last];
+  if (recent.w == 0 || std::abs(recent.w - w) > 1 || std::abs(recent.h - h) > 1) {
+    bool changing = recent.w != 0 && recent.asked + kSettleFrames >= t;
+    recent = {w, h, changing ? t : kNever, t};
+  }
+  recent.asked = t;
+  if (recent.changed == t) return nullptr;
   if (!ensureTexture(p)) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
@@ -231,11 +245,11 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
   const bool straight = std::fabs(angle) < kStraightDegrees;
   SDL_Surface* target = straight ? directTarget() : nullptr;
   if (target) {
-    // Pixel-for-pixel copy of the frame scaled once to its screen size. Edges are rounded so
-    // neighbouring tiles meet without seams.
-    int x0 = static_cast<int>(std::lround(dst.x)), x1 = static_cast<int>(std::lround(dst.x + dst.w));
-    int y0 = static_cast<int>(std::lround(dst.y)), y1 = static_cast<int>(std::lround(dst.y + dst.h));
-    int dw = x1 - x0, dh = y1 - y0;
+    // Pixel-for-pixel copy of the frame scaled once to its screen size. The size is rounded
+    // apart from the place, so a picture moving by parts of a pixel keeps one copy (tiles come
+    // with whole-pixel edges, so neighbours still meet without seams).
+    int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (dw <= 0 || dh <= 0) return;
     float su = part.u1 - part.u0, sv = part.v1 - part.v0;
     if (su <= 0.0f || sv <= 0.0f) return;
@@ -279,6 +293,7 @@ SDL_Texture* TextureStore::streaming(int w, int h) {
 }
 
 void TextureStore::drop(std::uint64_t pictureId) {
+  std::erase_if(recent_, [&](const auto& r) { return r.first.picture == pictureId; });
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (it->first.picture == pictureId) {
       scaledBytes_ -= it->second.copy->bytes();
@@ -314,6 +329,7 @@ void TextureStore::sweep() {
   std::uint64_t t = now();
   lastSweep_ = t;
   sweepScaled(scaledBytes_ > kMaxScaledBytes);
+  std::erase_if(recent_, [&](const auto& r) { return r.second.asked + kUnusedFrames < t; });
   std::uint64_t oldest = t > kUnusedPictureFrames ? t - kUnusedPictureFrames : 0;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     Picture& p = *it->second;
@@ -331,6 +347,7 @@ void TextureStore::sweep() {
 
 void TextureStore::release(bool rendererAlive) {
   scaled_.clear();
+  recent_.clear();
   scaledBytes_ = 0;
   if (rendererAlive) {
     for (auto& [key, p] : pictures_) {

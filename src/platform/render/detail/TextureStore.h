@@ -111,7 +111,13 @@ class TextureStore {
   bool software_ = false;
   float artScale_ = 1.0f;
   std::unordered_map<std::string, std::unique_ptr<Picture>> pictures_;
+  struct Recent {
+    int w = 0, h = 0;
+    std::uint64_t changed = 0;  ///< the frame the size last changed in, while it is changing
+    std::uint64_t asked = 0;
+  };
   std::unordered_map<Key, Scaled, KeyHash> scaled_;
+  std::unordered_map<Key, Recent, KeyHash> recent_;  ///< by frame (sizes 0): the size last made
   std::size_t scaledBytes_ = 0;
   std::uint64_t nextId_ = 1;
   std::uint64_t lastSweep_ = 0;
