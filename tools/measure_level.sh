@@ -33,7 +33,7 @@ first_frames --level "$LEVEL"
 rm -rf "$WORK/data" && mkdir -p "$WORK/data"
 sample game "$GAME" --data-dir "$WORK/data" --size "$SIZE" --level "$LEVEL" "${route[@]}"
 game_cpu=$CPU game_fps=$FPS rss_mib=$(mib "$RSS")
-grep "error:" "$WORK/game.log" | grep -qv "AUDIO DEVICE" && { echo "$NAME: the level logged errors:" >&2; grep "error:" "$WORK/game.log" | grep -v "AUDIO DEVICE" >&2; }
+grep "^error:" "$WORK/game.log" | grep -qv "AUDIO DEVICE" && { echo "$NAME: the level logged errors:" >&2; grep "^error:" "$WORK/game.log" | grep -v "AUDIO DEVICE" >&2; }
 sample_bare
 
 # The scene change: from a fresh game the level selector opens level 1 through the transition

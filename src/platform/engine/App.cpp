@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <charconv>
 #include <cmath>
@@ -282,6 +285,12 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
 }  // namespace
 
 int App::run(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures are large blocks that come and go with scenes: a fixed threshold keeps each in a
+  // mapping of its own, returned to the system when freed (glibc would otherwise raise it to
+  // the size of the last picture freed and keep the next ones in the heap for good).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse(args, error);
