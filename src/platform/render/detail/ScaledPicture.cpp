@@ -178,8 +178,8 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   };
 
   auto out = std::make_unique<ScaledPicture>();
-  out->width_ = width;
-  out->height_ = height;
+  out->width_ = out->shown_w_ = width;
+  out->height_ = out->shown_h_ = height;
   out->columns_ = (width + kBlock - 1) / kBlock;
   out->rows_ = (height + kBlock - 1) / kBlock;
   out->blocks_.resize(static_cast<size_t>(out->columns_ * out->rows_));
@@ -234,9 +234,24 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   return out;
 }
 
+std::unique_ptr<ScaledPicture> ScaledPicture::makeDoubled(const SourcePixels& source, const float rect[4], int width,
+                                                          int height, bool linear, bool flipX, bool flipY) {
+  auto out = make(source, rect, (width + 1) / 2, (height + 1) / 2, linear, flipX, flipY);
+  if (out) {
+    out->doubled_ = true;
+    out->shown_w_ = width;
+    out->shown_h_ = height;
+  }
+  return out;
+}
+
 void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
                          Modulation mod) const {
   if (mod.a == 0) return;
+  if (doubled_) {
+    drawDoubled(target, fromX, fromY, w, h, toX, toY, mod);
+    return;
+  }
   // Clip the part to this copy, then to the target.
   if (fromX < 0) { w += fromX; toX -= fromX; fromX = 0; }
   if (fromY < 0) { h += fromY; toY -= fromY; fromY = 0; }
@@ -271,6 +286,52 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
       } else {
         blendRow(dst, src, xb - xa);
       }
+    }
+  }
+}
+
+void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
+                                Modulation mod) const {
+  if (fromX < 0) { w += fromX; toX -= fromX; fromX = 0; }
+  if (fromY < 0) { h += fromY; toY -= fromY; fromY = 0; }
+  w = std::min(w, shown_w_ - fromX);
+  h = std::min(h, shown_h_ - fromY);
+  if (toX < 0) { w += toX; fromX -= toX; toX = 0; }
+  if (toY < 0) { h += toY; fromY -= toY; toY = 0; }
+  w = std::min(w, target->w - toX);
+  h = std::min(h, target->h - toY);
+  if (w <= 0 || h <= 0) return;
+  const bool plain = mod.plain();
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255), static_cast<std::uint16_t>(mod.g * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  std::vector<std::uint32_t> line(static_cast<size_t>(w));
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  for (int y = 0; y < h; ++y) {
+    // One row of the shown size, every pixel of the half-size blocks doubled.
+    const int sy = (fromY + y) >> 1, br = sy / kBlock, ry = sy - br * kBlock;
+    bool allOpaque = true;
+    for (int x = 0; x < w;) {
+      const int sx = (fromX + x) >> 1, bc = sx / kBlock;
+      const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
+      const int bw = blockWidth(bc);
+      const int shownEnd = std::min(w, ((bc * kBlock + bw) << 1) - fromX);
+      if (block.kind == Kind::Empty) {
+        std::fill(line.begin() + x, line.begin() + shownEnd, 0u);
+        allOpaque = false;
+      } else {
+        allOpaque = allOpaque && block.kind == Kind::Opaque;
+        const std::uint32_t* row = &block.pixels[static_cast<size_t>(ry * bw)];
+        for (int k = x; k < shownEnd; ++k) line[static_cast<size_t>(k)] = row[((fromX + k) >> 1) - bc * kBlock];
+      }
+      x = shownEnd;
+    }
+    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
+    if (!plain) {
+      blendRowModulated(dst, line.data(), w, m);
+    } else if (allOpaque) {
+      std::memcpy(dst, line.data(), static_cast<size_t>(w) * 4);
+    } else {
+      blendRow(dst, line.data(), w);
     }
   }
 }

@@ -33,12 +33,17 @@ class ScaledPicture {
   static std::unique_ptr<ScaledPicture> make(const SourcePixels& source, const float rect[4], int width, int height,
                                              bool linear, bool flipX, bool flipY);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const { return shown_w_; }
+  int height() const { return shown_h_; }
   /// Every pixel fully opaque.
   bool opaque() const { return opaque_; }
   /// Bytes held.
   std::size_t bytes() const { return bytes_; }
+
+  /// The same for a copy of a picture enlarged two times or more: made at half its size and
+  /// drawn with every pixel doubled, which shows the same at a quarter of the memory.
+  static std::unique_ptr<ScaledPicture> makeDoubled(const SourcePixels& source, const float rect[4], int width,
+                                                    int height, bool linear, bool flipX, bool flipY);
 
   /// Draws the part (fromX, fromY, w, h) of this copy with its top-left corner at (toX, toY) of a
   /// 32-bit xRGB target, clipped to the target.
@@ -54,12 +59,15 @@ class ScaledPicture {
     std::unique_ptr<std::uint32_t[]> pixels;  ///< blockWidth x blockHeight, null when empty
   };
   int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
+  int shown_w_ = 0, shown_h_ = 0;  ///< the size drawn: twice the blocks' when doubled
+  bool doubled_ = false;
   bool opaque_ = true;
   std::size_t bytes_ = 0;
   std::vector<Block> blocks_;
 
   int blockWidth(int column) const;
   int blockHeight(int row) const;
+  void drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY, Modulation mod) const;
 };
 
 }  // namespace astro::detail

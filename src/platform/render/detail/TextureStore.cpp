@@ -223,7 +223,11 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   SourcePixels source{static_cast<const std::uint8_t*>(pixels), pitch, p.width, p.height};
   const float rect[4] = {static_cast<float>(frame.x) * p.scale, static_cast<float>(frame.y) * p.scale,
                          static_cast<float>(frame.w) * p.scale, static_cast<float>(frame.h) * p.scale};
-  auto copy = ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
+  // Pictures enlarged two times or more (soft backdrops drawn at a low resolution) lose
+  // nothing when held at half the size and doubled.
+  bool enlarged = !p.linear && static_cast<float>(w) >= 2.0f * rect[2] && static_cast<float>(h) >= 2.0f * rect[3];
+  auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
+                       : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
   SDL_UnlockTexture(p.texture);
   if (!copy) return nullptr;
   if (p.single && !p.keepSource) {
