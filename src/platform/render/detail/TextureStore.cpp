@@ -25,6 +25,7 @@ constexpr std::uint64_t kUnusedPictureFrames = 600;   // a picture unused this m
 constexpr std::uint64_t kSweepEvery = 30;             // frames between sweeps
 constexpr std::size_t kMaxScaledBytes = 64u << 20;    // scaled copies held at most
 constexpr std::uint64_t kSettleFrames = 2;           // sizes changing this often are drawn on the fly
+constexpr std::size_t kLargeCopyBytes = 1u << 20;
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
 constexpr int kLargestScaled = 4096;                  // pixels; beyond this a frame is scaled on the fly
 constexpr float kStraightDegrees = 0.01f;             // turns smaller than this are drawn straight
@@ -192,8 +193,8 @@ bool TextureStore::load(Picture& p) {
 
 bool TextureStore::ensureTexture(Picture& p) {
   if (p.texture) return true;
-  // A one-frame picture asked for again after it kept only its copy: read it once more, for good.
-  p.keepSource = true;
+  // A one-frame picture asked for again after it kept only its copy (zoomed, or drawn turned):
+  // read once more, until its next copy.
   return load(p);
 }
 
@@ -230,10 +231,20 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
                        : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
   SDL_UnlockTexture(p.texture);
   if (!copy) return nullptr;
-  if (p.single && !p.keepSource) {
+  if (p.single) {
     // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
     SDL_DestroyTexture(p.texture);
     p.texture = nullptr;
+  }
+  if (copy->bytes() >= kLargeCopyBytes) {
+    // A large picture keeps one size: the one it had before a zoom goes at once.
+    std::erase_if(scaled_, [&](const auto& e) {
+      Key other = e.first;
+      other.outW = other.outH = 0;
+      bool stale = other == last && e.second.copy->bytes() >= kLargeCopyBytes;
+      if (stale) scaledBytes_ -= e.second.copy->bytes();
+      return stale;
+    });
   }
   scaledBytes_ += copy->bytes();
   Scaled& entry = scaled_[key];

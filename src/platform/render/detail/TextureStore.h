@@ -40,7 +40,6 @@ class TextureStore {
     float scale = 1.0f;                    ///< texture pixels per pixel of the atlas index
     bool linear = false;
     bool single = false;      ///< one frame: the software renderer keeps only its scaled copy
-    bool keepSource = false;  ///< asked for again after being let go: kept from now on
     bool failed = false;
     std::uint64_t lastUsed = 0;
   };
