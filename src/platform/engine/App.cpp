@@ -7,10 +7,11 @@
 #include <malloc.h>
 #endif
 
-#include <charconv>
-#include <cmath>
-#include <chrono>
 #include <fmt/format.h>
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -82,7 +83,9 @@ class FramePacer {
 
 }  // namespace
 
-void App::addOption(ExtraOption option) { registry().options.push_back(std::move(option)); }
+void App::addOption(ExtraOption option) {
+  registry().options.push_back(std::move(option));
+}
 void App::addStateSection(std::string name, std::function<std::optional<nlohmann::json>(Engine&)> fn) {
   registry().sections.emplace_back(std::move(name), std::move(fn));
 }
@@ -92,7 +95,9 @@ void App::addEventHook(std::function<void(Engine&, const SDL_Event&)> hook) {
 void App::setLevelLoader(std::function<bool(Engine&, const std::string&)> loader) {
   registry().levelLoader = std::move(loader);
 }
-void App::setGameSetup(std::function<void(Engine&)> setup) { registry().setup = std::move(setup); }
+void App::setGameSetup(std::function<void(Engine&)> setup) {
+  registry().setup = std::move(setup);
+}
 
 std::string App::usage() {
   std::string text =
@@ -139,7 +144,8 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
     } else if (a == "--seconds") {
       if (!value(v) || !parsePositiveDouble(v, o.seconds)) return fault("--seconds needs a number of seconds");
     } else if (a == "--fps") {
-      if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return fault("--fps needs a rate from 1 to 10000");
+      if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000)
+        return fault("--fps needs a rate from 1 to 10000");
     } else if (a == "--seed") {
       if (!value(v) || !parseInt(v, o.seed)) return fault("--seed needs a whole number");
     } else if (a == "--at-frame") {
@@ -224,8 +230,8 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     return code;
   }
 
-  SDL_Window* window = SDL_CreateWindow("Astronauta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                        o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow("Astronauta", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
     std::cerr << "astronauta: cannot open a window: " << SDL_GetError() << "\n";
     return 1;
@@ -254,8 +260,8 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) engine.quit();
-      if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                                            event.window.event == SDL_WINDOWEVENT_RESIZED)) {
+      if (event.type == SDL_WINDOWEVENT &&
+          (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)) {
         updateSize();
       }
       if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {

@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fmt/format.h>
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -170,9 +170,8 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view name) {
   }
 }
 
-std::shared_ptr<const Atlas> Atlas::grid(std::string name, std::filesystem::path image, int tileWidth,
-                                         int tileHeight, int columns, int count, int margin, int spacing,
-                                         float pixelsPerUnit) {
+std::shared_ptr<const Atlas> Atlas::grid(std::string name, std::filesystem::path image, int tileWidth, int tileHeight,
+                                         int columns, int count, int margin, int spacing, float pixelsPerUnit) {
   auto atlas = std::make_shared<Atlas>();
   atlas->name_ = std::move(name);
   atlas->imagePath_ = std::move(image);

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 struct SDL_Surface;
 
@@ -33,17 +32,15 @@ class Atlas {
   static std::shared_ptr<const Atlas> load(std::string_view name);
   /// A grid of equal tiles in an image file (a tileset): frame i is column i % columns, row
   /// i / columns, named by its index.
-  static std::shared_ptr<const Atlas> grid(std::string name, std::filesystem::path image, int tileWidth,
-                                           int tileHeight, int columns, int count, int margin = 0,
-                                           int spacing = 0, float pixelsPerUnit = 0);
+  static std::shared_ptr<const Atlas> grid(std::string name, std::filesystem::path image, int tileWidth, int tileHeight,
+                                           int columns, int count, int margin = 0, int spacing = 0,
+                                           float pixelsPerUnit = 0);
   /// An atlas whose image is already in memory (generated art, tests). Copies the surface.
   /// While it lives, load(name) finds it too.
-  static std::shared_ptr<const Atlas> fromSurface(std::string name, SDL_Surface* image,
-                                                  std::vector<AtlasFrame> frames, float pixelsPerUnit,
-                                                  Filter filter = Filter::Nearest);
+  static std::shared_ptr<const Atlas> fromSurface(std::string name, SDL_Surface* image, std::vector<AtlasFrame> frames,
+                                                  float pixelsPerUnit, Filter filter = Filter::Nearest);
   /// Reads an index; throws std::runtime_error naming the fault. folder: where "image" is.
-  static std::shared_ptr<Atlas> parse(const std::string& json, const std::filesystem::path& folder,
-                                      std::string name);
+  static std::shared_ptr<Atlas> parse(const std::string& json, const std::filesystem::path& folder, std::string name);
 
   Atlas() = default;
   ~Atlas();
@@ -100,9 +97,7 @@ struct Sprite {
   glm::vec2 size() const;
   /// Pivot, 0 to 1 from the bottom-left corner.
   glm::vec2 pivot() const;
-  bool operator==(const Sprite& o) const {
-    return atlas == o.atlas && frame == o.frame && missing == o.missing;
-  }
+  bool operator==(const Sprite& o) const { return atlas == o.atlas && frame == o.frame && missing == o.missing; }
 };
 
 }  // namespace astro

@@ -2,11 +2,11 @@
 // store the world draws with: each picture is decoded once for the whole run.
 #pragma once
 
-#include <filesystem>
-#include <optional>
-
 #include <SDL.h>
+
+#include <filesystem>
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "platform/render/Color.h"
 

@@ -47,11 +47,15 @@ void RenderSystem::remove(Renderer& renderer) {
 void RenderSystem::add(Camera& camera) {
   if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
-void RenderSystem::remove(Camera& camera) { erase(cameras_, &camera); }
+void RenderSystem::remove(Camera& camera) {
+  erase(cameras_, &camera);
+}
 void RenderSystem::add(Light2D& light) {
   if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
 }
-void RenderSystem::remove(Light2D& light) { erase(lights_, &light); }
+void RenderSystem::remove(Light2D& light) {
+  erase(lights_, &light);
+}
 
 Camera* RenderSystem::mainCamera() const {
   Camera* best = nullptr;

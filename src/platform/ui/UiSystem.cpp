@@ -180,9 +180,13 @@ void UiSystem::handlePointer(const PointerEvent& event) {
   }
 }
 
-Selectable* UiSystem::selected() const { return selected_.get(); }
+Selectable* UiSystem::selected() const {
+  return selected_.get();
+}
 
-void UiSystem::setSelected(Selectable* selectable) { selected_ = selectable; }
+void UiSystem::setSelected(Selectable* selectable) {
+  selected_ = selectable;
+}
 
 std::vector<Selectable*> UiSystem::navigable() {
   struct Item {
@@ -301,8 +305,8 @@ std::optional<glm::ivec2> UiSystem::pictureSize(const std::string& path) {
 bool UiSystem::drawPicture(const std::string& path, const SDL_Rect& region, const SDL_FRect& dst,
                            const glm::vec4& color) {
   auto file = pictureFile(path);
-  return !file.empty() && pictures::draw(scene_.engine().renderer(), file, region, dst,
-                                         Color{color.x, color.y, color.z, color.w});
+  return !file.empty() &&
+         pictures::draw(scene_.engine().renderer(), file, region, dst, Color{color.x, color.y, color.z, color.w});
 }
 
 void UiSystem::render() {

@@ -4,8 +4,8 @@
 
 #include <SDL.h>
 
-#include <glm/glm.hpp>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <map>
 #include <optional>
 #include <set>

@@ -1,13 +1,14 @@
 // The run's pictures: the half-size art for small windows, one decode shared by scenes, and the
 // software fast path's copies (opaque, mixed and empty blocks, doubled pictures) blended as the
 // renderer would.
+#include "platform/render/detail/TextureStore.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "platform/render/RenderTestKit.h"
 #include "platform/render/detail/ScaledPicture.h"
-#include "platform/render/detail/TextureStore.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -32,8 +33,8 @@ TEST_F(RenderTest, windowsUpToAThousandPixelsTallDrawTheHalfSizeArt) {
   ASSERT_TRUE(duas);
   EXPECT_EQ(Atlas::halfImageOf(duas->imagePath()), game.dataDir() / "duas-half.png");
   game.scene().createObject("quadro").addComponent<SpriteRenderer>(Sprite::find(duas, "quadro"));
-  for (auto [height, expected] : {std::pair{100, glm::ivec4(0, 255, 0, 255)}, std::pair{1018, glm::ivec4(0, 255, 0, 255)},
-                                  std::pair{1080, kRed}}) {
+  for (auto [height, expected] : {std::pair{100, glm::ivec4(0, 255, 0, 255)},
+                                  std::pair{1018, glm::ivec4(0, 255, 0, 255)}, std::pair{1080, kRed}}) {
     useTarget(height * 2, height);
     draw();
     EXPECT_TRUE(sameColor(at(height, height / 2), expected)) << "at " << height << " pixels tall";

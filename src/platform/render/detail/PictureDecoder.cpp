@@ -145,8 +145,14 @@ Pool& pool() {
 
 }  // namespace
 
-void request(const std::filesystem::path& file) { pool().request(file); }
-SDL_Surface* take(const std::filesystem::path& file, std::string& error) { return pool().take(file, error); }
-bool pending(const std::filesystem::path& file) { return pool().pending(file); }
+void request(const std::filesystem::path& file) {
+  pool().request(file);
+}
+SDL_Surface* take(const std::filesystem::path& file, std::string& error) {
+  return pool().take(file, error);
+}
+bool pending(const std::filesystem::path& file) {
+  return pool().pending(file);
+}
 
 }  // namespace astro::detail::decoder

@@ -159,8 +159,12 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
 
 }  // namespace
 
-int ScaledPicture::blockWidth(int column) const { return std::min(kBlock, width_ - column * kBlock); }
-int ScaledPicture::blockHeight(int row) const { return std::min(kBlock, height_ - row * kBlock); }
+int ScaledPicture::blockWidth(int column) const {
+  return std::min(kBlock, width_ - column * kBlock);
+}
+int ScaledPicture::blockHeight(int row) const {
+  return std::min(kBlock, height_ - row * kBlock);
+}
 
 bool ScaledPicture::drawable(const SDL_Surface* target) {
   if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
@@ -211,7 +215,8 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
       const int bw = out->blockWidth(bc);
       bool any = false, all = true;
       for (int y = 0; y < bh; ++y) {
-        const std::uint32_t* p = &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
+        const std::uint32_t* p =
+            &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
         for (int x = 0; x < bw; ++x) {
           std::uint32_t alpha = p[x] >> 24;
           any = any || alpha != 0;
@@ -253,18 +258,35 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
     return;
   }
   // Clip the part to this copy, then to the target.
-  if (fromX < 0) { w += fromX; toX -= fromX; fromX = 0; }
-  if (fromY < 0) { h += fromY; toY -= fromY; fromY = 0; }
+  if (fromX < 0) {
+    w += fromX;
+    toX -= fromX;
+    fromX = 0;
+  }
+  if (fromY < 0) {
+    h += fromY;
+    toY -= fromY;
+    fromY = 0;
+  }
   w = std::min(w, width_ - fromX);
   h = std::min(h, height_ - fromY);
-  if (toX < 0) { w += toX; fromX -= toX; toX = 0; }
-  if (toY < 0) { h += toY; fromY -= toY; toY = 0; }
+  if (toX < 0) {
+    w += toX;
+    fromX -= toX;
+    toX = 0;
+  }
+  if (toY < 0) {
+    h += toY;
+    fromY -= toY;
+    toY = 0;
+  }
   w = std::min(w, target->w - toX);
   h = std::min(h, target->h - toY);
   if (w <= 0 || h <= 0) return;
 
   const bool plain = mod.plain();
-  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255), static_cast<std::uint16_t>(mod.g * mod.a / 255),
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
                               static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
   auto* base = static_cast<std::uint8_t*>(target->pixels);
   const int c0 = fromX / kBlock, c1 = (fromX + w - 1) / kBlock;
@@ -292,17 +314,34 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
 
 void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
                                 Modulation mod) const {
-  if (fromX < 0) { w += fromX; toX -= fromX; fromX = 0; }
-  if (fromY < 0) { h += fromY; toY -= fromY; fromY = 0; }
+  if (fromX < 0) {
+    w += fromX;
+    toX -= fromX;
+    fromX = 0;
+  }
+  if (fromY < 0) {
+    h += fromY;
+    toY -= fromY;
+    fromY = 0;
+  }
   w = std::min(w, shown_w_ - fromX);
   h = std::min(h, shown_h_ - fromY);
-  if (toX < 0) { w += toX; fromX -= toX; toX = 0; }
-  if (toY < 0) { h += toY; fromY -= toY; toY = 0; }
+  if (toX < 0) {
+    w += toX;
+    fromX -= toX;
+    toX = 0;
+  }
+  if (toY < 0) {
+    h += toY;
+    fromY -= toY;
+    toY = 0;
+  }
   w = std::min(w, target->w - toX);
   h = std::min(h, target->h - toY);
   if (w <= 0 || h <= 0) return;
   const bool plain = mod.plain();
-  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255), static_cast<std::uint16_t>(mod.g * mod.a / 255),
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
                               static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
   std::vector<std::uint32_t> line(static_cast<size_t>(w));
   auto* base = static_cast<std::uint8_t*>(target->pixels);

@@ -3,11 +3,11 @@
 #include "platform/render/detail/TextureStore.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fmt/format.h>
 #include <set>
 #include <vector>
 
@@ -20,16 +20,16 @@
 namespace astro::detail {
 
 namespace {
-constexpr std::uint64_t kUnusedFrames = 120;          // a scaled copy unused this many frames goes
-constexpr std::uint64_t kUnusedPictureFrames = 600;   // a picture unused this many frames goes
-constexpr std::uint64_t kSweepEvery = 30;             // frames between sweeps
-constexpr std::size_t kMaxScaledBytes = 64u << 20;    // scaled copies held at most
+constexpr std::uint64_t kUnusedFrames = 120;         // a scaled copy unused this many frames goes
+constexpr std::uint64_t kUnusedPictureFrames = 600;  // a picture unused this many frames goes
+constexpr std::uint64_t kSweepEvery = 30;            // frames between sweeps
+constexpr std::size_t kMaxScaledBytes = 64u << 20;   // scaled copies held at most
 constexpr std::uint64_t kSettleFrames = 2;           // sizes changing this often are drawn on the fly
 constexpr std::size_t kLargeCopyBytes = 1u << 20;
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
-constexpr int kLargestScaled = 4096;                  // pixels; beyond this a frame is scaled on the fly
-constexpr float kStraightDegrees = 0.01f;             // turns smaller than this are drawn straight
-constexpr int kHalfSizeUpTo = 1018;                   // target heights the half-size art serves (720 x sqrt 2)
+constexpr int kLargestScaled = 4096;       // pixels; beyond this a frame is scaled on the fly
+constexpr float kStraightDegrees = 0.01f;  // turns smaller than this are drawn straight
+constexpr int kHalfSizeUpTo = 1018;        // target heights the half-size art serves (720 x sqrt 2)
 
 std::unique_ptr<TextureStore>& theStore() {
   static std::unique_ptr<TextureStore> store;
@@ -67,7 +67,9 @@ std::size_t TextureStore::KeyHash::operator()(const Key& k) const noexcept {
   return h;
 }
 
-float TextureStore::artScaleFor(glm::ivec2 targetSize) { return targetSize.y <= kHalfSizeUpTo ? 0.5f : 1.0f; }
+float TextureStore::artScaleFor(glm::ivec2 targetSize) {
+  return targetSize.y <= kHalfSizeUpTo ? 0.5f : 1.0f;
+}
 
 TextureStore& TextureStore::of(SDL_Renderer* renderer) {
   auto& store = theStore();
@@ -96,9 +98,13 @@ void TextureStore::forgetRenderer(SDL_Renderer* renderer) {
 TextureStore::TextureStore(SDL_Renderer* renderer, bool software)
     : renderer_(renderer), software_(software), artScale_(renderer ? artScaleFor(outputSize(renderer)) : 1.0f) {}
 
-TextureStore::~TextureStore() { release(false); }
+TextureStore::~TextureStore() {
+  release(false);
+}
 
-std::uint64_t TextureStore::now() const { return Engine::exists() ? static_cast<std::uint64_t>(Engine::current().time().frameCount) : 0; }
+std::uint64_t TextureStore::now() const {
+  return Engine::exists() ? static_cast<std::uint64_t>(Engine::current().time().frameCount) : 0;
+}
 
 SDL_Surface* TextureStore::directTarget() const {
   if (!software_ || !renderer_) return nullptr;
@@ -183,7 +189,8 @@ bool TextureStore::load(Picture& p) {
   }
   SDL_FreeSurface(image);
   if (!p.texture) {
-    reportOnce("texture:" + p.file.string(), fmt::format("PICTURE {} HAS NO TEXTURE: {}", p.file.string(), SDL_GetError()));
+    reportOnce("texture:" + p.file.string(),
+               fmt::format("PICTURE {} HAS NO TEXTURE: {}", p.file.string(), SDL_GetError()));
     return false;
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
@@ -386,6 +393,8 @@ void prefetchPicture(const Atlas& atlas) {
   decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first);
 }
 
-bool TextureStore::holds(const std::filesystem::path& file) const { return pictures_.count(file.string()) != 0; }
+bool TextureStore::holds(const std::filesystem::path& file) const {
+  return pictures_.count(file.string()) != 0;
+}
 
 }  // namespace astro::detail

@@ -3,15 +3,14 @@
 // on the software renderer, copies of frames scaled once to the size they are drawn at.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include <SDL.h>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Color.h"
 #include "platform/render/detail/ScaledPicture.h"
@@ -33,13 +32,13 @@ class TextureStore {
   /// One decoded picture.
   struct Picture {
     std::uint64_t id = 0;
-    std::filesystem::path file;            ///< the file decoded (empty for pictures made in memory)
-    std::weak_ptr<const Atlas> memory;     ///< a picture made in memory goes with its atlas
-    SDL_Texture* texture = nullptr;        ///< null while a one-frame picture keeps only its copy
-    int width = 0, height = 0;             ///< texture pixels
-    float scale = 1.0f;                    ///< texture pixels per pixel of the atlas index
+    std::filesystem::path file;         ///< the file decoded (empty for pictures made in memory)
+    std::weak_ptr<const Atlas> memory;  ///< a picture made in memory goes with its atlas
+    SDL_Texture* texture = nullptr;     ///< null while a one-frame picture keeps only its copy
+    int width = 0, height = 0;          ///< texture pixels
+    float scale = 1.0f;                 ///< texture pixels per pixel of the atlas index
     bool linear = false;
-    bool single = false;      ///< one frame: the software renderer keeps only its scaled copy
+    bool single = false;  ///< one frame: the software renderer keeps only its scaled copy
     bool failed = false;
     std::uint64_t lastUsed = 0;
   };
@@ -97,7 +96,7 @@ class TextureStore {
   TextureStore(SDL_Renderer* renderer, bool software);
   void release(bool rendererAlive);
   Picture* find(const std::string& key, const std::filesystem::path& file, const Atlas* atlas,
-               const std::shared_ptr<const Atlas>* memory);
+                const std::shared_ptr<const Atlas>* memory);
   bool load(Picture& picture);
   bool ensureTexture(Picture& picture);
   const ScaledPicture* scaled(Picture& picture, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY);
