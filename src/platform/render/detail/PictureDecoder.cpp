@@ -99,7 +99,10 @@ class Pool {
     std::unique_lock lock(mutex_);
     for (;;) {
       wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
+      if (stop_) {
+        SDL_TLSCleanup();  // SDL's error text of this thread, which SDL did not start
+        return;
+      }
       std::filesystem::path file = queue_.front();
       queue_.pop_front();
       ++busy_;
