@@ -23,7 +23,8 @@ ATLASES = {
     "personagens": {"kind": "pack", "clips": _personagens},
     "objetos": {"kind": "pack", "clips": objetos.clips},
     "interface": {"kind": "pack", "clips": interface.clips},
-    "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks},
+    # drawn for a full-HD screen and shown across the window: one size
+    "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks, "half": False},
 }
 for _name, _clips in fundos.atlases().items():
     ATLASES[_name] = {"kind": "single", "clips": _clips}

@@ -8,6 +8,13 @@ one SVG per atlas, rasterises it with rsvg-convert and writes the JSON index bes
   build_art.py list --art DIR                                 atlas names, one a line
   build_art.py icon NAME --art DIR --out DIR                  the launcher icon NAME.svg and
                                                               hicolor/<size>/apps/NAME.png
+  build_art.py list --art DIR [--halves]                      atlas names, one a line
+                                                              (--halves: those with a half-size image)
+
+Atlases drawn at the game's 128 pixels per unit also get a half-size image (NAME-half.png,
+"halfImage" in the index; tile atlases use their 64-pixel tileset image) for windows that need
+no more: frames sit on even pixels, so at half size each one's rectangle is exactly half.
+An atlas entry with "half": False keeps one size (a picture already made for the window).
 """
 import argparse
 import base64
@@ -80,7 +87,8 @@ def pack(items, width):
     x = y = shelf = 0
     placed = {}
     for key, w, h in order:
-        cw, ch = w + 2 * PAD, h + 2 * PAD
+        # even cells keep every frame on even pixels, so the half-size image halves exactly
+        cw, ch = w + 2 * PAD + w % 2, h + 2 * PAD + h % 2
         if cw > width:
             return None
         if x + cw > width:
@@ -149,6 +157,13 @@ def rasterise(svg_path, png_path, zoom=None):
         fail(f"rsvg-convert could not draw {svg_path}: {res.stderr.strip()}")
 
 
+def has_half(manifest, entry, clips):
+    if entry.get("half", True) is False or entry.get("kind") == "grid":
+        return False
+    ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if entry.get("kind") == "single" else manifest.svg.PPU
+    return ppu == manifest.svg.PPU
+
+
 def build_atlas(args):
     manifest = load_manifest(args.art)
     entry, clips = draw_atlas(manifest, args.name, args.art)
@@ -166,6 +181,11 @@ def build_atlas(args):
     ppu = getattr(clips[0], "ppu", manifest.svg.PPU) if entry.get("kind") == "single" else manifest.svg.PPU
     index = {"image": png, "width": width, "height": height, "pixelsPerUnit": ppu,
              "frames": {}, "clips": {}}
+    if has_half(manifest, entry, clips):
+        if width % 2 or height % 2 or any(placed[f][0] % 2 or placed[f][1] % 2 for f, _, _ in frames):
+            fail(f"atlas '{args.name}': a frame or the image is not on even pixels; it cannot be halved")
+        index["halfImage"] = f"{args.name}-half.png"
+        rasterise(svg_path, os.path.join(sprites_dir, index["halfImage"]), zoom=0.5)
     for fname, c, f in frames:
         x, y = placed[fname]
         index["frames"][fname] = {"x": x, "y": y, "w": f.w, "h": f.h,
@@ -189,6 +209,7 @@ def build_atlas(args):
         index["tiles"] = [fname for fname, _, _ in frames]
         small = f"{args.name}-64.png"
         rasterise(svg_path, os.path.join(sprites_dir, small), zoom=0.5)
+        index["halfImage"] = small
         write_tileset(sprites_dir, args.name, small, grid, index["tiles"], width, height)
     with open(os.path.join(sprites_dir, f"{args.name}.json"), "w", encoding="utf-8") as fh:
         json.dump(index, fh, indent=1, sort_keys=True)
@@ -266,13 +287,16 @@ def main():
     ap.add_argument("--out")
     ap.add_argument("--work", default=".")
     ap.add_argument("--sheet")
+    ap.add_argument("--halves", action="store_true", help="list only atlases with a half-size image")
     ap.add_argument("--only", help="comma-separated frame-name prefixes to show")
     ap.add_argument("--unit", type=int, default=64, help="sheet pixels per world unit")
     args = ap.parse_args()
     args.art = os.path.abspath(args.art)
     if args.mode == "list":
-        for name in load_manifest(args.art).ATLASES:
-            print(name)
+        manifest = load_manifest(args.art)
+        for name, entry in manifest.ATLASES.items():
+            if not args.halves or has_half(manifest, entry, entry["clips"]()):
+                print(name)
     elif args.mode == "atlas":
         build_atlas(args)
     elif args.mode == "index":

@@ -3,11 +3,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <fmt/format.h>
 
 #include <charconv>
-#include <cmath>
 #include <chrono>
-#include <fmt/format.h>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "platform/engine/detail/WindowPlacement.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
 #include "platform/ui/Panel.h"
@@ -79,6 +84,33 @@ bool loadLevel(Engine& engine, const RunOptions& o) {
   return true;
 }
 
+// Keeps presents at least one display frame apart, whatever a frame costs and whether or not
+// the present waits for the display: the next present is due one period after the last one
+// was due, and the loop sleeps until then. A present that blocked on the display's vsync comes
+// back at or after that time, so nothing is slept; a loop that fell more than a frame behind
+// starts counting again from now instead of rushing to catch up.
+class FramePacer {
+ public:
+  using Clock = std::chrono::steady_clock;
+  explicit FramePacer(double periodSeconds)
+      : period_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodSeconds))),
+        due_(Clock::now()) {}
+
+  void presented() {
+    due_ += period_;
+    auto now = Clock::now();
+    if (now < due_) {
+      std::this_thread::sleep_until(due_);
+    } else if (now - due_ > period_) {
+      due_ = now;
+    }
+  }
+
+ private:
+  Clock::duration period_;
+  Clock::time_point due_;
+};
+
 }  // namespace
 
 void App::addOption(ExtraOption option) { registry().options.push_back(std::move(option)); }
@@ -93,7 +125,9 @@ void App::addEventHook(std::function<void(Engine&, const SDL_Event&)> hook) {
 void App::setLevelLoader(std::function<bool(Engine&, const std::string&)> loader) {
   registry().levelLoader = std::move(loader);
 }
-void App::setGameSetup(std::function<void(Engine&)> setup) { registry().setup = std::move(setup); }
+void App::setGameSetup(std::function<void(Engine&)> setup) {
+  registry().setup = std::move(setup);
+}
 
 std::string App::usage() {
   std::string text =
@@ -159,7 +193,8 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
         return fault(fmt::format("--seconds needs a number of seconds from 0 to {:.10g}", kMaxTimelineSeconds));
       }
     } else if (a == "--fps") {
-      if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return fault("--fps needs a rate from 1 to 10000");
+      if (!value(v) || !parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000)
+        return fault("--fps needs a rate from 1 to 10000");
     } else if (a == "--seed") {
       if (!value(v) || !parseInt(v, o.seed)) return fault("--seed needs a whole number");
     } else if (a == "--at-frame") {
@@ -280,14 +315,11 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputR
     SDL_DestroyWindow(window);
     return 1;
   }
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer, &info);
-  bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_DisplayMode mode{};
   int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   // A recorded run steps the fixed frame time of --fps, as a headless replay will.
   if (recorder) refresh = o.fps;
-  const auto framePeriod = std::chrono::duration<double>(1.0 / refresh);
+  FramePacer pacer(1.0 / refresh);
 
   auto updateSize = [&] {
     int w = 0, h = 0;
@@ -336,13 +368,10 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputR
     engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
     SDL_RenderPresent(renderer);
     ++frame;
-    // No vsync: sleep out the rest of the display's frame instead of spinning. A present that
-    // came back within half a frame did not wait for the display either (SDL's simulated vsync
-    // on a display that reports no refresh rate, such as a virtual one), so it is capped too.
-    auto spent = std::chrono::steady_clock::now() - now;
-    if ((!vsync || spent < framePeriod / 2) && spent < framePeriod) std::this_thread::sleep_for(framePeriod - spent);
+    pacer.presented();
   }
   keeper.save(fullscreen);
+  RenderSystem::forgetRenderer(renderer);
   engine.setRenderTarget(nullptr, {o.width, o.height});
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
@@ -357,6 +386,12 @@ int App::run(int argc, char** argv) {
       if (c.name == argv[1]) return c.run(argc - 1, argv + 1);
     }
   }
+#if defined(__GLIBC__)
+  // Pictures are large blocks that come and go with scenes: a fixed threshold keeps each in a
+  // mapping of its own, returned to the system when freed (glibc would otherwise raise it to
+  // the size of the last picture freed and keep the next ones in the heap for good).
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto parsed = parse(args, error);

@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fmt/format.h>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "platform/content/Assets.h"
 #include "platform/content/OutsideFile.h"
 #include "platform/engine/Log.h"
+#include "platform/render/detail/TextureStore.h"
 
 namespace astro {
 
@@ -27,6 +27,11 @@ std::map<std::string, std::weak_ptr<const Atlas>, std::less<>>& cache() {
 std::set<std::string, std::less<>>& reported() {
   static std::set<std::string, std::less<>> r;
   return r;
+}
+
+std::map<std::filesystem::path, std::filesystem::path>& halfImages() {
+  static std::map<std::filesystem::path, std::filesystem::path> h;
+  return h;
 }
 
 void reportOnce(const std::string& key, const std::string& message) {
@@ -116,6 +121,12 @@ std::shared_ptr<Atlas> Atlas::parse(const std::string& json, const std::filesyst
     throw std::runtime_error("needs \"image\", the file name of the picture");
   }
   atlas->imagePath_ = folder / image->get<std::string>();
+  if (auto half = doc.find("halfImage"); half != doc.end()) {
+    if (!half->is_string() || half->get<std::string>().empty()) {
+      throw std::runtime_error("\"halfImage\" must be the file name of the half-size picture");
+    }
+    atlas->halfImagePath_ = folder / half->get<std::string>();
+  }
   if (auto ppu = doc.find("pixelsPerUnit"); ppu != doc.end()) {
     if (!numberWithin(*ppu, 1e-3, 1e6) || ppu->get<float>() <= 0) {
       throw std::runtime_error("\"pixelsPerUnit\" must be above 0 and at most 1000000");
@@ -164,6 +175,8 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view name) {
   try {
     std::shared_ptr<const Atlas> atlas = parse(text.bytes, path.parent_path(), std::string(name));
     c[std::string(name)] = atlas;
+    if (!atlas->halfImagePath().empty()) halfImages()[atlas->imagePath()] = atlas->halfImagePath();
+    detail::prefetchPicture(*atlas);
     return atlas;
   } catch (const std::exception& e) {
     reportOnce(fmt::format("atlas:{}", name), fmt::format("ATLAS {}: {}", path.string(), e.what()));
@@ -171,9 +184,8 @@ std::shared_ptr<const Atlas> Atlas::load(std::string_view name) {
   }
 }
 
-std::shared_ptr<const Atlas> Atlas::grid(std::string name, std::filesystem::path image, int tileWidth,
-                                         int tileHeight, int columns, int count, int margin, int spacing,
-                                         float pixelsPerUnit) {
+std::shared_ptr<const Atlas> Atlas::grid(std::string name, std::filesystem::path image, int tileWidth, int tileHeight,
+                                         int columns, int count, int margin, int spacing, float pixelsPerUnit) {
   auto atlas = std::make_shared<Atlas>();
   atlas->name_ = std::move(name);
   atlas->imagePath_ = std::move(image);
@@ -201,6 +213,11 @@ std::shared_ptr<const Atlas> Atlas::fromSurface(std::string name, SDL_Surface* i
   atlas->frames_ = std::move(frames);
   cache()[atlas->name_] = atlas;
   return atlas;
+}
+
+std::filesystem::path Atlas::halfImageOf(const std::filesystem::path& image) {
+  auto it = halfImages().find(image);
+  return it == halfImages().end() ? std::filesystem::path{} : it->second;
 }
 
 SDL_Surface* Atlas::decodeImage() const {

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 struct SDL_Surface;
 
@@ -21,8 +20,8 @@ struct AtlasFrame {
   glm::vec2 pivot{0.5f};           ///< 0 to 1 across the frame, from its bottom-left corner
 };
 
-/// An atlas index. Loading reads only the index; the image is decoded when a scene first draws
-/// from it (see RenderSystem), so atlases are cheap to refer to from content.
+/// An atlas index. Loading reads only the index; the image is decoded when it is first drawn,
+/// or ahead of that on a worker thread when a window or a render target will draw it.
 class Atlas {
  public:
   enum class Filter { Nearest, Linear };
@@ -33,17 +32,15 @@ class Atlas {
   static std::shared_ptr<const Atlas> load(std::string_view name);
   /// A grid of equal tiles in an image file (a tileset): frame i is column i % columns, row
   /// i / columns, named by its index.
-  static std::shared_ptr<const Atlas> grid(std::string name, std::filesystem::path image, int tileWidth,
-                                           int tileHeight, int columns, int count, int margin = 0,
-                                           int spacing = 0, float pixelsPerUnit = 0);
+  static std::shared_ptr<const Atlas> grid(std::string name, std::filesystem::path image, int tileWidth, int tileHeight,
+                                           int columns, int count, int margin = 0, int spacing = 0,
+                                           float pixelsPerUnit = 0);
   /// An atlas whose image is already in memory (generated art, tests). Copies the surface.
   /// While it lives, load(name) finds it too.
-  static std::shared_ptr<const Atlas> fromSurface(std::string name, SDL_Surface* image,
-                                                  std::vector<AtlasFrame> frames, float pixelsPerUnit,
-                                                  Filter filter = Filter::Nearest);
+  static std::shared_ptr<const Atlas> fromSurface(std::string name, SDL_Surface* image, std::vector<AtlasFrame> frames,
+                                                  float pixelsPerUnit, Filter filter = Filter::Nearest);
   /// Reads an index; throws std::runtime_error naming the fault. folder: where "image" is.
-  static std::shared_ptr<Atlas> parse(const std::string& json, const std::filesystem::path& folder,
-                                      std::string name);
+  static std::shared_ptr<Atlas> parse(const std::string& json, const std::filesystem::path& folder, std::string name);
 
   Atlas() = default;
   ~Atlas();
@@ -52,6 +49,13 @@ class Atlas {
 
   const std::string& name() const { return name_; }
   const std::filesystem::path& imagePath() const { return imagePath_; }
+  /// The same picture at half the size ("halfImage" in the index; frames at half their
+  /// rectangles), for windows that need no more; empty when the atlas has none.
+  const std::filesystem::path& halfImagePath() const { return halfImagePath_; }
+  /// The half-size picture of an image file some loaded index names, or an empty path.
+  static std::filesystem::path halfImageOf(const std::filesystem::path& image);
+  /// The image is in memory (fromSurface) rather than in a file.
+  bool inMemory() const { return memoryImage_ != nullptr; }
   /// Image pixels per world unit.
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   Filter filter() const { return filter_; }
@@ -67,6 +71,7 @@ class Atlas {
  private:
   std::string name_;
   std::filesystem::path imagePath_;
+  std::filesystem::path halfImagePath_;
   SDL_Surface* memoryImage_ = nullptr;
   float pixelsPerUnit_ = 100.0f;
   Filter filter_ = Filter::Nearest;
@@ -92,9 +97,7 @@ struct Sprite {
   glm::vec2 size() const;
   /// Pivot, 0 to 1 from the bottom-left corner.
   glm::vec2 pivot() const;
-  bool operator==(const Sprite& o) const {
-    return atlas == o.atlas && frame == o.frame && missing == o.missing;
-  }
+  bool operator==(const Sprite& o) const { return atlas == o.atlas && frame == o.frame && missing == o.missing; }
 };
 
 }  // namespace astro

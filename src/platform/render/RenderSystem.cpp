@@ -13,7 +13,6 @@
 #include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SoftwareTarget.h"
 #include "platform/render/detail/LightPass.h"
 #include "platform/render/detail/Painter.h"
 
@@ -25,17 +24,13 @@ void erase(std::vector<T*>& list, T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
-bool isSoftware(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
 }  // namespace
 
 RenderSystem::RenderSystem(Scene& scene) : scene_(scene) {}
 
-RenderSystem::~RenderSystem() {
-  // Textures are the renderer's: free them only while that renderer is still the engine's.
-  store_.release(store_.renderer() && store_.renderer() == scene_.engine().renderer());
+std::size_t RenderSystem::cachedFrames() const {
+  SDL_Renderer* renderer = scene_.engine().renderer();
+  return renderer ? detail::TextureStore::of(renderer).scaledCount() : 0;
 }
 
 void RenderSystem::add(Renderer& renderer) {
@@ -53,11 +48,15 @@ void RenderSystem::remove(Renderer& renderer) {
 void RenderSystem::add(Camera& camera) {
   if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
 }
-void RenderSystem::remove(Camera& camera) { erase(cameras_, &camera); }
+void RenderSystem::remove(Camera& camera) {
+  erase(cameras_, &camera);
+}
 void RenderSystem::add(Light2D& light) {
   if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
 }
-void RenderSystem::remove(Light2D& light) { erase(lights_, &light); }
+void RenderSystem::remove(Light2D& light) {
+  erase(lights_, &light);
+}
 
 Camera* RenderSystem::mainCamera() const {
   Camera* best = nullptr;
@@ -97,7 +96,7 @@ void RenderSystem::animate(float dt) {
 void RenderSystem::render() {
   SDL_Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;
-  if (renderer != store_.renderer()) store_.bind(renderer, isSoftware(renderer));
+  detail::TextureStore& store = detail::TextureStore::of(renderer);
   stats_ = RenderStats{};
   stats_.renderers = static_cast<int>(renderers_.size());
   Camera* camera = mainCamera();
@@ -110,7 +109,7 @@ void RenderSystem::render() {
     SDL_RenderClear(renderer);
   }
 
-  detail::Painter painter(renderer, store_, *camera, stats_);
+  detail::Painter painter(renderer, store, *camera, stats_);
   const Bounds& view = painter.view();
   visible_.clear();
   for (Renderer* r : renderers_) {
@@ -145,10 +144,8 @@ void RenderSystem::render() {
   glm::vec3 amb = ambient();
   if (anyLight && (!points.empty() || amb != glm::vec3(1.0f))) {
     stats_.lightPass = true;
-    SDL_Surface* direct = store_.software() ? SoftwareTarget::directSurface(renderer) : nullptr;
-    detail::applyLights(renderer, direct, store_, *camera, amb, points);
+    detail::applyLights(renderer, store.directTarget(), store, *camera, amb, points);
   }
-  store_.endFrame();
 }
 
 }  // namespace astro

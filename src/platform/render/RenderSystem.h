@@ -4,9 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/engine/SceneSystem.h"
 #include "platform/render/Color.h"
@@ -27,7 +26,6 @@ class RenderSystem : public SceneSystem {
   static constexpr int kOrder = 0;
 
   explicit RenderSystem(Scene& scene);
-  ~RenderSystem() override;
 
   /// Draws what physics moves between its last two steps (PhysicsWorld::motionShift), so motion
   /// is smooth at any display rate. Only drawing changes: off, every run plays the same.
@@ -45,11 +43,11 @@ class RenderSystem : public SceneSystem {
   /// The light factor per channel at a world point (1 where nothing lights or darkens it).
   glm::vec3 lightAt(glm::vec2 world) const;
   const RenderStats& stats() const { return stats_; }
-  /// Scaled frame copies held for the software renderer.
-  std::size_t cachedFrames() const { return store_.scaledCount(); }
+  /// Scaled frame copies held for the software renderer (by the run's texture store).
+  std::size_t cachedFrames() const;
 
-  /// Scenes forget the textures they made with this renderer. Call it before destroying a
-  /// renderer that scenes have drawn with (SoftwareTarget does so itself).
+  /// Frees the pictures drawn with this renderer. Call it before destroying a renderer that
+  /// has been drawn with (SoftwareTarget and the window loop do so themselves).
   static void forgetRenderer(SDL_Renderer* renderer) { detail::TextureStore::forgetRenderer(renderer); }
 
   // Components register themselves while they are on.
@@ -78,7 +76,6 @@ class RenderSystem : public SceneSystem {
   std::vector<Entry> visible_;
   std::uint64_t nextRegistration_ = 1;
 
-  detail::TextureStore store_;
   RenderStats stats_;
 };
 

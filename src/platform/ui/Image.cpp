@@ -38,11 +38,9 @@ void Image::draw(const UiDrawContext& context) {
   glm::vec4 c = drawColor();
   SDL_FRect dst = context.toPixels(rt->worldRect());
   SDL_Color sc = toSdlColor(c);
-  SDL_Texture* texture = sprite.empty() ? nullptr : context.system->texture(sprite);
-  if (texture) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    SDL_Rect src = region.w > 0 && region.h > 0 ? region : SDL_Rect{0, 0, tw, th};
+  std::optional<glm::ivec2> size = sprite.empty() ? std::nullopt : context.system->pictureSize(sprite);
+  if (size) {
+    SDL_Rect src = region.w > 0 && region.h > 0 ? region : SDL_Rect{0, 0, size->x, size->y};
     SDL_FRect place = dst;
     if (preserveAspect && src.w > 0 && src.h > 0) {
       float scale = std::min(dst.w / static_cast<float>(src.w), dst.h / static_cast<float>(src.h));
@@ -51,13 +49,11 @@ void Image::draw(const UiDrawContext& context) {
       place.x = dst.x + (dst.w - place.w) / 2;
       place.y = dst.y + (dst.h - place.h) / 2;
     }
-    SDL_SetTextureColorMod(texture, sc.r, sc.g, sc.b);
-    SDL_SetTextureAlphaMod(texture, sc.a);
     if (sliceBorder > 0 && src.w > 2 * (static_cast<int>(sliceBorder) + kSliceInset) &&
         src.h > 2 * (static_cast<int>(sliceBorder) + kSliceInset)) {
-      drawSliced(context, texture, src, dst);
+      drawSliced(context, src, dst, c);
     } else {
-      SDL_RenderCopyF(context.renderer, texture, &src, &place);
+      context.system->drawPicture(sprite, src, place, c);
     }
   } else if (sc.a > 0) {
     SDL_SetRenderDrawBlendMode(context.renderer, SDL_BLENDMODE_BLEND);
@@ -77,7 +73,7 @@ void Image::draw(const UiDrawContext& context) {
   }
 }
 
-void Image::drawSliced(const UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+void Image::drawSliced(const UiDrawContext& context, const SDL_Rect& src, const SDL_FRect& dst, const glm::vec4& tinta) {
   const int b = static_cast<int>(sliceBorder);
   const float scale = transform().lossyScale().x;  // canvas units to pixels
   const float edge = (sliceBorderOnScreen > 0 ? sliceBorderOnScreen : sliceBorder) * scale;
@@ -95,7 +91,7 @@ void Image::drawSliced(const UiDrawContext& context, SDL_Texture* texture, const
     for (int column = 0; column < 3; ++column) {
       SDL_Rect part{sx[column], sy[row], sw[column], sh[row]};
       SDL_FRect to{dx[column], dy[row], dw[column], dh[row]};
-      SDL_RenderCopyF(context.renderer, texture, &part, &to);
+      context.system->drawPicture(sprite, part, to, tinta);
     }
   }
 }

@@ -39,7 +39,7 @@ class Image : public Graphic {
   void draw(const UiDrawContext& context) override;
 
  private:
-  void drawSliced(const UiDrawContext& context, SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+  void drawSliced(const UiDrawContext& context, const SDL_Rect& src, const SDL_FRect& dst, const glm::vec4& tinta);
 };
 
 }  // namespace astro

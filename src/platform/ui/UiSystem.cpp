@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pressable.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -182,9 +183,13 @@ void UiSystem::handlePointer(const PointerEvent& event) {
   }
 }
 
-Selectable* UiSystem::selected() const { return selected_.get(); }
+Selectable* UiSystem::selected() const {
+  return selected_.get();
+}
 
-void UiSystem::setSelected(Selectable* selectable) { selected_ = selectable; }
+void UiSystem::setSelected(Selectable* selectable) {
+  selected_ = selectable;
+}
 
 std::vector<Selectable*> UiSystem::navigable() {
   struct Item {
@@ -285,21 +290,26 @@ void UiSystem::handleNavigation(const Input& input) {
   }
 }
 
-SDL_Texture* UiSystem::texture(const std::string& path) {
-  SDL_Renderer* renderer = scene_.engine().renderer();
-  if (!renderer || missingTextures_.count(path)) return nullptr;
-  OwnedTexture& slot = textures_[path];
-  if (SDL_Texture* t = slot.get(renderer)) return t;
+std::filesystem::path UiSystem::pictureFile(const std::string& path) {
+  if (missingPictures_.count(path)) return {};
   auto file = assetPath(path);
-  SDL_Texture* loaded = file.empty() ? nullptr : IMG_LoadTexture(renderer, file.string().c_str());
-  if (!loaded) {
-    missingTextures_.insert(path);
-    log::error(fmt::format("UI IMAGE {} NOT LOADED: {}", path, file.empty() ? "no such asset" : IMG_GetError()));
-    return nullptr;
+  if (file.empty()) {
+    missingPictures_.insert(path);
+    log::error(fmt::format("UI IMAGE {} NOT LOADED: no such asset", path));
   }
-  SDL_SetTextureBlendMode(loaded, SDL_BLENDMODE_BLEND);
-  slot.reset(loaded, renderer);
-  return loaded;
+  return file;
+}
+
+std::optional<glm::ivec2> UiSystem::pictureSize(const std::string& path) {
+  auto file = pictureFile(path);
+  return file.empty() ? std::nullopt : pictures::size(scene_.engine().renderer(), file);
+}
+
+bool UiSystem::drawPicture(const std::string& path, const SDL_Rect& region, const SDL_FRect& dst,
+                           const glm::vec4& color) {
+  auto file = pictureFile(path);
+  return !file.empty() &&
+         pictures::draw(scene_.engine().renderer(), file, region, dst, Color{color.x, color.y, color.z, color.w});
 }
 
 void UiSystem::render() {

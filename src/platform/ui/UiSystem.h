@@ -4,8 +4,10 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,8 +57,11 @@ class UiSystem : public SceneSystem {
   /// Carries out one navigation command (also what the keyboard and gamepad do).
   void navigate(NavCommand command);
 
-  /// A picture for drawing, loaded once per renderer; null (logged once) when it cannot be read.
-  SDL_Texture* texture(const std::string& assetPath);
+  /// The size in pixels of a picture (an asset path), or nothing (logged once) when it cannot
+  /// be read. Pictures are decoded once for the whole run, shared with the world.
+  std::optional<glm::ivec2> pictureSize(const std::string& assetPath);
+  /// Draws the rectangle region of a picture into dst; false when it cannot be read.
+  bool drawPicture(const std::string& assetPath, const SDL_Rect& region, const SDL_FRect& dst, const glm::vec4& color);
 
  private:
   struct DrawEntry {
@@ -82,8 +87,8 @@ class UiSystem : public SceneSystem {
   std::vector<DrawEntry> drawList_;
   std::map<int, PointerState> pointers_;
   Handle<Selectable> selected_;
-  std::map<std::string, OwnedTexture> textures_;
-  std::set<std::string> missingTextures_;
+  std::filesystem::path pictureFile(const std::string& assetPath);
+  std::set<std::string> missingPictures_;
 };
 
 }  // namespace astro

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Image.h"
@@ -29,6 +30,7 @@ class Screen {
   }
   ~Screen() {
     engine_.setRenderTarget(nullptr, {surface_->w, surface_->h});
+    RenderSystem::forgetRenderer(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }

@@ -1,6 +1,5 @@
-// Draws frames of atlases on the render target for one camera. Picks, per draw, the fastest way
-// the renderer has: the software renderer copies frames pre-scaled to their screen size pixel for
-// pixel; other renderers scale and turn on the fly.
+// Draws frames of atlases on the render target for one camera, through the run's texture store
+// (which picks, per draw, the fastest way the renderer has).
 #pragma once
 
 #include <SDL.h>
@@ -11,14 +10,13 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/Color.h"
 #include "platform/render/RenderStats.h"
+#include "platform/render/detail/TextureStore.h"
 
 namespace astro {
 class Camera;
 }
 
 namespace astro::detail {
-
-class TextureStore;
 
 /// A 2D affine map from a local frame to the world: world = origin + x * xAxis + y * yAxis.
 struct ScreenAffine {
@@ -28,12 +26,6 @@ struct ScreenAffine {
   /// The plane-of-play part of an object's local-to-world matrix.
   static ScreenAffine fromMatrix(const glm::mat4& m);
   glm::vec2 apply(glm::vec2 local) const { return origin + local.x * xAxis + local.y * yAxis; }
-};
-
-/// A part of a frame: 0 to 1 across it from its top-left corner, in the picture's own orientation.
-struct FramePart {
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  bool whole() const { return u0 == 0 && v0 == 0 && u1 == 1 && v1 == 1; }
 };
 
 class Painter {

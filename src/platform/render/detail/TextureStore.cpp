@@ -1,147 +1,308 @@
-// Texture creation, the scaled-frame cache and its eviction.
+// Picture decoding and textures, the scaled-copy cache of the software renderer, and what is
+// let go when it goes unused.
 #include "platform/render/detail/TextureStore.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <set>
 #include <vector>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/SoftwareTarget.h"
+#include "platform/render/detail/PictureDecoder.h"
 
 namespace astro::detail {
 
 namespace {
-constexpr std::uint64_t kUnusedFrames = 120;       // a scaled copy unused this many drawn frames goes
-constexpr std::uint64_t kEvictEvery = 30;          // drawn frames between eviction sweeps
-constexpr long kMaxScaledPixels = 24L * 1024 * 1024;  // about 96 MB of scaled copies at most
+constexpr std::uint64_t kUnusedFrames = 120;         // a scaled copy unused this many frames goes
+constexpr std::uint64_t kUnusedPictureFrames = 600;  // a picture unused this many frames goes
+constexpr std::uint64_t kSweepEvery = 30;            // frames between sweeps
+constexpr std::size_t kMaxScaledBytes = 64u << 20;   // scaled copies held at most
+constexpr std::uint64_t kSettleFrames = 2;           // sizes changing this often are drawn on the fly
+constexpr std::size_t kLargeCopyBytes = 1u << 20;
+constexpr std::uint64_t kNever = ~std::uint64_t{0};
+constexpr int kLargestScaled = 4096;       // pixels; beyond this a frame is scaled on the fly
+constexpr float kStraightDegrees = 0.01f;  // turns smaller than this are drawn straight
+constexpr int kHalfSizeUpTo = 1018;        // target heights the half-size art serves (720 x sqrt 2)
 
-void mirror(SDL_Surface* s, bool flipX, bool flipY) {
-  auto* base = static_cast<std::uint8_t*>(s->pixels);
-  if (flipX) {
-    for (int y = 0; y < s->h; ++y) {
-      auto* row = reinterpret_cast<std::uint32_t*>(base + y * s->pitch);
-      std::reverse(row, row + s->w);
-    }
-  }
-  if (flipY) {
-    std::vector<std::uint8_t> tmp(static_cast<size_t>(s->pitch));
-    for (int y = 0; y < s->h / 2; ++y) {
-      std::uint8_t* a = base + y * s->pitch;
-      std::uint8_t* b = base + (s->h - 1 - y) * s->pitch;
-      std::memcpy(tmp.data(), a, tmp.size());
-      std::memcpy(a, b, tmp.size());
-      std::memcpy(b, tmp.data(), tmp.size());
-    }
-  }
+std::unique_ptr<TextureStore>& theStore() {
+  static std::unique_ptr<TextureStore> store;
+  return store;
 }
 
-bool allOpaque(SDL_Surface* s) {
-  const std::uint32_t alphaMask = s->format->Amask;
-  auto* base = static_cast<const std::uint8_t*>(s->pixels);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
-      if ((row[x] & alphaMask) != alphaMask) return false;
-    }
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+glm::ivec2 outputSize(SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  return {w, h};
+}
+
+void reportOnce(const std::string& key, const std::string& message) {
+  static std::set<std::string> reported;
+  if (reported.insert(key).second) log::error(message);
+}
+
+// The file decoded for an atlas image at an art scale, and the scale it comes at.
+std::pair<std::filesystem::path, float> fileFor(const std::filesystem::path& image, float artScale) {
+  if (artScale < 1.0f) {
+    if (auto half = Atlas::halfImageOf(image); !half.empty()) return {half, 0.5f};
   }
-  return true;
+  return {image, 1.0f};
 }
 }  // namespace
 
 std::size_t TextureStore::KeyHash::operator()(const Key& k) const noexcept {
-  std::size_t h = std::hash<const void*>()(k.atlas);
-  for (int v : {k.frame, k.w, k.h, k.flips}) h = h * 1000003u ^ static_cast<std::size_t>(v);
+  std::size_t h = std::hash<std::uint64_t>()(k.picture);
+  for (int v : {k.x, k.y, k.w, k.h, k.outW, k.outH, k.flips}) h = h * 1000003u ^ static_cast<std::size_t>(v);
   return h;
 }
 
-namespace {
-std::vector<TextureStore*>& liveStores() {
-  static std::vector<TextureStore*> stores;
-  return stores;
+float TextureStore::artScaleFor(glm::ivec2 targetSize) {
+  return targetSize.y <= kHalfSizeUpTo ? 0.5f : 1.0f;
 }
-}  // namespace
 
-TextureStore::TextureStore() { liveStores().push_back(this); }
-
-TextureStore::~TextureStore() {
-  release(false);
-  std::erase(liveStores(), this);
+TextureStore& TextureStore::of(SDL_Renderer* renderer) {
+  auto& store = theStore();
+  if (store && store->renderer_ == renderer) {
+    float scale = artScaleFor(outputSize(renderer));
+    // A window grown past what the half-size art serves, or shrunk below: pictures again.
+    if (scale != store->artScale_) {
+      store->release(true);
+      store->artScale_ = scale;
+    }
+    return *store;
+  }
+  if (store) store->release(false);
+  store.reset(new TextureStore(renderer, renderer && isSoftware(renderer)));
+  return *store;
 }
 
 void TextureStore::forgetRenderer(SDL_Renderer* renderer) {
-  for (TextureStore* store : liveStores()) {
-    if (store->renderer_ == renderer) store->release(false);
+  auto& store = theStore();
+  if (store && store->renderer_ == renderer) {
+    store->release(true);
+    store.reset();
   }
 }
 
-void TextureStore::bind(SDL_Renderer* renderer, bool software) {
-  if (renderer == renderer_) return;
+TextureStore::TextureStore(SDL_Renderer* renderer, bool software)
+    : renderer_(renderer), software_(software), artScale_(renderer ? artScaleFor(outputSize(renderer)) : 1.0f) {}
+
+TextureStore::~TextureStore() {
   release(false);
-  renderer_ = renderer;
-  software_ = software;
 }
 
-const TextureStore::AtlasEntry* TextureStore::atlas(const std::shared_ptr<const Atlas>& a) {
-  if (!a) return nullptr;
-  if (auto it = atlases_.find(a.get()); it != atlases_.end()) return it->second.texture ? &it->second : nullptr;
-  AtlasEntry& entry = atlases_[a.get()];
-  entry.atlas = a;
-  SDL_Surface* image = a->decodeImage();
-  if (!image) return nullptr;
-  entry.width = image->w;
-  entry.height = image->h;
-  SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
-  entry.texture = SDL_CreateTextureFromSurface(renderer_, image);
-  if (entry.texture) {
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture,
-                            a->filter() == Atlas::Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+std::uint64_t TextureStore::now() const {
+  return Engine::exists() ? static_cast<std::uint64_t>(Engine::current().time().frameCount) : 0;
+}
+
+SDL_Surface* TextureStore::directTarget() const {
+  if (!software_ || !renderer_) return nullptr;
+  SDL_Surface* s = SoftwareTarget::directSurface(renderer_);
+  if (!s) {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) s = SDL_GetWindowSurface(window);
   }
-  if (software_ && entry.texture) {
-    entry.pixels = image;
+  if (!s || !ScaledPicture::drawable(s)) return nullptr;
+  glm::ivec2 size = outputSize(renderer_);
+  return s->w == size.x && s->h == size.y ? s : nullptr;
+}
+
+TextureStore::Picture* TextureStore::picture(const std::shared_ptr<const Atlas>& atlas) {
+  if (!atlas) return nullptr;
+  if (atlas->inMemory()) {
+    return find(fmt::format("memory:{}:{}", atlas->name(), static_cast<const void*>(atlas.get())), {}, atlas.get(),
+                &atlas);
+  }
+  return find(atlas->imagePath().string(), atlas->imagePath(), atlas.get(), nullptr);
+}
+
+TextureStore::Picture* TextureStore::picture(const std::filesystem::path& file) {
+  return find(file.string(), file, nullptr, nullptr);
+}
+
+TextureStore::Picture* TextureStore::find(const std::string& key, const std::filesystem::path& file, const Atlas* atlas,
+                                          const std::shared_ptr<const Atlas>* memory) {
+  if (!renderer_) return nullptr;
+  std::uint64_t t = now();
+  if (t >= lastSweep_ + kSweepEvery || t < lastSweep_) sweep();
+  auto it = pictures_.find(key);
+  if (it != pictures_.end() && memory && it->second->memory.expired()) {
+    // An atlas made at the address of one that is gone.
+    drop(it->second->id);
+    pictures_.erase(it);
+    it = pictures_.end();
+  }
+  if (it == pictures_.end()) {
+    auto made = std::make_unique<Picture>();
+    made->id = nextId_++;
+    made->file = file;
+    if (memory) made->memory = *memory;
+    if (atlas) {
+      made->linear = atlas->filter() == Atlas::Filter::Linear;
+      made->single = atlas->frameCount() == 1;
+    }
+    it = pictures_.emplace(key, std::move(made)).first;
+    if (!load(*it->second)) it->second->failed = true;
+  }
+  Picture& p = *it->second;
+  p.lastUsed = t;
+  return p.failed ? nullptr : &p;
+}
+
+bool TextureStore::load(Picture& p) {
+  SDL_Surface* image = nullptr;
+  std::string error;
+  p.scale = 1.0f;
+  if (auto memory = p.memory.lock()) {
+    image = memory->decodeImage();
+    if (!image) return false;
+  } else if (!p.file.empty()) {
+    auto [file, scale] = fileFor(p.file, artScale_);
+    image = decoder::take(file, error);
+    if (!image) {
+      reportOnce("image:" + file.string(), fmt::format("PICTURE {} CANNOT BE READ: {}", file.string(), error));
+      return false;
+    }
+    p.scale = scale;
   } else {
-    SDL_FreeSurface(image);
+    return false;
   }
-  return entry.texture ? &entry : nullptr;
+  p.width = image->w;
+  p.height = image->h;
+  if (software_) {
+    // One copy: a streaming texture, whose pixels the scaled copies are read from.
+    p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image->w, image->h);
+    if (p.texture) SDL_UpdateTexture(p.texture, nullptr, image->pixels, image->pitch);
+  } else {
+    SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
+    p.texture = SDL_CreateTextureFromSurface(renderer_, image);
+  }
+  SDL_FreeSurface(image);
+  if (!p.texture) {
+    reportOnce("texture:" + p.file.string(),
+               fmt::format("PICTURE {} HAS NO TEXTURE: {}", p.file.string(), SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(p.texture, p.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return true;
 }
 
-const TextureStore::AtlasEntry* TextureStore::atlas(const Atlas& a) {
-  if (auto it = atlases_.find(&a); it != atlases_.end()) return it->second.texture ? &it->second : nullptr;
-  return nullptr;
+bool TextureStore::ensureTexture(Picture& p) {
+  if (p.texture) return true;
+  // A one-frame picture asked for again after it kept only its copy (zoomed, or drawn turned):
+  // read once more, until its next copy.
+  return load(p);
 }
 
-const TextureStore::ScaledEntry* TextureStore::scaled(const AtlasEntry& entry, int frame, int w, int h, bool flipX,
-                                                      bool flipY) {
-  Key key{entry.atlas.get(), frame, w, h, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY) {
+  Key key{p.id, frame.x, frame.y, frame.w, frame.h, w, h, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+  std::uint64_t t = now();
   if (auto it = scaled_.find(key); it != scaled_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
+    it->second.lastUsed = t;
+    return it->second.copy.get();
   }
-  if (!entry.pixels) return nullptr;
-  const AtlasFrame& f = entry.atlas->frame(frame);
-  SDL_Rect want{f.x, f.y, f.w, f.h};
-  SDL_Rect whole{0, 0, entry.width, entry.height};
-  SDL_Rect src;
-  ScaledEntry& made = scaled_[key];
-  made.lastUsed = frame_;
-  if (!SDL_IntersectRect(&want, &whole, &src)) return nullptr;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!out) return nullptr;
-  int stretched = entry.atlas->filter() == Atlas::Filter::Linear
-                      ? SDL_SoftStretchLinear(entry.pixels, &src, out, nullptr)
-                      : SDL_SoftStretch(entry.pixels, &src, out, nullptr);
-  if (stretched != 0) {
-    SDL_FreeSurface(out);
-    return nullptr;
+  // A frame asked for at another size than a frame or two ago is being zoomed or animated:
+  // drawn on the fly until its size settles, rather than scaled anew every frame. (Sizes a
+  // pixel apart are the rounding of tiles and of pictures at their place.)
+  Key last = key;
+  last.outW = last.outH = 0;
+  Recent& recent = recent_[last];
+  if (recent.w == 0 || std::abs(recent.w - w) > 1 || std::abs(recent.h - h) > 1) {
+    bool changing = recent.w != 0 && recent.asked + kSettleFrames >= t;
+    recent = {w, h, changing ? t : kNever, t};
   }
-  mirror(out, flipX, flipY);
-  made.opaque = allOpaque(out);
-  made.texture = SDL_CreateTextureFromSurface(renderer_, out);
-  SDL_FreeSurface(out);
-  made.pixelCount = static_cast<long>(w) * h;
-  scaledPixels_ += made.pixelCount;
-  return made.texture ? &made : nullptr;
+  recent.asked = t;
+  if (recent.changed == t) return nullptr;
+  if (!ensureTexture(p)) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  SourcePixels source{static_cast<const std::uint8_t*>(pixels), pitch, p.width, p.height};
+  const float rect[4] = {static_cast<float>(frame.x) * p.scale, static_cast<float>(frame.y) * p.scale,
+                         static_cast<float>(frame.w) * p.scale, static_cast<float>(frame.h) * p.scale};
+  // Pictures enlarged two times or more (soft backdrops drawn at a low resolution) lose
+  // nothing when held at half the size and doubled.
+  bool enlarged = !p.linear && static_cast<float>(w) >= 2.0f * rect[2] && static_cast<float>(h) >= 2.0f * rect[3];
+  auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
+                       : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
+  SDL_UnlockTexture(p.texture);
+  if (!copy) return nullptr;
+  if (p.single) {
+    // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
+    SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
+  if (copy->bytes() >= kLargeCopyBytes) {
+    // A large picture keeps one size: the one it had before a zoom goes at once.
+    std::erase_if(scaled_, [&](const auto& e) {
+      Key other = e.first;
+      other.outW = other.outH = 0;
+      bool stale = other == last && e.second.copy->bytes() >= kLargeCopyBytes;
+      if (stale) scaledBytes_ -= e.second.copy->bytes();
+      return stale;
+    });
+  }
+  scaledBytes_ += copy->bytes();
+  Scaled& entry = scaled_[key];
+  entry.copy = std::move(copy);
+  entry.lastUsed = t;
+  if (scaledBytes_ > kMaxScaledBytes) sweepScaled(true);
+  return scaled_[key].copy.get();
+}
+
+void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part, const SDL_FRect& dst, bool flipX,
+                        bool flipY, float angle, const Color& color) {
+  if (color.a <= 0.0f || dst.w <= 0.0f || dst.h <= 0.0f) return;
+  const bool straight = std::fabs(angle) < kStraightDegrees;
+  SDL_Surface* target = straight ? directTarget() : nullptr;
+  if (target) {
+    // Pixel-for-pixel copy of the frame scaled once to its screen size. The size is rounded
+    // apart from the place, so a picture moving by parts of a pixel keeps one copy (tiles come
+    // with whole-pixel edges, so neighbours still meet without seams).
+    int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
+    if (dw <= 0 || dh <= 0) return;
+    float su = part.u1 - part.u0, sv = part.v1 - part.v0;
+    if (su <= 0.0f || sv <= 0.0f) return;
+    int w = su >= 0.9999f ? dw : static_cast<int>(std::lround(dst.w / su));
+    int h = sv >= 0.9999f ? dh : static_cast<int>(std::lround(dst.h / sv));
+    if (w > 0 && h > 0 && w <= kLargestScaled && h <= kLargestScaled) {
+      if (const ScaledPicture* s = scaled(p, frame, w, h, flipX, flipY)) {
+        float ua = flipX ? 1.0f - part.u1 : part.u0;
+        float va = flipY ? 1.0f - part.v1 : part.v0;
+        int sx = static_cast<int>(std::lround(ua * static_cast<float>(w)));
+        int sy = static_cast<int>(std::lround(va * static_cast<float>(h)));
+        SDL_RenderFlush(renderer_);  // what SDL has queued goes under this
+        s->draw(target, sx, sy, std::min(dw, w - sx), std::min(dh, h - sy), x0, y0,
+                {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)});
+        return;
+      }
+    }
+  }
+  if (!ensureTexture(p)) return;
+  auto px = [&](float v) { return static_cast<int>(std::lround(v * p.scale)); };
+  const float fx = static_cast<float>(frame.x), fy = static_cast<float>(frame.y);
+  const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
+  int sx0 = px(fx + part.u0 * fw), sx1 = px(fx + part.u1 * fw);
+  int sy0 = px(fy + part.v0 * fh), sy1 = px(fy + part.v1 * fh);
+  if (sx1 <= sx0 || sy1 <= sy0) return;
+  SDL_Rect from{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  SDL_SetTextureColorMod(p.texture, toByte(color.r), toByte(color.g), toByte(color.b));
+  SDL_SetTextureAlphaMod(p.texture, toByte(color.a));
+  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_RenderCopyExF(renderer_, p.texture, &from, &dst, straight ? 0.0 : angle, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
 SDL_Texture* TextureStore::streaming(int w, int h) {
@@ -153,25 +314,11 @@ SDL_Texture* TextureStore::streaming(int w, int h) {
   return streaming_;
 }
 
-void TextureStore::endFrame() {
-  ++frame_;
-  if (frame_ % kEvictEvery == 0 || scaledPixels_ > kMaxScaledPixels) evict(false);
-}
-
-void TextureStore::evict(bool all) {
-  // Drop what went unused; when still over budget, the least recently used first.
-  std::uint64_t oldest = frame_ > kUnusedFrames ? frame_ - kUnusedFrames : 0;
-  bool overBudget = scaledPixels_ > kMaxScaledPixels;
-  if (overBudget) {
-    std::vector<std::uint64_t> uses;
-    for (const auto& [key, e] : scaled_) uses.push_back(e.lastUsed);
-    std::sort(uses.begin(), uses.end());
-    oldest = std::max(oldest, uses[uses.size() / 2]);
-  }
+void TextureStore::drop(std::uint64_t pictureId) {
+  std::erase_if(recent_, [&](const auto& r) { return r.first.picture == pictureId; });
   for (auto it = scaled_.begin(); it != scaled_.end();) {
-    if (all || it->second.lastUsed < oldest || (overBudget && it->second.lastUsed <= oldest)) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      scaledPixels_ -= it->second.pixelCount;
+    if (it->first.picture == pictureId) {
+      scaledBytes_ -= it->second.copy->bytes();
       it = scaled_.erase(it);
     } else {
       ++it;
@@ -179,23 +326,75 @@ void TextureStore::evict(bool all) {
   }
 }
 
+void TextureStore::sweepScaled(bool overBudget) {
+  // Drop what went unused; when still over budget, the least recently used half.
+  std::uint64_t t = now();
+  std::uint64_t oldest = t > kUnusedFrames ? t - kUnusedFrames : 0;
+  if (overBudget && !scaled_.empty()) {
+    std::vector<std::uint64_t> uses;
+    for (const auto& [key, e] : scaled_) uses.push_back(e.lastUsed);
+    std::sort(uses.begin(), uses.end());
+    oldest = std::max(oldest, uses[uses.size() / 2]);
+  }
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    bool old = it->second.lastUsed < oldest || (overBudget && it->second.lastUsed <= oldest && it->second.lastUsed < t);
+    if (old) {
+      scaledBytes_ -= it->second.copy->bytes();
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TextureStore::sweep() {
+  std::uint64_t t = now();
+  lastSweep_ = t;
+  sweepScaled(scaledBytes_ > kMaxScaledBytes);
+  std::erase_if(recent_, [&](const auto& r) { return r.second.asked + kUnusedFrames < t; });
+  std::uint64_t oldest = t > kUnusedPictureFrames ? t - kUnusedPictureFrames : 0;
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    Picture& p = *it->second;
+    bool gone = (!p.file.empty() || !p.memory.expired()) ? p.lastUsed < oldest : true;
+    if (p.lastUsed > t) gone = true;  // a new run of the engine's clock
+    if (gone) {
+      drop(p.id);
+      if (p.texture) SDL_DestroyTexture(p.texture);
+      it = pictures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void TextureStore::release(bool rendererAlive) {
+  scaled_.clear();
+  recent_.clear();
+  scaledBytes_ = 0;
   if (rendererAlive) {
-    evict(true);
-    for (auto& [atlas, e] : atlases_) {
-      if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, p] : pictures_) {
+      if (p->texture) SDL_DestroyTexture(p->texture);
     }
     if (streaming_) SDL_DestroyTexture(streaming_);
   }
-  for (auto& [atlas, e] : atlases_) {
-    if (e.pixels) SDL_FreeSurface(e.pixels);
-  }
-  atlases_.clear();
-  scaled_.clear();
-  scaledPixels_ = 0;
+  pictures_.clear();
   streaming_ = nullptr;
   streamingW_ = streamingH_ = 0;
-  renderer_ = nullptr;
+}
+
+void prefetchPicture(const Atlas& atlas) {
+  if (atlas.inMemory() || atlas.imagePath().empty() || !Engine::exists()) return;
+  Engine& engine = Engine::current();
+  // Headless runs without a render target draw nothing: nothing to read ahead.
+  if (engine.headless() && !engine.renderer()) return;
+  auto& store = theStore();
+  if (store && store->renderer() == engine.renderer() && store->holds(atlas.imagePath())) return;
+  glm::ivec2 size = engine.renderer() ? outputSize(engine.renderer()) : engine.viewSize();
+  decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first);
+}
+
+bool TextureStore::holds(const std::filesystem::path& file) const {
+  return pictures_.count(file.string()) != 0;
 }
 
 }  // namespace astro::detail

@@ -1,0 +1,378 @@
+// Scaling into premultiplied blocks, and copying and blending rows into the target.
+#include "platform/render/detail/ScaledPicture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace astro::detail {
+
+namespace {
+
+std::uint32_t premultiply(std::uint32_t p) {
+  std::uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto mul = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (mul((p >> 16) & 0xFF) << 16) | (mul((p >> 8) & 0xFF) << 8) | mul(p & 0xFF);
+}
+
+// x * y / 255, rounded, for 16-bit lanes holding products of two bytes.
+#if defined(__SSE2__)
+inline __m128i div255(__m128i x) {
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+inline __m128i alphaOf(__m128i pixels16) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+inline std::uint32_t blendOne(std::uint32_t d, std::uint32_t s) {
+  std::uint32_t ia = 255 - (s >> 24);
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    std::uint32_t x = ((d >> shift) & 0xFF) * ia + 128;
+    x = (x + (x >> 8)) >> 8;
+    out |= std::min<std::uint32_t>(255, ((s >> shift) & 0xFF) + x) << shift;
+  }
+  return out;
+}
+
+inline std::uint32_t modulateOne(std::uint32_t s, const std::uint16_t m[4]) {
+  std::uint32_t out = 0;
+  for (int c = 0; c < 4; ++c) {
+    std::uint32_t x = ((s >> (8 * c)) & 0xFF) * m[c] + 128;
+    out |= ((x + (x >> 8)) >> 8) << (8 * c);
+  }
+  return out;
+}
+
+// dst = src + dst x (1 - src alpha), premultiplied.
+void blendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i a = _mm_and_si128(s, alphaBits);
+    int none = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+    if (none == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBits)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+    __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    dlo = div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alphaOf(slo))));
+    dhi = div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, alphaOf(shi))));
+    __m128i out = _mm_packus_epi16(_mm_add_epi16(slo, dlo), _mm_add_epi16(shi, dhi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i) {
+    std::uint32_t s = src[i];
+    if ((s >> 24) == 255) {
+      dst[i] = s;
+    } else if (s >> 24) {
+      dst[i] = blendOne(dst[i], s);
+    }
+  }
+}
+
+// The same with the source multiplied by a colour first (m: factors per byte, B, G, R, A).
+void blendRowModulated(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n,
+                       const std::uint16_t m[4]) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+  const __m128i mv = _mm_set_epi16(static_cast<short>(m[3]), static_cast<short>(m[2]), static_cast<short>(m[1]),
+                                   static_cast<short>(m[0]), static_cast<short>(m[3]), static_cast<short>(m[2]),
+                                   static_cast<short>(m[1]), static_cast<short>(m[0]));
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i slo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), mv));
+    __m128i shi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), mv));
+    __m128i dlo = div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, alphaOf(slo))));
+    __m128i dhi = div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, alphaOf(shi))));
+    __m128i out = _mm_packus_epi16(_mm_add_epi16(slo, dlo), _mm_add_epi16(shi, dhi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  for (; i < n; ++i) {
+    if (src[i]) dst[i] = blendOne(dst[i], modulateOne(src[i], m));
+  }
+}
+
+// Where each output pixel samples the source along one axis: nearest, or the two neighbours
+// and the weight (0-256) of the second, kept inside the rectangle's pixels.
+struct Taps {
+  std::vector<int> first, second;
+  std::vector<int> weight;
+};
+
+Taps taps(float start, float span, int out, int limit, bool linear, bool flip) {
+  Taps t;
+  t.first.resize(static_cast<size_t>(out));
+  t.second.resize(static_cast<size_t>(out));
+  t.weight.resize(static_cast<size_t>(out));
+  int lo = std::clamp(static_cast<int>(std::floor(start)), 0, limit - 1);
+  int hi = std::clamp(static_cast<int>(std::ceil(start + span)) - 1, lo, limit - 1);
+  float step = span / static_cast<float>(out);
+  for (int i = 0; i < out; ++i) {
+    int k = flip ? out - 1 - i : i;
+    float at = start + (static_cast<float>(k) + 0.5f) * step;
+    if (linear) {
+      float f = at - 0.5f;
+      int a = static_cast<int>(std::floor(f));
+      int w = static_cast<int>(std::lround((f - static_cast<float>(a)) * 256.0f));
+      t.first[static_cast<size_t>(i)] = std::clamp(a, lo, hi);
+      t.second[static_cast<size_t>(i)] = std::clamp(a + 1, lo, hi);
+      t.weight[static_cast<size_t>(i)] = w;
+    } else {
+      int a = std::clamp(static_cast<int>(std::floor(at)), lo, hi);
+      t.first[static_cast<size_t>(i)] = t.second[static_cast<size_t>(i)] = a;
+      t.weight[static_cast<size_t>(i)] = 0;
+    }
+  }
+  return t;
+}
+
+std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
+  if (w == 0 || a == b) return a;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    int ca = static_cast<int>((a >> shift) & 0xFF), cb = static_cast<int>((b >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>((ca * (256 - w) + cb * w + 128) >> 8) << shift;
+  }
+  return out;
+}
+
+}  // namespace
+
+int ScaledPicture::blockWidth(int column) const {
+  return std::min(kBlock, width_ - column * kBlock);
+}
+int ScaledPicture::blockHeight(int row) const {
+  return std::min(kBlock, height_ - row * kBlock);
+}
+
+bool ScaledPicture::drawable(const SDL_Surface* target) {
+  if (!target || !target->format || target->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat* f = target->format;
+  return f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
+}
+
+std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, const float rect[4], int width,
+                                                   int height, bool linear, bool flipX, bool flipY) {
+  if (width <= 0 || height <= 0 || !source.pixels || source.width <= 0 || source.height <= 0) return nullptr;
+  Taps tx = taps(rect[0], rect[2], width, source.width, linear, flipX);
+  Taps ty = taps(rect[1], rect[3], height, source.height, linear, flipY);
+  auto row = [&](int y) {
+    return reinterpret_cast<const std::uint32_t*>(source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch);
+  };
+
+  auto out = std::make_unique<ScaledPicture>();
+  out->width_ = out->shown_w_ = width;
+  out->height_ = out->shown_h_ = height;
+  out->columns_ = (width + kBlock - 1) / kBlock;
+  out->rows_ = (height + kBlock - 1) / kBlock;
+  out->blocks_.resize(static_cast<size_t>(out->columns_ * out->rows_));
+
+  std::vector<std::uint32_t> line(static_cast<size_t>(width));
+  std::vector<std::uint32_t> band(static_cast<size_t>(width) * kBlock);
+  for (int br = 0; br < out->rows_; ++br) {
+    const int bh = out->blockHeight(br);
+    for (int y = 0; y < bh; ++y) {
+      const size_t oy = static_cast<size_t>(br * kBlock + y);
+      const std::uint32_t* a = row(ty.first[oy]);
+      const std::uint32_t* b = row(ty.second[oy]);
+      const int wy = ty.weight[oy];
+      std::uint32_t* dst = &band[static_cast<size_t>(y) * static_cast<size_t>(width)];
+      for (int x = 0; x < width; ++x) {
+        const size_t i = static_cast<size_t>(x);
+        std::uint32_t p;
+        if (linear) {
+          std::uint32_t top = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
+          std::uint32_t bottom = mix(premultiply(b[tx.first[i]]), premultiply(b[tx.second[i]]), tx.weight[i]);
+          p = mix(top, bottom, wy);
+        } else {
+          p = premultiply(a[tx.first[i]]);
+        }
+        dst[x] = p;
+      }
+    }
+    for (int bc = 0; bc < out->columns_; ++bc) {
+      const int bw = out->blockWidth(bc);
+      bool any = false, all = true;
+      for (int y = 0; y < bh; ++y) {
+        const std::uint32_t* p =
+            &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
+        for (int x = 0; x < bw; ++x) {
+          std::uint32_t alpha = p[x] >> 24;
+          any = any || alpha != 0;
+          all = all && alpha == 255;
+        }
+      }
+      Block& block = out->blocks_[static_cast<size_t>(br * out->columns_ + bc)];
+      out->opaque_ = out->opaque_ && all;
+      if (!any) continue;
+      block.kind = all ? Kind::Opaque : Kind::Mixed;
+      block.pixels = std::make_unique<std::uint32_t[]>(static_cast<size_t>(bw * bh));
+      for (int y = 0; y < bh; ++y) {
+        std::memcpy(&block.pixels[static_cast<size_t>(y * bw)],
+                    &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)],
+                    static_cast<size_t>(bw) * 4);
+      }
+      out->bytes_ += static_cast<size_t>(bw * bh) * 4;
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<ScaledPicture> ScaledPicture::makeDoubled(const SourcePixels& source, const float rect[4], int width,
+                                                          int height, bool linear, bool flipX, bool flipY) {
+  auto out = make(source, rect, (width + 1) / 2, (height + 1) / 2, linear, flipX, flipY);
+  if (out) {
+    out->doubled_ = true;
+    out->shown_w_ = width;
+    out->shown_h_ = height;
+  }
+  return out;
+}
+
+void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
+                         Modulation mod) const {
+  if (mod.a == 0) return;
+  if (doubled_) {
+    drawDoubled(target, fromX, fromY, w, h, toX, toY, mod);
+    return;
+  }
+  // Clip the part to this copy, then to the target.
+  if (fromX < 0) {
+    w += fromX;
+    toX -= fromX;
+    fromX = 0;
+  }
+  if (fromY < 0) {
+    h += fromY;
+    toY -= fromY;
+    fromY = 0;
+  }
+  w = std::min(w, width_ - fromX);
+  h = std::min(h, height_ - fromY);
+  if (toX < 0) {
+    w += toX;
+    fromX -= toX;
+    toX = 0;
+  }
+  if (toY < 0) {
+    h += toY;
+    fromY -= toY;
+    toY = 0;
+  }
+  w = std::min(w, target->w - toX);
+  h = std::min(h, target->h - toY);
+  if (w <= 0 || h <= 0) return;
+
+  const bool plain = mod.plain();
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  const int c0 = fromX / kBlock, c1 = (fromX + w - 1) / kBlock;
+  for (int y = 0; y < h; ++y) {
+    const int sy = fromY + y;
+    const int br = sy / kBlock, ry = sy - br * kBlock;
+    auto* dstRow = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch);
+    for (int bc = c0; bc <= c1; ++bc) {
+      const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
+      if (block.kind == Kind::Empty) continue;
+      const int bw = blockWidth(bc);
+      const int xa = std::max(fromX, bc * kBlock), xb = std::min(fromX + w, bc * kBlock + bw);
+      const std::uint32_t* src = &block.pixels[static_cast<size_t>(ry * bw + (xa - bc * kBlock))];
+      std::uint32_t* dst = dstRow + (toX + xa - fromX);
+      if (!plain) {
+        blendRowModulated(dst, src, xb - xa, m);
+      } else if (block.kind == Kind::Opaque) {
+        std::memcpy(dst, src, static_cast<size_t>(xb - xa) * 4);
+      } else {
+        blendRow(dst, src, xb - xa);
+      }
+    }
+  }
+}
+
+void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
+                                Modulation mod) const {
+  if (fromX < 0) {
+    w += fromX;
+    toX -= fromX;
+    fromX = 0;
+  }
+  if (fromY < 0) {
+    h += fromY;
+    toY -= fromY;
+    fromY = 0;
+  }
+  w = std::min(w, shown_w_ - fromX);
+  h = std::min(h, shown_h_ - fromY);
+  if (toX < 0) {
+    w += toX;
+    fromX -= toX;
+    toX = 0;
+  }
+  if (toY < 0) {
+    h += toY;
+    fromY -= toY;
+    toY = 0;
+  }
+  w = std::min(w, target->w - toX);
+  h = std::min(h, target->h - toY);
+  if (w <= 0 || h <= 0) return;
+  const bool plain = mod.plain();
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  std::vector<std::uint32_t> line(static_cast<size_t>(w));
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  for (int y = 0; y < h; ++y) {
+    // One row of the shown size, every pixel of the half-size blocks doubled.
+    const int sy = (fromY + y) >> 1, br = sy / kBlock, ry = sy - br * kBlock;
+    bool allOpaque = true;
+    for (int x = 0; x < w;) {
+      const int sx = (fromX + x) >> 1, bc = sx / kBlock;
+      const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
+      const int bw = blockWidth(bc);
+      const int shownEnd = std::min(w, ((bc * kBlock + bw) << 1) - fromX);
+      if (block.kind == Kind::Empty) {
+        std::fill(line.begin() + x, line.begin() + shownEnd, 0u);
+        allOpaque = false;
+      } else {
+        allOpaque = allOpaque && block.kind == Kind::Opaque;
+        const std::uint32_t* row = &block.pixels[static_cast<size_t>(ry * bw)];
+        for (int k = x; k < shownEnd; ++k) line[static_cast<size_t>(k)] = row[((fromX + k) >> 1) - bc * kBlock];
+      }
+      x = shownEnd;
+    }
+    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
+    if (!plain) {
+      blendRowModulated(dst, line.data(), w, m);
+    } else if (allOpaque) {
+      std::memcpy(dst, line.data(), static_cast<size_t>(w) * 4);
+    } else {
+      blendRow(dst, line.data(), w);
+    }
+  }
+}
+
+}  // namespace astro::detail

@@ -1,0 +1,109 @@
+// The run's pictures: the half-size art for small windows, one decode shared by scenes, and the
+// software fast path's copies (opaque, mixed and empty blocks, doubled pictures) blended as the
+// renderer would.
+#include "platform/render/detail/TextureStore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/render/RenderTestKit.h"
+#include "platform/render/detail/ScaledPicture.h"
+
+using namespace astro;
+using namespace astro::test;
+
+namespace {
+
+// An atlas whose full-size image is red and whose half-size image is green.
+std::shared_ptr<const Atlas> twoSizeAtlas(const std::filesystem::path& folder) {
+  SDL_Surface* full = makeImage(40, 40, {{0, 0, 40, 40, Color::bytes(255, 0, 0)}});
+  SDL_Surface* half = makeImage(20, 20, {{0, 0, 20, 20, Color::bytes(0, 255, 0)}});
+  savePng(full, (folder / "duas.png").string());
+  savePng(half, (folder / "duas-half.png").string());
+  SDL_FreeSurface(full);
+  SDL_FreeSurface(half);
+  std::ofstream(folder / "duas.json") << R"({"image": "duas.png", "halfImage": "duas-half.png", "pixelsPerUnit": 20,
+      "frames": {"quadro": {"x": 0, "y": 0, "w": 40, "h": 40}}})";
+  return Atlas::load((folder / "duas.json").string());
+}
+
+TEST_F(RenderTest, windowsUpToAThousandPixelsTallDrawTheHalfSizeArt) {
+  auto duas = twoSizeAtlas(game.dataDir());
+  ASSERT_TRUE(duas);
+  EXPECT_EQ(Atlas::halfImageOf(duas->imagePath()), game.dataDir() / "duas-half.png");
+  game.scene().createObject("quadro").addComponent<SpriteRenderer>(Sprite::find(duas, "quadro"));
+  for (auto [height, expected] : {std::pair{100, glm::ivec4(0, 255, 0, 255)},
+                                  std::pair{1018, glm::ivec4(0, 255, 0, 255)}, std::pair{1080, kRed}}) {
+    useTarget(height * 2, height);
+    draw();
+    EXPECT_TRUE(sameColor(at(height, height / 2), expected)) << "at " << height << " pixels tall";
+  }
+}
+
+TEST_F(RenderTest, aPictureIsDecodedOnceForScenesThatShareIt) {
+  auto duas = twoSizeAtlas(game.dataDir());
+  game.scene().createObject("quadro").addComponent<SpriteRenderer>(Sprite::find(duas, "quadro"));
+  draw();
+  auto& store = detail::TextureStore::of(target->renderer());
+  ASSERT_TRUE(store.holds(duas->imagePath()));
+  const detail::TextureStore::Picture* first = store.picture(duas);
+  game.loadScene("outra", [&](Scene& s) {
+    s.createObject("MainCamera").addComponent<Camera>().orthographicSize = 5.0f;
+    s.createObject("quadro").addComponent<SpriteRenderer>(Sprite::find(duas, "quadro"));
+  });
+  draw();
+  EXPECT_EQ(store.picture(duas), first);
+  EXPECT_EQ(store.picture(duas)->id, first->id);
+}
+
+// Straight copies into a target of the fast path's format.
+class Copies : public ::testing::Test {
+ protected:
+  void SetUp() override { target = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_ARGB8888); }
+  void TearDown() override { SDL_FreeSurface(target); }
+  std::uint32_t& px(int x, int y) { return static_cast<std::uint32_t*>(target->pixels)[y * 8 + x]; }
+  SDL_Surface* target = nullptr;
+};
+
+TEST_F(Copies, blendsOverWhatIsThereLikeTheRendererSkippingWhatIsClear) {
+  // Source: opaque red, half-transparent white, clear, across four pixels.
+  std::uint32_t source[4] = {0xFFFF0000u, 0x80FFFFFFu, 0x00000000u, 0x00123456u};
+  detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source), 16, 4, 1};
+  const float rect[4] = {0, 0, 4, 1};
+  auto copy = detail::ScaledPicture::make(from, rect, 4, 1, false, false, false);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->opaque());
+  for (int x = 0; x < 8; ++x) px(x, 0) = 0xFF0000FFu;  // blue
+  copy->draw(target, 0, 0, 4, 1, 1, 0, {});
+  EXPECT_EQ(px(0, 0), 0xFF0000FFu);
+  EXPECT_EQ(px(1, 0), 0xFFFF0000u);
+  std::uint32_t mixed = px(2, 0);  // white at half over blue
+  EXPECT_NEAR((mixed >> 16) & 0xFF, 128, 2);
+  EXPECT_NEAR(mixed & 0xFF, 255, 1);
+  EXPECT_EQ(px(3, 0), 0xFF0000FFu);
+  EXPECT_EQ(px(4, 0), 0xFF0000FFu);
+  // Faded by half: red at half over blue.
+  copy->draw(target, 0, 0, 1, 1, 6, 0, {255, 255, 255, 128});
+  EXPECT_NEAR((px(6, 0) >> 16) & 0xFF, 128, 2);
+  EXPECT_NEAR(px(6, 0) & 0xFF, 127, 2);
+}
+
+TEST_F(Copies, aDoubledPictureShowsEveryPixelTwiceAndIsClippedToTheTarget) {
+  std::uint32_t source[2] = {0xFFFF0000u, 0xFF00FF00u};
+  detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source), 8, 2, 1};
+  const float rect[4] = {0, 0, 2, 1};
+  auto copy = detail::ScaledPicture::makeDoubled(from, rect, 8, 4, false, false, false);
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->opaque());
+  EXPECT_EQ(copy->width(), 8);
+  copy->draw(target, 0, 0, 8, 4, -2, 1, {});  // two columns off the left edge, one row off the bottom
+  EXPECT_EQ(px(0, 1), 0xFFFF0000u);
+  EXPECT_EQ(px(1, 1), 0xFFFF0000u);
+  EXPECT_EQ(px(2, 3), 0xFF00FF00u);
+  EXPECT_EQ(px(5, 3), 0xFF00FF00u);
+  EXPECT_EQ(px(6, 3), 0u);  // past the picture's right edge
+  EXPECT_EQ(px(0, 0), 0u);  // above it
+}
+
+}  // namespace
