@@ -1,5 +1,6 @@
 // The flying monster's set-up, its turn toward the astronaut and its straight flight.
 #include "objects/inimigoSegue.h"
+#include "common/tags.h"
 
 #include <cmath>
 #include <glm/glm.hpp>
@@ -16,7 +17,7 @@ void inimigoSegue::describeFields(astro::FieldVisitor& fields) {
 
 void inimigoSegue::start() {
   timeIntervalSom = kIntervaloSom;
-  if (!target) target = scene().findWithTag("Player");
+  if (!target) target = scene().findWithTag(tags::kPlayer);
   float y = transform().eulerAngles().y;
   espelhado = y > 90.0f && y < 270.0f;
   iniciaVida();

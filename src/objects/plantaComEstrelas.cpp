@@ -1,5 +1,7 @@
 // The star plant's set-up, its sleep, the hit rule and its removal.
 #include "objects/plantaComEstrelas.h"
+#include "common/chavesDosAjustes.h"
+#include "common/tags.h"
 
 #include "flow/ConfiguracaoPlayGames.h"
 #include "objects/ativadorItem.h"
@@ -36,14 +38,14 @@ void plantaComEstrelas::update() {
 }
 
 void plantaComEstrelas::onCollisionEnter(const astro::Collision2D& collision) {
-  if (!collision.gameObject || collision.objectTag() != "bala") return;
+  if (!collision.gameObject || collision.objectTag() != tags::kBala) return;
   if (particleSystem) {
     if (auto* capsula = gameObject().getComponent<astro::CapsuleCollider2D>()) capsula->setEnabled(false);
     if (auto* desenho = gameObject().getComponent<astro::SpriteRenderer>()) desenho->setEnabled(false);
     particleSystem->play();
   }
   startSequence(DestroiElemento());
-  if (som && astro::Settings::instance().getInt("som") == 1) som->play();
+  if (som && astro::Settings::instance().getInt(chaves::kSom) == 1) som->play();
 }
 
 astro::Sequence plantaComEstrelas::DestroiElemento() {

@@ -1,5 +1,6 @@
 // The throw at the end of the jump plant's bounce.
 #include "objects/pulaPlanta.h"
+#include "common/tags.h"
 
 #include "objects/pulaPlantaControl.h"
 #include "platform/animation/Animator.h"
@@ -11,7 +12,7 @@ void pulaPlanta::registra() {
 }
 
 void pulaPlanta::onStateEnter(astro::Animator& animator, const astro::AnimatorStateInfo&) {
-  astro::GameObject* player = animator.gameObject().scene().findWithTag("Player");
+  astro::GameObject* player = animator.gameObject().scene().findWithTag(tags::kPlayer);
   playerBody = player ? player->getComponent<astro::Rigidbody2D>() : nullptr;
 }
 

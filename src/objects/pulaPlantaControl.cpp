@@ -1,5 +1,6 @@
 // The jump plant's touch rule.
 #include "objects/pulaPlantaControl.h"
+#include "common/tags.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -12,7 +13,7 @@ void pulaPlantaControl::start() {
 }
 
 void pulaPlantaControl::onCollisionEnter(const astro::Collision2D& collision) {
-  if (!collision.gameObject || collision.objectTag() != "Player") return;
+  if (!collision.gameObject || collision.objectTag() != tags::kPlayer) return;
   if (animator && !animator->getBool(kPula)) animator->setBool(kPula, true);
   if (audioSource && !audioSource->isPlaying()) audioSource->play();
 }

@@ -1,5 +1,6 @@
 // The secret room's entry and exit rules, its fades and its achievement.
 #include "objects/salaSecreta.h"
+#include "common/tags.h"
 
 #include "flow/ConfiguracaoPlayGames.h"
 #include "level/cenaManager.h"
@@ -27,14 +28,14 @@ void salaSecreta::start() {
 }
 
 void salaSecreta::onTriggerEnter(astro::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || ocultaBarrera) return;
+  if (!other.gameObject().compareTag(tags::kPlayer) || ocultaBarrera) return;
   ocultaBarrera = true;
   comecaFade();
   startSequence(descloqueiaConquista());
 }
 
 void salaSecreta::onTriggerExit(astro::Collider2D& other) {
-  if (!other.gameObject().compareTag("Player") || !ocultaBarrera) return;
+  if (!other.gameObject().compareTag(tags::kPlayer) || !ocultaBarrera) return;
   ocultaBarrera = false;
   comecaFade();
 }

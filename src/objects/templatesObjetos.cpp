@@ -176,7 +176,7 @@ bool ConfiguracaoSlider::desaba() const {
 
 astro::Prefab templatePlantaComEstrelas(glm::vec2 zona) {
   return {"plantaComEstrelas", [zona](astro::GameObject& o) {
-            o.tag = "plantaComEstrelas";
+            o.tag = tags::kPlantaComEstrelas;
             sprite(o, kObjetos, "plantaComEstrelas/idle/0", kOrdemPlanta);
             o.addComponent<astro::Animator>().setController("animations/plantaComEstrelas");
             o.addComponent<astro::CapsuleCollider2D>(kCorpoPlantaComEstrelas);
@@ -189,7 +189,7 @@ astro::Prefab templatePlantaComEstrelas(glm::vec2 zona) {
 astro::Prefab templatePulaPlanta() {
   return {"pulaPlanta", [](astro::GameObject& o) {
             pulaPlanta::registra();
-            o.tag = "pulaPlanta";
+            o.tag = tags::kPulaPlanta;
             sprite(o, kObjetos, "pulaPlanta/idle/0", kOrdemPlanta);
             o.addComponent<astro::Animator>().setController("animations/pulaPlanta");
             o.addComponent<astro::BoxCollider2D>(kCorpoPulaPlanta);
@@ -202,7 +202,7 @@ astro::Prefab templatePulaPlanta() {
 
 astro::Prefab templatePlataformaHorizontal() {
   return {"movePlataformaHorizontal", [](astro::GameObject& o) {
-            o.tag = "plataforma";
+            o.tag = tags::kPlataforma;
             sprite(o, kObjetos, "plataforma/nave/0", kOrdemPlataforma);
             o.addComponent<astro::Animator>().setController("animations/plataformaNave");
             o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Kinematic);
@@ -213,7 +213,7 @@ astro::Prefab templatePlataformaHorizontal() {
 
 astro::Prefab templateSliderJoint(const ConfiguracaoSlider& c) {
   return {"sliderJointControll", [c](astro::GameObject& o) {
-            o.tag = "plataforma";
+            o.tag = tags::kPlataforma;
             auto& corpo = o.addComponent<astro::Rigidbody2D>(astro::BodyType2D::Dynamic);
             corpo.setMass(c.massa);
             corpo.setGravityScale(c.escalaGravidade);
@@ -244,7 +244,7 @@ constexpr float kMassaBolaDeFogo = 0.05f;  // light, so the one step that touche
 
 astro::Prefab templateInimigoSegue(glm::vec2 zona) {
   return {"inimigoSegue", [zona](astro::GameObject& o) {
-            o.tag = "inimigo";
+            o.tag = tags::kInimigo;
             sprite(o, kPersonagens, "inimigoSegue/fly/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/inimigoSegue");
             auto& corpo = corpoDeMonstro(o);
@@ -263,7 +263,7 @@ astro::GameObject& criaInimigoSegue(astro::Scene& scene, glm::vec2 centro, glm::
 
 astro::Prefab templateBolaDeFogo() {
   return {"bolaDeFogo", [](astro::GameObject& o) {
-            o.tag = "balaInimigo";
+            o.tag = tags::kBalaInimigo;
             o.layer = astro::layers::fromName(kCamadaBolaDeFogo);
             // Behind the spitter, so it comes out of its mouth rather than over its face.
             sprite(o, kPersonagens, "bolaDeFogo/fly/0", kOrdemInimigo - 1);
@@ -273,14 +273,14 @@ astro::Prefab templateBolaDeFogo() {
             corpo.setFreezeRotation(true);
             corpo.setMass(kMassaBolaDeFogo);
             auto& bola = o.addComponent<astro::CircleCollider2D>(kRaioBolaDeFogo);
-            bola.setPassThroughTags({"inimigo", "bala"});
+            bola.setPassThroughTags({tags::kInimigo, tags::kBala});
             o.addComponent<moveBolaDeFogo>();
           }};
 }
 
 astro::Prefab templateMonstro(float timeInterval, glm::vec2 zona) {
   return {"spawnAtackMonstro", [timeInterval, zona](astro::GameObject& o) {
-            o.tag = "inimigo";
+            o.tag = tags::kInimigo;
             sprite(o, kPersonagens, "monstro/idle/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/monstro");
             auto& corpo = corpoDeMonstro(o);
