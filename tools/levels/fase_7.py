@@ -43,19 +43,19 @@ for x0, x1, top in [
     (30, 44, 4),
     (44, 62, 8),       # a ledge 4 up, reached from jump plant 2: star 3, the first star plant's tunnel
     (62, 78, 9),       # a 1-u step under star 6 (an anchor), flyer A
-    (78, 80, 7),       # trough, with a step to walk out
-    (80, 81, 8),
-    (81, 86, 9),       # walker A patrols here
-    (86, 88, 7),       # trough: star 4 over it
-    (88, 89, 8),
-    (89, 100, 8),      # the helmet, then jump plant 3 under its capped shaft
-    (100, 104, 13),    # the canopy: 4 u of clear landing ...
-    (104, 105, 12),    # ... a turn notch ...
-    (105, 111, 13),    # ... and walker B's branch
-    (111, 113, 12),    # a 1-u dip where walker B turns
-    (113, 119, 15),    # three 3-u stairs up the trunk, each climbed from against its face
-    (119, 125, 18),
-    (125, 160, 21),    # the treetops: the second star plant's tunnel, the spitter, star 5 behind it
+    (78, 79, 7),       # trough, with a step to walk out
+    (79, 80, 8),
+    (80, 85, 9),       # walker A patrols here; star 4 behind it
+    (85, 86, 7),       # trough
+    (86, 87, 8),
+    (87, 100, 8),      # the helmet, then jump plant 3 under its capped shaft
+    (100, 105, 13),    # the canopy: 5 u of clear landing ...
+    (105, 106, 12),    # ... a turn notch (an anchor) ...
+    (106, 112, 13),    # ... and walker B's branch
+    (112, 114, 12),    # a 1-u dip where walker B turns
+    (114, 120, 15),    # three 3-u stairs up the trunk, each climbed from against its face
+    (120, 126, 18),
+    (126, 160, 21),    # the treetops: the second star plant's tunnel, the spitter, star 5 behind it
     (160, 163, 18),    # the way down to the glade
     (163, 166, 15),
     (166, 169, 12),
@@ -81,18 +81,18 @@ for x0, x1, top in [
 rock(25, 34, 7, 9)      # the cap over jump plant 1, 3 over the pit's rim
 rock(40, 60, 11, 13)    # the cap over jump plant 2, 3 over its ledge, and the first tunnel's roof
 rock(94, 102, 16, 18)   # the cap over jump plant 3, 3 over the canopy
-rock(130, 136, 24, 26)  # the roof of the second star plant's tunnel
+rock(131, 137, 24, 26)  # the roof of the second star plant's tunnel
 rock(198, 204, 7, 9)    # the roof of the third star plant's tunnel
 m.sala(214 + DX, 222 + DX, 4 + DY, 6 + DY, "salaSecreta")  # the stump's hollow, 2 high, right through it
 
 # Flowers (1), ferns (2) and glowing mushrooms (3) on the ground, vines (4) under the caps.
 for x, y, which in [(2, 4, 1), (11, 4, 2), (16, 4, 3), (20, 4, 1), (23, 0, 3), (32, 4, 2), (37, 4, 1),
                     (48, 8, 3), (62, 9, 2), (67, 9, 1), (73, 9, 3), (90, 8, 2), (96, 8, 1),
-                    (101, 13, 3), (114, 15, 1), (121, 18, 2), (127, 21, 1), (139, 21, 3), (144, 21, 2),
+                    (101, 13, 3), (115, 15, 1), (122, 18, 2), (128, 21, 1), (139, 21, 3), (144, 21, 2),
                     (156, 21, 1), (177, 4, 3), (181, 4, 1), (196, 4, 2), (209, 5, 3), (216, 7, 1),
                     (219, 7, 2), (226, 4, 3), (231, 4, 1), (236, 4, 2), (244, 4, 3),
                     (26, 6, 4), (33, 6, 4), (41, 10, 4), (58, 10, 4), (95, 15, 4), (101, 15, 4),
-                    (131, 23, 4), (199, 6, 4), (203, 6, 4)]:
+                    (132, 23, 4), (199, 6, 4), (203, 6, 4)]:
     m.decorate(x + DX, y + DY, which)
 
 
@@ -105,7 +105,7 @@ add("astronauta", 3, 4.76)
 add("estrela", 7.5, 6.8, "estrela1")     # over the rock
 add("estrela", 29.0, 3.5, "estrela2")    # over jump plant 1, in its throw
 add("estrela", 46.0, 9.0, "estrela3")    # on the ledge jump plant 2 throws onto
-add("estrela", 87.5, 12.2, "estrela4")   # over the trough past walker A
+add("estrela", 83.5, 9.9, "estrela4")    # on walker A's plateau, behind it
 add("estrela", 152.5, 21.9, "estrela5")  # behind the spitter
 # ... off it (three) ...
 add("estrela", 23.0, 0.9, "estrela6")    # in the pit's far corner
@@ -120,12 +120,12 @@ add("pulaPlanta", 29, 0, "pulaPlanta1")
 add("pulaPlanta", 43, 4, "pulaPlanta2")
 add("pulaPlanta", 99, 8, "pulaPlanta3")
 add("plantaComEstrelas", 56, 8, "planta1")
-add("plantaComEstrelas", 133, 21, "planta2")
+add("plantaComEstrelas", 134, 21, "planta2")
 add("plantaComEstrelas", 201, 4, "planta3")
 add("inimigoSegue", 75, 9.76, "inimigoSegueA")
 add("inimigoSegue", 188, 4.76, "inimigoSegueB")
-add("inimigo1", 83.5, 9, "inimigoA", vida=30.0, zonaLargura=6.0, zonaAltura=3.0)
-add("inimigo1", 108, 13, "inimigoB", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
+add("inimigo1", 82.5, 9, "inimigoA", vida=30.0, zonaLargura=6.0, zonaAltura=3.0)
+add("inimigo1", 109, 13, "inimigoB", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
 add("inimigo1", 189.5, 4, "inimigoC", vida=30.0, zonaLargura=6.0, zonaAltura=3.0)
 add("spawnAtackMonstro", 150, 21, "monstro", timeInterval=2.5)
 add("portal", 241.5, 5, "portal")
