@@ -55,19 +55,19 @@ for x0, x1, top in [
     (112, 114, 12),    # a 1-u dip where walker B turns
     (114, 120, 15),    # three 3-u stairs up the trunk, each climbed from against its face
     (120, 126, 18),
-    (126, 160, 21),    # the treetops: the second star plant's tunnel, the spitter, star 5 behind it
+    (126, 160, 21),    # the treetops: the spitter, star 5 and the second star plant's tunnel behind it
     (160, 163, 18),    # the way down to the glade
     (163, 166, 15),
     (166, 169, 12),
     (169, 172, 9),
     (172, 175, 6),
     (175, 184, 4),     # the glade: flyer B
-    (184, 186, 2),     # trough
-    (186, 187, 3),
-    (187, 192, 4),     # walker C patrols here
-    (192, 194, 2),     # trough
-    (194, 195, 3),
-    (195, 206, 4),     # the third star plant's tunnel
+    (184, 185, 2),     # trough
+    (185, 186, 3),
+    (186, 192, 4),     # walker C patrols here
+    (192, 193, 2),     # trough
+    (193, 194, 3),
+    (194, 206, 4),     # the third star plant's tunnel
     (206, 210, 5),     # a 1-u mound (an anchor), star 8 over its left foot
     (210, 214, 4),
     (214, 222, 7),     # the hollow stump: a secret passage through it, behind its faces
@@ -81,18 +81,18 @@ for x0, x1, top in [
 rock(25, 34, 7, 9)      # the cap over jump plant 1, 3 over the pit's rim
 rock(40, 60, 11, 13)    # the cap over jump plant 2, 3 over its ledge, and the first tunnel's roof
 rock(94, 102, 16, 18)   # the cap over jump plant 3, 3 over the canopy
-rock(131, 137, 24, 26)  # the roof of the second star plant's tunnel
+rock(154, 160, 24, 26)  # the roof of the second star plant's tunnel, behind the spitter
 rock(198, 204, 7, 9)    # the roof of the third star plant's tunnel
 m.sala(214 + DX, 222 + DX, 4 + DY, 6 + DY, "salaSecreta")  # the stump's hollow, 2 high, right through it
 
 # Flowers (1), ferns (2) and glowing mushrooms (3) on the ground, vines (4) under the caps.
 for x, y, which in [(2, 4, 1), (11, 4, 2), (16, 4, 3), (20, 4, 1), (23, 0, 3), (32, 4, 2), (37, 4, 1),
                     (48, 8, 3), (62, 9, 2), (67, 9, 1), (73, 9, 3), (90, 8, 2), (96, 8, 1),
-                    (101, 13, 3), (115, 15, 1), (122, 18, 2), (128, 21, 1), (139, 21, 3), (144, 21, 2),
-                    (156, 21, 1), (177, 4, 3), (181, 4, 1), (196, 4, 2), (209, 5, 3), (216, 7, 1),
+                    (101, 13, 3), (115, 15, 1), (122, 18, 2), (128, 21, 1), (135, 21, 3), (144, 21, 2),
+                    (152, 21, 1), (177, 4, 3), (181, 4, 1), (196, 4, 2), (209, 5, 3), (216, 7, 1),
                     (219, 7, 2), (226, 4, 3), (231, 4, 1), (236, 4, 2), (244, 4, 3),
                     (26, 6, 4), (33, 6, 4), (41, 10, 4), (58, 10, 4), (95, 15, 4), (101, 15, 4),
-                    (132, 23, 4), (199, 6, 4), (203, 6, 4)]:
+                    (155, 23, 4), (199, 6, 4), (203, 6, 4)]:
     m.decorate(x + DX, y + DY, which)
 
 
@@ -120,13 +120,13 @@ add("pulaPlanta", 29, 0, "pulaPlanta1")
 add("pulaPlanta", 43, 4, "pulaPlanta2")
 add("pulaPlanta", 99, 8, "pulaPlanta3")
 add("plantaComEstrelas", 56, 8, "planta1")
-add("plantaComEstrelas", 134, 21, "planta2")
+add("plantaComEstrelas", 157, 21, "planta2")
 add("plantaComEstrelas", 201, 4, "planta3")
 add("inimigoSegue", 75, 9.76, "inimigoSegueA")
 add("inimigoSegue", 188, 4.76, "inimigoSegueB")
 add("inimigo1", 82.5, 9, "inimigoA", vida=30.0, zonaLargura=6.0, zonaAltura=3.0)
 add("inimigo1", 109, 13, "inimigoB", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
-add("inimigo1", 189.5, 4, "inimigoC", vida=30.0, zonaLargura=6.0, zonaAltura=3.0)
+add("inimigo1", 189, 4, "inimigoC", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
 add("spawnAtackMonstro", 150, 21, "monstro", timeInterval=2.5)
 add("portal", 241.5, 5, "portal")
 
