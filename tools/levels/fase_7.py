@@ -20,6 +20,7 @@ from mapa import Mapa  # noqa: E402
 WIDTH, HEIGHT = 260, 40
 DX, DY = 11, 4  # the sketch's origin in the map
 RACHADO = 22  # the cracked rock tile: the secret room's hint
+PAREDE, PAREDE_N = 24, 25  # the dark back-wall tiles (never solid), the second fading out at its top
 
 m = Mapa(WIDTH, HEIGHT, "selva")
 
@@ -84,9 +85,23 @@ rock(94, 102, 16, 18)   # the cap over jump plant 3, 3 over the canopy
 rock(154, 160, 24, 26)  # the roof of the second star plant's tunnel, behind the spitter
 rock(198, 204, 7, 9)    # the roof of the third star plant's tunnel
 m.sala(214 + DX, 222 + DX, 4 + DY, 6 + DY, "salaSecreta")  # the stump's hollow, 2 high, right through it
+for x in range(214, 222):  # dark wood inside the hollow, seen once the cover fades
+    for y in (4, 5):
+        m.deco[m._row(y + DY)][x + DX] = PAREDE
+
+# Earth walls at the back of the pit and the troughs, fading out at the rim.
+def top_of(col):
+    """The floor's height in a column: its first open cell from the bottom."""
+    return next((y for y in range(HEIGHT) if not m.solid[m._row(y)][col]), HEIGHT)
+
+
+for col in range(9, WIDTH - 9):
+    rim = min(max(top_of(c) for c in range(col - 9, col)), max(top_of(c) for c in range(col + 1, col + 10)))
+    for y in range(top_of(col), rim):
+        m.deco[m._row(y)][col] = PAREDE_N if y == rim - 1 else PAREDE
 
 # Flowers (1), ferns (2) and glowing mushrooms (3) on the ground, vines (4) under the caps.
-for x, y, which in [(2, 4, 1), (11, 4, 2), (16, 4, 3), (20, 4, 1), (23, 0, 3), (32, 4, 2), (37, 4, 1),
+for x, y, which in [(2, 4, 1), (11, 4, 2), (16, 4, 3), (20, 4, 1), (32, 4, 2), (37, 4, 1),
                     (48, 8, 3), (62, 9, 2), (67, 9, 1), (73, 9, 3), (90, 8, 2), (96, 8, 1),
                     (101, 13, 3), (115, 15, 1), (122, 18, 2), (128, 21, 1), (135, 21, 3), (144, 21, 2),
                     (152, 21, 1), (177, 4, 3), (181, 4, 1), (196, 4, 2), (209, 5, 3), (216, 7, 1),
@@ -134,9 +149,16 @@ out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "leve
 path = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(out)
 m.write(path, nivel=7, luz_global=1.0)
 
-# The hint: a cracked tile in the middle of the cover, on the stump's face.
+# The rock around the hollow is drawn as if the cover were rock too, so the stump shows no seam
+# where the cover meets it; the hint is a cracked tile in the middle of the cover, on its face.
 with open(path, encoding="utf-8") as f:
     doc = json.load(f)
+_, oco, _ = m.salas[0]
+chao = next(layer for layer in doc["layers"] if layer["name"] == "chao")
+for r in range(HEIGHT):
+    for c in range(WIDTH):
+        if m.solid[r][c]:
+            chao["data"][r * WIDTH + c] = m._tile(c, r, oco)
 sala = next(layer for layer in doc["layers"] if layer["name"] == "salaSecreta")
 sala["data"][(HEIGHT - 1 - (5 + DY)) * WIDTH + 214 + DX] = RACHADO + 1
 with open(path, "w", encoding="utf-8") as f:
