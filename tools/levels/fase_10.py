@@ -96,7 +96,7 @@ for x, y, which in [(14, 16, 2), (27, 16, 1), (33, 16, 3), (50, 16, 1), (52, 16,
 m.add("astronauta", 15, 16.76)
 # Stars: on the path (1-5), off it (6-9), in the grotto (10-11).
 m.add("estrela", 20.8, 19.6, "estrela1")
-m.add("estrela", 56.1, 12.5, "estrela2")     # in the lift's fall line
+m.add("estrela", 55.8, 12.5, "estrela2")     # in the lift's fall line
 m.add("estrela", 152.5, 8.0, "estrela3")     # over shuttle 2's ride
 m.add("estrela", 235.3, 12.0, "estrela4")      # in jump plant 1's throw
 m.add("estrela", 260.3, 16.5, "estrela5")      # in jump plant 2's throw
