@@ -35,7 +35,9 @@ for x0, x1, top in [
     (68, 78, 6),       # flyer A, under spitter B's high line
     (78, 88, 10),      # the mesa, spitter B on its edge, star 9 behind it ...
     (88, 94, 9),       # ... and its back step; a tunnel runs under both
-    (94, 120, 6),      # spitter C's low line
+    (94, 100, 6),
+    (100, 103, 7),     # a basalt boulder that stops spitter C's fireballs
+    (103, 120, 6),     # spitter C's low line
     (120, 122, 4),
     (122, 130, 6),     # walker B patrols here; star 8 over it
     (130, 132, 4),
@@ -72,7 +74,7 @@ m.fill(278, 290, 14, HEIGHT)          # a basalt overhang capping the plant's th
 # Decoration (1 basalt, 2 dark crystals, 3 a smoke vent, 4 a dead tree), never on a path's
 # hazard: nothing here hurts.
 for x, y, which in [(14, 6, 4), (28, 6, 1), (35, 6, 3), (41, 6, 2), (61, 6, 1), (70, 6, 4),
-                    (81, 10, 2), (86, 10, 1), (97, 6, 3), (103, 6, 1), (117, 6, 2), (126, 6, 1),
+                    (81, 10, 2), (86, 10, 1), (97, 6, 3), (106, 6, 1), (117, 6, 2), (126, 6, 1),
                     (133, 6, 3), (154, 6, 2), (173, 6, 1), (192, 6, 3), (206, 10, 2), (212, 10, 1),
                     (224, 6, 4), (230, 6, 1), (240, 6, 2), (250, 6, 3), (255, 6, 1), (262, 6, 4),
                     (270, 6, 1), (279, 6, 2), (287, 11, 1), (292, 11, 3), (298, 11, 4)]:
@@ -81,8 +83,8 @@ for x, y, which in [(14, 6, 4), (28, 6, 1), (35, 6, 3), (41, 6, 2), (61, 6, 1), 
 m.add("astronauta", 15, 6.76)
 # Stars: on the path (1-6), off it (7-12).
 m.add("estrela", 20.8, 9.6, "estrela1")
-m.add("estrela", 154.5, 6.9, "estrela2")       # island 1
-m.add("estrela", 173.0, 6.9, "estrela3")     # island 2
+m.add("estrela", 155.2, 6.9, "estrela2")       # island 1
+m.add("estrela", 174.2, 6.9, "estrela3")     # island 2
 m.add("estrela", 220, 11.0, "estrela4")      # on the climb behind the gauntlet
 m.add("estrela", 193.5, 6.9, "estrela5")     # the far bank
 m.add("estrela", 211, 10.9, "estrela6")      # on the gauntlet's ridge
@@ -93,7 +95,7 @@ m.add("estrela", 237.8, 11.2, "estrela10")
 m.add("estrela", 267.8, 11.2, "estrela11")
 m.add("estrela", 200.5, 10.9, "estrela12")   # behind spitter D
 m.add("capacete", 135, 7.0, "capacete1")     # before the shuttles
-m.add("capacete", 174.3, 7.0, "capacete2")     # before the gauntlet
+m.add("capacete", 176.5, 9.0, "capacete2")     # before the gauntlet, over the boarding step
 
 m.add("spawnAtackMonstro", 52, 6, "cuspidorA", timeInterval=2.0)   # low
 m.add("spawnAtackMonstro", 79, 10, "cuspidorB", timeInterval=2.0)  # high, over the walkway
