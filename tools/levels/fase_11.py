@@ -69,7 +69,18 @@ for x0, x1, top in [
 
 m.fill(78, 94, 6, 8, solid=False)     # the tunnel under the mesa, 2 high
 m.fill(197, 221, 6, 8, solid=False)   # the tunnel under the gauntlet
-m.fill(278, 290, 14, HEIGHT)          # a basalt overhang capping the plant's throw, 3 over the mesa
+m.fill(278, 299, 14, HEIGHT)          # a basalt overhang out of the end wall, capping the plant's throw 3 over the mesa
+
+# Dark basalt behind the air of the troughs (fading out at the flats' level) and the tunnels, so
+# they read as pits and passages in the rock, not holes into the sky.
+PAREDE, PAREDE_N = 24, 25
+for x in range(WIDTH):
+    for y in range(0, 8):
+        if m.solid[m._row(y)][x]:
+            continue
+        tunel = 78 <= x < 94 or 197 <= x < 221
+        if tunel or y < 6:
+            m.deco[m._row(y)][x] = PAREDE if tunel or y < 5 else PAREDE_N
 
 # Decoration (1 basalt, 2 dark crystals, 3 a smoke vent, 4 a dead tree), never on a path's
 # hazard: nothing here hurts.
