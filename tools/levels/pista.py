@@ -105,7 +105,7 @@ class Rota:
     def text(self, title):
         lines = [f"# {title}"]
         for t, what, note in self.events:
-            line = f"{t:<6.2f}{what}"
+            line = f"{f'{t:.2f}':<6} {what}"
             if note:
                 line = f"{line:<34}# {note}"
             lines.append(line)
@@ -133,3 +133,222 @@ def next_time(t_from, predicate, step=0.01, limit=30.0):
             return t
         t += step
     raise ValueError("no time found")
+
+
+class Fase:
+    """A level drafted left to right: the floor's profile, boxes over it, objects and the route.
+
+    The beats below are the ones levels 12 to 14 repeat; each lays its ground and objects and
+    writes the route's events for it, the astronaut running in from the left."""
+
+    def __init__(self, width, height, mundo, x_start, floor):
+        self.m = Mapa(width, height, mundo)
+        self.r = Rota(x_start)
+        self.stars = []
+        self.grounds, self.fills, self.walls, self.decos = [], [], [], []
+        self.salas = []  # (x0, x1, y0, y1, name, extra cells)
+        self.turns = {}  # shuttle name -> {fps: [left-turn times]}, measured
+        self.to_measure = []
+        self.m.add("astronauta", x_start, floor + 0.76)
+
+    def star(self, x, y, name=None):
+        self.stars.append(name)
+        self.m.add("estrela", x, y, name or f"estrela{len(self.stars)}")
+
+    def ground(self, x0, x1, top):
+        self.grounds.append((x0, x1, top))
+
+    def fill(self, x0, x1, y0, y1, solid=True):
+        self.fills.append((x0, x1, y0, y1, solid))
+
+    def back_wall(self, x0, x1, y0, y1):
+        """Dark back wall tiles (never solid) behind a hall, so it reads as indoors."""
+        self.walls.append((x0, x1, y0, y1))
+
+    def trough(self, x0, x1, top, depth=2):
+        """A trough x0..x1 below a floor at `top`, with a 1-u step up at its right end."""
+        self.ground(x0, x1 - 1, top - depth)
+        self.ground(x1 - 1, x1, top - depth + 1)
+
+    def walker_plateau(self, name, x0, top, high_star=None):
+        """Walker `name` on a 7-u plateau x0..x0+7 between 2-u troughs: stop 1.5 u before the
+        first trough, fire a burst of six, then jump both troughs (a double jump over the first
+        through `high_star`, a star at its top, when asked)."""
+        self.trough(x0 - 2, x0, top)
+        self.ground(x0, x0 + 7, top)
+        self.trough(x0 + 7, x0 + 9, top)
+        self.m.add("inimigo1", x0 + 3.5, top, name, vida=30.0, zonaLargura=8.0, zonaAltura=3.0)
+        r = self.r
+        r.go(x0 - 3.5).fire(6, f"{name} patrols {x0}..{x0 + 7}")
+        if high_star:
+            r.go(x0 - 2.3).double(f"over the trough, {high_star} at the top")
+            self.star(x0 + 2.2, top + 5.1, high_star)
+        else:
+            r.go(x0 - 2.3).jump("over the trough")
+        r.go(x0 + 6.7).jump("over the trough")
+
+    def rock(self, x0, top):
+        """A 1-u rock 3 wide to stand against: the route runs into its face and re-anchors."""
+        self.ground(x0, x0 + 3, top + 1)
+        self.r.anchor(x0)
+
+    def gate(self, name, x0, top, ceiling=None):
+        """A star plant gates a 3-high tunnel x0..x0+8; shoot it from 7 u."""
+        self.fill(x0, x0 + 8, top + 3, ceiling if ceiling is not None else self.m.height)
+        self.m.add("plantaComEstrelas", x0 + 4, top, name)
+        self.r.go(x0 - 3.0).fire(3, "the star plant 7 u ahead")
+
+    def flyer(self, name, x, top):
+        """A flyer waiting level with the astronaut's middle: stop 12.5 u short, shoot it."""
+        self.m.add("inimigoSegue", x, top + 0.75, name)
+        self.r.go(x - 12.7).wait(0.2).fire(4, f"{name}, level, 12 u ahead")
+
+    def slab_spitter(self, name, x0, top):
+        """A slab 2 u over the walkway x0..x0+8 with a spitter at its left end: its fire line runs
+        3.75 over the floor (walk under it; the route must not jump within 15 u left of it)."""
+        self.fill(x0, x0 + 8, top + 2, top + 3)
+        self.m.add("spawnAtackMonstro", x0 + 1.0, top + 3, name, timeInterval=2.0)
+
+    def plant_up(self, name, face, top, rise=5, cap_from=None, star_name=None):
+        """A jump plant against the face of an exit ledge `rise` u up, capped 3 u over the exit
+        from cap_from to face + 8: run into the pad's side and keep holding right."""
+        self.fill(cap_from if cap_from is not None else face - 7, face + 8, top + rise + 3, self.m.height)
+        p = face - 1.0
+        self.m.add("pulaPlanta", p, top, name)
+        r = self.r
+        r.go(p - 1.05, f"into {name}'s side: thrown 0.44 s later")
+        r.wait(0.46)
+        r.x = p - 1.05
+        r.wait(0.3)
+        if star_name:
+            self.star(face + 3.0, top + rise + 1.2, star_name)
+
+    def lift_down(self, name, edge, top, drop, star_name=None):
+        """A lift in a shaft beside a ledge ending at `edge` (floor `top`), down `drop` u."""
+        cx = edge + 2.1
+        travel = drop - 0.6 - 0.5 + 0.5  # its top from 0.5 below the ledge to 0.6 over the floor
+        travel = round(drop - 1.1, 2)
+        self.m.add("sliderJointControll", cx, top - 0.5, name, limiteInferior=-travel)
+        r = self.r
+        r.go(cx, f"onto {name}").stop("ride it down")
+        r.wait(((2 * travel / 2.05) ** 0.5) + 0.6)
+        if star_name:
+            self.star(cx, top - drop / 2, star_name)
+        return cx
+
+    def shuttle(self, name, edge, top, star_name=None):
+        """A shuttle over a 3-deep trough edge..edge+13 (top 1 u below the ledges).
+
+        A shuttle steps once a drawn frame and turns a frame early or late as its float position
+        rounds, so its phase drifts apart at 50, 60 and 120 fps (by 0.6 s after 80 s). The route
+        therefore never needs its exact place: it jumps from the ledge's edge to land 4.1 u out,
+        just after the left turn at every frame rate (the shuttle spans the spot for 1 s after
+        the turn), stands still, and jumps for the far ledge before the right turn at every frame
+        rate. While the shuttle moves right the rider is at x = 4.1 + 3 (t - t_land) whatever
+        its phase. The turn times are measured by playing the map headless (see measure_turns)."""
+        e = edge
+        self.ground(e, e + 12, top - 3)
+        self.ground(e + 12, e + 13, top - 2)
+        x0 = e + 6.5
+        self.m.add("movePlataformaHorizontal", x0, top - 1, name)
+        if star_name:
+            self.star(x0, top - 0.2, star_name)
+        r = self.r
+        r.go(e - 4.0).stop(f"wait for {name}")
+        lefts = self.turns.get(name)
+        if lefts is None:  # not measured yet: the ideal wave, measured on the second pass
+            self.to_measure.append((name, x0, r.t))
+            lefts = {fps: [4.0 + 16.0 / 3.0 * k for k in range(60)] for fps in (50, 60, 120)}
+        t_ready = r.t + 0.3 + 0.6 + 0.893
+        t60 = min(t for t in lefts[60] if t >= t_ready)
+        chosen = [min(ts, key=lambda t: abs(t - t60)) for ts in lefts.values()]
+        late, early = max(chosen), min(chosen)
+        spread = late - early
+        if spread > 0.8:
+            raise ValueError(f"{name}: the frame rates' phases spread {spread:.2f} s")
+        t_land = late + 0.2
+        t_press = t_land - 0.893
+        r.until(t_press - 3.3 / RUN)
+        r.go(e - 0.7, f"run for {name}").jump(f"from the edge, landing 4.1 u out just after {name}'s left turn")
+        r.wait(0.87).stop("stand on it")
+        r.until(t_land)
+        x_land = e + 4.1
+        t_jump = early + 8.0 / 3.0 - 0.1
+        r.x = x_land + 3.0 * (t_jump - t_land)
+        r.t = t_jump
+        r.go(r.x).jump(f"onto the far ledge before the right turn ({spread:.2f} s of phase spread)")
+
+    def finish(self, map_path, route_path, nivel, title, cache):
+        """Writes the map and the route; on a first pass measures the shuttles' turns on the
+        written map, keeps them in `cache` and drafts the level again with them."""
+        import json
+
+        self.write(map_path, nivel)
+        with open(route_path, "w", encoding="utf-8") as out:
+            out.write(self.r.text(title))
+        if self.to_measure:
+            turns = {}
+            for name, _x0, t in self.to_measure:
+                turns[name] = measure_turns(map_path, name, t - 0.5, t + 9.0)
+            with open(cache, "w", encoding="utf-8") as out:
+                json.dump(turns, out)
+            os.execv(sys.executable, [sys.executable] + sys.argv)
+
+    def load_turns(self, cache):
+        import json
+
+        if os.path.exists(cache):
+            with open(cache, encoding="utf-8") as f:
+                self.turns = {k: {int(fps): ts for fps, ts in v.items()} for k, v in json.load(f).items()}
+
+    def decorate(self, x, y, which):
+        self.decos.append((x, y, which))
+
+    def write(self, path, nivel):
+        m = self.m
+        for g in self.grounds:
+            m.ground(*g)
+        for x0, x1, y0, y1 in self.walls:
+            for x in range(x0, x1):
+                for y in range(y0, y1):
+                    m.deco[m._row(y)][x] = 24
+        for x, y, which in self.decos:
+            m.decorate(x, y, which)
+        for f in self.fills:
+            m.fill(*f)
+        for x0, x1, y0, y1, name, extra in self.salas:
+            m.sala(x0, x1, y0, y1, name)
+            for x, y in extra:
+                m.fill(x, x + 1, y, y + 1, False)
+                m.salas[-1][1].add((x, m._row(y)))
+        m.write(path, nivel=nivel)
+
+
+def measure_turns(level, name, t_from, t_to, binary="build/dev/astronauta"):
+    """The times a shuttle turns at its left end between t_from and t_to, at 50, 60 and 120 fps,
+    from the shuttle's place in the state file of headless runs (it moves whatever the input)."""
+    import json
+    import subprocess
+    import tempfile
+
+    out = {}
+    d = tempfile.mkdtemp()
+    for fps in (50, 60, 120):
+        rows = []
+        t = t_from
+        while t <= t_to:
+            frame = int(round(t * fps))
+            subprocess.run([binary, "--headless", "--data-dir", d, "--level", level, "--frames",
+                            str(frame), "--fps", str(fps), "--state", d + "/s.json"],
+                           capture_output=True, check=True)
+            with open(d + "/s.json", encoding="utf-8") as f:
+                state = json.load(f)
+            rows.append((frame / fps, [p["x"] for p in state["plataformas"] if p["name"] == name][0]))
+            t += 0.2
+        turns = []
+        for i in range(2, len(rows) - 2):
+            if rows[i][1] <= rows[i - 1][1] and rows[i][1] < rows[i + 1][1] and rows[i][1] < rows[i - 2][1] - 0.3:
+                (ta, xa), (tb, xb) = rows[i - 2], rows[i + 2]
+                turns.append((ta + tb) / 2 + (xa - xb) / 6)
+        out[fps] = turns
+    return out
