@@ -187,10 +187,14 @@ class Fase:
             r.go(x0 - 2.3).jump("over the trough")
         r.go(x0 + 6.7).jump("over the trough")
 
-    def rock(self, x0, top):
-        """A 1-u rock 3 wide to stand against: the route runs into its face and re-anchors."""
+    def rock(self, x0, top, high_star=None):
+        """A 1-u rock 3 wide to stand against: the route runs into its face and re-anchors (and
+        with `high_star`, jumps again in the air through a star high over the rock)."""
         self.ground(x0, x0 + 3, top + 1)
         self.r.anchor(x0)
+        if high_star:
+            self.r.go(self.r.x + RUN * 0.40).jump("air jump")
+            self.star(x0 + 3.4, top + 5.3, high_star)
 
     def gate(self, name, x0, top, ceiling=None):
         """A star plant gates a 3-high tunnel x0..x0+8; shoot it from 7 u."""
@@ -209,10 +213,11 @@ class Fase:
         self.fill(x0, x0 + 8, top + 2, top + 3)
         self.m.add("spawnAtackMonstro", x0 + 1.0, top + 3, name, timeInterval=2.0)
 
-    def plant_up(self, name, face, top, rise=5, cap_from=None, star_name=None):
+    def plant_up(self, name, face, top, rise=5, cap_from=None, star_name=None, cap_to=None):
         """A jump plant against the face of an exit ledge `rise` u up, capped 3 u over the exit
         from cap_from to face + 8: run into the pad's side and keep holding right."""
-        self.fill(cap_from if cap_from is not None else face - 7, face + 8, top + rise + 3, self.m.height)
+        self.fill(cap_from if cap_from is not None else face - 7, cap_to or face + 8, top + rise + 3,
+                  self.m.height)
         p = face - 1.0
         self.m.add("pulaPlanta", p, top, name)
         r = self.r
@@ -313,7 +318,8 @@ class Fase:
                 for y in range(y0, y1):
                     m.deco[m._row(y)][x] = 24
         for x, y, which in self.decos:
-            m.decorate(x, y, which)
+            if not m.deco[m._row(y)][x]:  # a decoration tile would cut a hole in a back wall
+                m.decorate(x, y, which)
         for f in self.fills:
             m.fill(*f)
         for x0, x1, y0, y1, name, extra in self.salas:
