@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mapa import Mapa  # noqa: E402
-from pista import RUN, Rota, shuttle_x, next_time  # noqa: E402
+from pista import RUN, Rota, next_time, seal, shuttle_x  # noqa: E402
 
 B = 10  # the main floor's height
 W, H = 422, 36
@@ -264,6 +264,8 @@ for x, y in HOLES:
     m.fill(x, x + 1, y, y + 1, False)
     m.salas[-1][1].add((x, m._row(y)))
 m.write(os.path.normpath(out_map), nivel=12)
+# No outline around the hidden room; the hint: cracked rock in the ceiling over the jump plant.
+seal(m, os.path.normpath(out_map), {"salaChamine": (313, F + 5)})
 with open(os.path.normpath(out_route), "w", encoding="utf-8") as f:
     f.write(r.text("Fase_12: wins the magma forge with all its stars and the helmet, without a hit."))
 print(f"route ends at t = {r.t:.2f}, x = {r.x:.2f}; {len(stars)} stars")

@@ -84,6 +84,7 @@ f.walker_plateau("inimigoE", 352, B + 4, "estrela9")
 # Ketsu: a bulkhead 3 u high; the air duct through its foot is the secret (stars 10 and 11).
 f.ground(363, 373, B + 7)
 f.salas.append((363, 373, B + 4, B + 6, "salaDuto", []))
+f.cracks["salaDuto"] = (364, B + 4)
 f.star(366.0, B + 4.9, "estrela10")
 f.star(370.0, B + 4.9, "estrela11")
 r.go(374.5, "through the air duct")

@@ -32,6 +32,7 @@ f.load_turns(CACHE)
 f.ground(0, 12, H)
 f.ground(12, 30, B)
 f.salas.append((5, 12, B, B + 3, "salaHangar", []))
+f.cracks["salaHangar"] = (10, B + 1)
 f.star(9.5, B + 0.9, "estrela11")
 f.star(7.0, B + 0.9, "estrela12")
 r.t = 0.5

@@ -149,6 +149,7 @@ class Fase:
         self.salas = []  # (x0, x1, y0, y1, name, extra cells)
         self.turns = {}  # shuttle name -> {fps: [left-turn times]}, measured
         self.to_measure = []
+        self.cracks = {}
         self.m.add("astronauta", x_start, floor + 0.76)
 
     def star(self, x, y, name=None):
@@ -328,6 +329,69 @@ class Fase:
                 m.fill(x, x + 1, y, y + 1, False)
                 m.salas[-1][1].add((x, m._row(y)))
         m.write(path, nivel=nivel)
+        seal(m, path, self.cracks)
+
+    def finish(self, map_path, route_path, nivel, title, cache):
+        """Writes the map and the route; on a first pass measures the shuttles' turns on the
+        written map, keeps them in `cache` and drafts the level again with them."""
+        import json
+
+        self.write(map_path, nivel)
+        with open(route_path, "w", encoding="utf-8") as out:
+            out.write(self.r.text(title))
+        if self.to_measure:
+            turns = {}
+            for name, _x0, t in self.to_measure:
+                turns[name] = measure_turns(map_path, name, t - 0.5, t + 9.0)
+            with open(cache, "w", encoding="utf-8") as out:
+                json.dump(turns, out)
+            os.execv(sys.executable, [sys.executable] + sys.argv)
+
+    def load_turns(self, cache):
+        import json
+
+        if os.path.exists(cache):
+            with open(cache, encoding="utf-8") as f:
+                self.turns = {k: {int(fps): ts for fps, ts in v.items()} for k, v in json.load(f).items()}
+
+    def decorate(self, x, y, which):
+        self.decos.append((x, y, which))
+
+    def write(self, path, nivel):
+        m = self.m
+        for g in self.grounds:
+            m.ground(*g)
+        for x0, x1, y0, y1 in self.walls:
+            for x in range(x0, x1):
+                for y in range(y0, y1):
+                    m.deco[m._row(y)][x] = 24
+        for x, y, which in self.decos:
+            if not m.deco[m._row(y)][x]:  # a decoration tile would cut a hole in a back wall
+                m.decorate(x, y, which)
+        for f in self.fills:
+            m.fill(*f)
+        for x0, x1, y0, y1, name, extra in self.salas:
+            m.sala(x0, x1, y0, y1, name)
+            for x, y in extra:
+                m.fill(x, x + 1, y, y + 1, False)
+                m.salas[-1][1].add((x, m._row(y)))
+        m.write(path, nivel=nivel)
+        seal(m, path, self.cracks)
+
+    def crack(self, path, cracks):
+        """Draws the hint of each secret: the cracked rock tile in one inner cell of its cover
+        (`cracks` maps a cover layer's name to the cell (x, y) in world units)."""
+        import json
+
+        with open(path, encoding="utf-8") as f:
+            doc = json.load(f)
+        for layer in doc["layers"]:
+            if layer["name"] in cracks:
+                x, y = cracks[layer["name"]]
+                layer["data"][self.m._row(y) * self.m.width + x] = 22 + 1  # solo_rachado
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(doc, f, indent=1, ensure_ascii=False)
+            f.write("\n")
 
 
 def measure_turns(level, name, t_from, t_to, binary="build/dev/astronauta"):
@@ -358,3 +422,24 @@ def measure_turns(level, name, t_from, t_to, binary="build/dev/astronauta"):
                 turns.append((ta + tb) / 2 + (xa - xb) / 6)
         out[fps] = turns
     return out
+
+
+def seal(m, path, cracks):
+    """Redraws the solid layer as if each secret room were rock, so no outline around a hidden
+    room gives it away, and draws the hint of each secret: the cracked tile in one inner cell of
+    its cover (`cracks` maps a cover layer's name to the cell (x, y) in world units)."""
+    import json
+
+    covered = frozenset(c for _name, cells, _g in m.salas for c in cells)
+    with open(path, encoding="utf-8") as f:
+        doc = json.load(f)
+    for layer in doc["layers"]:
+        if layer["name"] == "chao":
+            layer["data"] = [m._tile(c, r, covered) if m.solid[r][c] else 0
+                             for r in range(m.height) for c in range(m.width)]
+        if layer["name"] in cracks:
+            x, y = cracks[layer["name"]]
+            layer["data"][m._row(y) * m.width + x] = 22 + 1  # solo_rachado
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
