@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "i18n/I18n.h"
 #include "flow/ConfiguracaoPlayGames.h"
+#include "i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& 
       telas::criaBotaoRedondo(painel.gameObject(), "fecharServicoJogos",
                               Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "fechar");
   fechar.addHandler([&comportamento] { comportamento.fecharServicoJogos(); });
+  marcaCamada(canvas, &fechar);
   return canvas;
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "i18n/I18n.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,11 +16,12 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/telas.h"
 #include "screens/LevelSelector.h"
+#include "screens/mainMenuControl.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
-#include "screens/mainMenuControl.h"
-#include "scenes/telas.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
@@ -53,11 +54,13 @@ void criaLinhaDeAjuste(astro::GameObject& quadro, float y, std::string_view icon
   criaFigura(quadro, "icone", Layout::centered({-330.0f, y}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
   rotulo = &criaTitulo(quadro, std::move(nomeDoRotulo), Layout::centered({-60.0f, y}, {420.0f, 90.0f}), "", 44);
   rotulo->alignment = astro::TextAnchor::MiddleLeft;
-  interruptor = &telas::criaInterruptor(quadro, std::move(nomeDoInterruptor), Layout::centered({300.0f, y}, {194.0f, 101.0f}));
+  interruptor =
+      &telas::criaInterruptor(quadro, std::move(nomeDoInterruptor), Layout::centered({300.0f, y}, {194.0f, 101.0f}));
 }
 
 astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, float x, const char* codigo) {
-  astro::GameObject& o = astro::ui::createRect(quadro, std::move(nome), Layout::centered({x, -300.0f}, {132.0f, 132.0f}));
+  astro::GameObject& o =
+      astro::ui::createRect(quadro, std::move(nome), Layout::centered({x, -300.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
   bandeira.setAtlasFrame(telas::kAtlasInterface, std::string("ui/idioma_") + codigo);
   auto& anel = criaFigura(o, "selecao", Layout::centered({0.0f, 0.0f}, {162.0f, 162.0f}), "ui/idioma_selecao");
@@ -75,6 +78,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   animador.setController("animations/painelConfig");
   menu.panelConfAnimator = &animador;
   astro::GameObject& tela = astro::ui::createRect(ajustes, "telaConfig", Layout::stretch());
+  marcaCamada(tela);  // preencheConf selects the stored language's button
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
   astro::GameObject& quadro =
@@ -99,6 +103,7 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelNiveis", "quadroNiveis", {1180.0f, 660.0f}, quadro);
   menu.panelNiveis = &tela.gameObject();
+  marcaCamada(tela.gameObject());
   menu.outrosTextos.emplace_back(&criaFaixa(*quadro, "tNiveis"), Kovani::chave("FASES"));
   criaBotaoRedondo(*quadro, "toggleNiveis", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleNiveis(); });
@@ -122,12 +127,13 @@ void criaPainelDeCreditos(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelCreditos", "quadroCreditos", {1180.0f, 760.0f}, quadro);
   menu.panelCreditos = &tela.gameObject();
+  marcaCamada(tela.gameObject());
   menu.tCreditos = &criaFaixa(*quadro, "tCreditos");
   criaBotaoRedondo(*quadro, "closeCreditos", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.closeCreditos(); });
-  auto& texto = astro::ui::createText(*quadro, "tTextoCreditos",
-                                      Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {-160.0f, -220.0f}},
-                                      "", 32, astro::FontFace::Sans);
+  auto& texto = astro::ui::createText(
+      *quadro, "tTextoCreditos", Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {-160.0f, -220.0f}},
+      "", 32, astro::FontFace::Sans);
   texto.bestFit = true;
   menu.outrosTextos.emplace_back(&texto, Kovani::chave("CREDITOS_TEXTO"));
   tela.gameObject().setActive(false);
@@ -145,15 +151,16 @@ void montaMainMenu(astro::Scene& scene) {
   astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
   criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
 
-  auto& placar = criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}),
-                            "ui/hudFundo");
+  auto& placar =
+      criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}), "ui/hudFundo");
   criaFigura(placar.gameObject(), "iconeEstrela", Layout::at({0.0f, 0.5f}, {14.0f, 0.0f}, {84.0f, 84.0f}),
              "ui/estrelaHud/idle/0");
-  menu.tTotalEstrelas = &criaTitulo(placar.gameObject(), "tTotalEstrelas",
-                                    Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {-120.0f, -10.0f}},
-                                    "0", 48);
+  menu.tTotalEstrelas =
+      &criaTitulo(placar.gameObject(), "tTotalEstrelas",
+                  Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {-120.0f, -10.0f}}, "0", 48);
 
-  auto& jogar = telas::criaBotaoLargo(canvas, "btnJogar", Layout::centered({0.0f, -40.0f}, {500.0f, 160.0f}), "tJogar", "");
+  auto& jogar =
+      telas::criaBotaoLargo(canvas, "btnJogar", Layout::centered({0.0f, -40.0f}, {500.0f, 160.0f}), "tJogar", "");
   menu.tJogar = jogar.gameObject().getComponentInChildren<astro::Text>();
   jogar.addHandler([&menu] { menu.btnJogar(); });
 
@@ -181,6 +188,7 @@ void montaMainMenu(astro::Scene& scene) {
   criaPainelDeNiveis(canvas, menu);
   criaPainelDeCreditos(canvas, menu);
   criaPainelDeAjustes(canvas, menu);
+  criaGerenteDaSelecao(scene, [&jogar] { return &jogar; });
   menu.transition = &criaTransicao(scene);
   if (scene.engine().time().frameCount == 0 && !scene.engine().headless()) {
     // The first screen of a run in a window: its first frame is up before the interface atlas

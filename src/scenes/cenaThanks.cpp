@@ -15,6 +15,7 @@
 #include "screens/imagemAnimada.h"
 #include "widgets/cobreOPai.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ void montaThanks(astro::Scene& scene) {
   animador.setController("animations/astronautaDanca");
   tela.astrounauta = &animador;
 
-  telas::criaBotaoRedondo(canvas, "voltar", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {130.0f, 136.0f}), "home")
-      .addHandler([&tela] { tela.voltar(); });
+  auto& voltar =
+      telas::criaBotaoRedondo(canvas, "voltar", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {130.0f, 136.0f}), "home");
+  voltar.addHandler([&tela] { tela.voltar(); });
+  criaGerenteDaSelecao(scene, [&voltar] { return &voltar; });
   struct Opcao {
     const char* nome;
     const char* icone;

@@ -19,18 +19,21 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
 using astro::ui::Layout;
 
-constexpr int kOrdemDoHud = 100;  // over the world, under the controls
-constexpr float kIcone = 96.0f;   // life and star icons, canvas units
+constexpr int kOrdemDoHud = 100;         // over the world, under the controls
+constexpr float kIcone = 96.0f;          // life and star icons, canvas units
 constexpr float kBotaoRedondo = 150.0f;  // height of the panels' round buttons, canvas units
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
 
-glm::vec2 botaoRedondo(float altura) { return {telas::larguraDoBotaoRedondo(altura), altura}; }
+glm::vec2 botaoRedondo(float altura) {
+  return {telas::larguraDoBotaoRedondo(altura), altura};
+}
 
 // An icon of the display: it keeps its proportions and takes no pointer.
 astro::Image& icone(astro::GameObject& pai, const std::string& nome, const Layout& onde, const char* quadro) {
@@ -84,9 +87,9 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   astro::Handle<astro::GameObject>* vidas[] = {&m.vida1, &m.vida2, &m.vida3, &m.vida4};
   for (int i = 0; i < 4; ++i) {
     const std::string nome = "vida" + std::to_string(i + 1);
-    astro::Image& v = icone(
-        canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)),
-        "ui/vida");
+    astro::Image& v =
+        icone(canvas, nome,
+              Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)), "ui/vida");
     *vidas[i] = v.gameObject().handle();
   }
   m.vida4->setActive(false);
@@ -96,7 +99,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
       icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
   fundo.preserveAspect = false;
   astro::Image& estrela = icone(fundo.gameObject(), "starUi",
-                                 Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
+                                Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
   estrela.gameObject().tag = tags::kStarUi;
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
@@ -124,7 +127,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
 
   astro::Panel& vitoria = painel(canvas, "panelWin", "tPanelWin");
   icone(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
-         "ui/estrelaHud/idle/0");
+        "ui/estrelaHud/idle/0");
   astro::Text& resultado = telas::criaTitulo(vitoria.gameObject(), "estrelasPegasText",
                                              Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64);
   m.estrelasPegasText = &resultado;
@@ -149,6 +152,9 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   derrota.gameObject().setActive(false);
   vitoria.gameObject().setActive(false);
 
-  criaTelaAnuncio(scene);
+  for (astro::Panel* p : {&pausa, &derrota, &vitoria}) marcaCamada(p->gameObject());
+  telaAnuncio& anuncio = criaTelaAnuncio(scene);
+  if (anuncio.anuncio) marcaCamada(*anuncio.anuncio);
+  criaGerenteDaSelecao(scene);  // in play nothing is selected: the arrows steer the astronaut
   return m;
 }

@@ -48,6 +48,13 @@ void sendTo(GameObject* object, const std::function<void(T&)>& fn) {
   for (T* t : targets) fn(*t);
 }
 
+bool isUnder(const GameObject& o, const GameObject& root) {
+  for (const Transform* t = &o.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == &root) return true;
+  }
+  return false;
+}
+
 bool isOrUnderCanvasChild(const GameObject& o) {
   for (const Transform* p = o.transform().parent(); p; p = p->parent()) {
     if (p->gameObject().getComponent<Canvas>()) return true;
@@ -179,9 +186,13 @@ void UiSystem::handlePointer(const PointerEvent& event) {
   }
 }
 
-Selectable* UiSystem::selected() const { return selected_.get(); }
+Selectable* UiSystem::selected() const {
+  return selected_.get();
+}
 
-void UiSystem::setSelected(Selectable* selectable) { selected_ = selectable; }
+void UiSystem::setSelected(Selectable* selectable) {
+  selected_ = selectable;
+}
 
 std::vector<Selectable*> UiSystem::navigable() {
   struct Item {
@@ -189,8 +200,10 @@ std::vector<Selectable*> UiSystem::navigable() {
     Rect r;
   };
   std::vector<Item> items;
+  const GameObject* scope = scope_.get();
   for (Selectable* s : scene_.findObjectsOfType<Selectable>()) {
     if (!s->isInteractable() || s->navigation == Selectable::Navigation::None) continue;
+    if (scope && !isUnder(s->gameObject(), *scope)) continue;
     auto* rt = s->gameObject().getComponent<RectTransform>();
     if (!rt || !s->gameObject().getComponentInParent<Canvas>()) continue;
     items.push_back({s, rt->worldRect()});
@@ -217,6 +230,7 @@ void UiSystem::navigate(NavCommand command) {
     selected_.reset();
     current = nullptr;
   }
+  if (current && scope_ && !isUnder(current->gameObject(), *scope_)) current = nullptr;
   if (command == NavCommand::Submit) {
     if (current) current->submit();
     return;

@@ -54,6 +54,10 @@ class UiSystem : public SceneSystem {
   std::vector<Selectable*> navigable();
   /// Carries out one navigation command (also what the keyboard and gamepad do).
   void navigate(NavCommand command);
+  /// Confines navigation to the buttons and toggles under this object (an open panel, so the
+  /// arrows never wander to a button behind it); null, the default, is the whole scene.
+  void setNavigationScope(GameObject* root) { scope_ = root; }
+  GameObject* navigationScope() const { return scope_.get(); }
 
   /// A picture for drawing, loaded once per renderer; null (logged once) when it cannot be read.
   SDL_Texture* texture(const std::string& assetPath);
@@ -82,6 +86,7 @@ class UiSystem : public SceneSystem {
   std::vector<DrawEntry> drawList_;
   std::map<int, PointerState> pointers_;
   Handle<Selectable> selected_;
+  Handle<GameObject> scope_;
   std::map<std::string, OwnedTexture> textures_;
   std::set<std::string> missingTextures_;
 };
