@@ -7,14 +7,14 @@
 
 #include <filesystem>
 
-#include "flow/telaServicoJogos.h"
 #include "level/estadoDaFase.h"
+#include "scenes/montaFase.h"
+#include "flow/telaServicoJogos.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "player/estadoDoPlayer.h"
-#include "scenes/montaFase.h"
 #include "scenes/telas.h"
 #include "screens/LevelSelector.h"
 
