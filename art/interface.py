@@ -105,7 +105,7 @@ def round_button(inner, pressed, col0=None, col1=None):
 
 
 def panel(w, h):
-    d, p = lin([(0, ("#26306e", 0.97)), (1, ("#151a45", 0.97))], 0, 0, 0, 1)
+    d, p = lin([(0, "#26306e"), (1, "#151a45")], 0, 0, 0, 1)  # opaque: nothing behind shows through
     return (rect(-w / 2, -h / 2 + 10, w, h, 48, "#0a0d24", stroke=None, extra='opacity="0.5"')
             + d + rect(-w / 2, -h / 2, w, h, 48, p, stroke=C["contorno"], sw=6)
             + rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, 38, "none", stroke=C["uiBorda"], sw=3,

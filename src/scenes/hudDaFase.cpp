@@ -30,6 +30,7 @@ constexpr float kIcone = 96.0f;          // life and star icons, canvas units
 constexpr float kBotaoRedondo = 150.0f;  // height of the panels' round buttons, canvas units
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
+constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};  // the level behind an open panel
 
 glm::vec2 botaoRedondo(float altura) {
   return {telas::larguraDoBotaoRedondo(altura), altura};
@@ -42,14 +43,22 @@ astro::Image& icone(astro::GameObject& pai, const std::string& nome, const Layou
   return i;
 }
 
-/// A hidden panel with its title label, named as the manager's fields.
-astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
-  astro::Panel& p = telas::criaPainel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
+/// A panel named as the manager's field: the level dimmed behind it (taking every press meant
+/// for the level), and on it the opaque framed panel with its title label, which holds the buttons.
+struct Painel {
+  astro::Panel* tela;
+  astro::GameObject* quadro;
+};
+Painel painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
+  astro::Panel& tela = astro::ui::createPanel(canvas, nome, Layout::stretch());
+  tela.color = kEscurecido;
+  astro::Panel& p = telas::criaPainel(tela.gameObject(), "quadro" + nome, Layout::centered({0.0f, 0.0f}, kPainel));
   astro::Text& t =
       telas::criaTitulo(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}), "", 64);
   t.color = telas::kCorTitulo;
   t.bestFit = true;
-  return p;
+  marcaCamada(tela.gameObject());
+  return {&tela, &p.gameObject()};
 }
 
 /// The row of round buttons at the foot of every panel: replay, level selector, main menu.
@@ -113,46 +122,45 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                           "pause")
       .addHandler([&m] { m.TogglePause(); });
 
-  astro::Panel& pausa = painel(canvas, "panelPause", "tPause");
-  telas::criaBotaoLargo(pausa.gameObject(), "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo),
-                        "tRetomarBtnText", "")
+  const Painel pausa = painel(canvas, "panelPause", "tPause");
+  telas::criaBotaoLargo(*pausa.quadro, "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tRetomarBtnText",
+                        "")
       .addHandler([&m] { m.TogglePause(); });
-  botoesDeSaida(pausa.gameObject(), m);
+  botoesDeSaida(*pausa.quadro, m);
 
-  astro::Panel& derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
-  astro::Button& reviver = telas::criaBotaoLargo(derrota.gameObject(), "btnReviver",
+  const Painel derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
+  astro::Button& reviver = telas::criaBotaoLargo(*derrota.quadro, "btnReviver",
                                                  Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tReviverBtnText", "");
   reviver.addHandler([&m] { m.showRewarded(); });
-  botoesDeSaida(derrota.gameObject(), m);
+  botoesDeSaida(*derrota.quadro, m);
 
-  astro::Panel& vitoria = painel(canvas, "panelWin", "tPanelWin");
-  icone(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
+  const Painel vitoria = painel(canvas, "panelWin", "tPanelWin");
+  icone(*vitoria.quadro, "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
         "ui/estrelaHud/idle/0");
-  astro::Text& resultado = telas::criaTitulo(vitoria.gameObject(), "estrelasPegasText",
+  astro::Text& resultado = telas::criaTitulo(*vitoria.quadro, "estrelasPegasText",
                                              Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64);
   m.estrelasPegasText = &resultado;
-  telas::criaBotaoLargo(vitoria.gameObject(), "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo),
+  telas::criaBotaoLargo(*vitoria.quadro, "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo),
                         "tProximoBtnText", "")
       .addHandler([&m] { m.proximoNivel(); });
-  botoesDeSaida(vitoria.gameObject(), m);
+  botoesDeSaida(*vitoria.quadro, m);
 
-  m.panelPause = pausa.gameObject().handle();
-  m.panelGameOver = derrota.gameObject().handle();
-  m.panelWin = vitoria.gameObject().handle();
+  m.panelPause = pausa.tela->gameObject().handle();
+  m.panelGameOver = derrota.tela->gameObject().handle();
+  m.panelWin = vitoria.tela->gameObject().handle();
   m.btnReviver = reviver.gameObject().handle();
-  m.tPause = rotulo(pausa.gameObject(), "tPause");
-  m.tPanelGameOver = rotulo(derrota.gameObject(), "tPanelGameOver");
-  m.tPanelWin = rotulo(vitoria.gameObject(), "tPanelWin");
-  m.tRetomarBtnText = rotulo(pausa.gameObject(), "tRetomarBtnText");
-  m.tReviverBtnText = rotulo(derrota.gameObject(), "tReviverBtnText");
-  m.tProximoBtnText = rotulo(vitoria.gameObject(), "tProximoBtnText");
+  m.tPause = rotulo(*pausa.quadro, "tPause");
+  m.tPanelGameOver = rotulo(*derrota.quadro, "tPanelGameOver");
+  m.tPanelWin = rotulo(*vitoria.quadro, "tPanelWin");
+  m.tRetomarBtnText = rotulo(*pausa.quadro, "tRetomarBtnText");
+  m.tReviverBtnText = rotulo(*derrota.quadro, "tReviverBtnText");
+  m.tProximoBtnText = rotulo(*vitoria.quadro, "tProximoBtnText");
 
   reviver.gameObject().setActive(false);
-  pausa.gameObject().setActive(false);
-  derrota.gameObject().setActive(false);
-  vitoria.gameObject().setActive(false);
+  pausa.tela->gameObject().setActive(false);
+  derrota.tela->gameObject().setActive(false);
+  vitoria.tela->gameObject().setActive(false);
 
-  for (astro::Panel* p : {&pausa, &derrota, &vitoria}) marcaCamada(p->gameObject());
   telaAnuncio& anuncio = criaTelaAnuncio(scene);
   if (anuncio.anuncio) marcaCamada(*anuncio.anuncio);
   criaGerenteDaSelecao(scene);  // in play nothing is selected: the arrows steer the astronaut

@@ -132,6 +132,7 @@ void gerenteDaSelecao::posicionaMoldura() {
     return;
   }
   if (!quadro.activeSelf()) quadro.setActive(true);
+  s->colors.selected = s->colors.normal;  // the frame shows it; a tint would only muddy the art
   auto* canvas = quadro.getComponentInParent<astro::Canvas>();
   const float escala = canvas ? canvas->scaleFactor() : 1.0f;
   const astro::Rect r = alvo->worldRect();
