@@ -207,10 +207,16 @@ def life_icon(empty=False):
 
 
 def control(glyph, pressed):
-    a = 0.85 if pressed else 0.55
-    return (circle(0, 0, 96, C["ui0"], stroke=C["branco"], sw=6, extra=f'fill-opacity="{n(a * 0.7)}" stroke-opacity="{n(a)}"')
-            + circle(0, 0, 84, "none", stroke=C["uiBorda"], sw=3, extra=f'opacity="{n(a)}"')
-            + g(GLYPHS[glyph](), t=tr(0, 0, 0, 1.25), opacity=0.75 if not pressed else 1.0))
+    """An on-screen control: a round pad with its glyph, drawn solid; the game sets how see-through
+    it is (a setting). Pressed, it sinks and lights up in cyan."""
+    dy = 5 if pressed else 0
+    d, p = lin([(0, C["ui2"] if not pressed else C["cianoEscuro"]), (1, C["ui0"])], 0, 0, 0, 1)
+    ring = C["ciano"] if pressed else C["uiBorda"]
+    return (("" if pressed else circle(0, 7, 94, "#0a0d24", stroke=None, extra='opacity="0.55"'))
+            + d + circle(0, dy, 94, p, stroke=C["contorno"], sw=6, extra='fill-opacity="0.88"')
+            + circle(0, dy, 84, "none", stroke=ring, sw=4, extra='opacity="0.9"')
+            + ellipse(0, dy - 48, 56, 20, C["branco"], stroke=None, extra='opacity="0.16"')
+            + g(GLYPHS[glyph](), t=tr(0, dy, 0, 1.3)))
 
 
 def selection_frame():

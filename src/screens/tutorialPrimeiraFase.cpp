@@ -95,10 +95,7 @@ astro::Sequence tutorialPrimeiraFase::acompanhaAcoes() {
 }
 
 bool tutorialPrimeiraFase::painelAberto() const {
-  for (const auto& o : scene().objects()) {
-    if (o->activeInHierarchy() && o.get() != pTutorial && o->getComponent<camadaDeSelecao>()) return true;
-  }
-  return false;
+  return painelModalAberto(scene());
 }
 
 void tutorialPrimeiraFase::update() {
@@ -177,6 +174,6 @@ tutorialPrimeiraFase& adicionaTutorial(astro::Scene& scene) {
   tutorial.textoTutorial = &texto;
   tutorial.pTutorial = &painel.gameObject();
   botao.addHandler([&tutorial] { tutorial.nextTutorial(); });
-  marcaCamada(painel.gameObject(), &botao);
+  marcaCamada(painel.gameObject(), &botao).modal = false;
   return tutorial;
 }

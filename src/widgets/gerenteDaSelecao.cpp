@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
+#include "widgets/controlesNaTela.h"
 #include "widgets/elementosDeTela.h"
 
 namespace {
@@ -80,6 +81,7 @@ void gerenteDaSelecao::selecionaNaCamada(camadaDeSelecao* camada) {
 
 void gerenteDaSelecao::lateUpdate() {
   auto& ui = scene().system<astro::UiSystem>();
+  telas::notaToques(engine().input());
   const std::vector<camadaDeSelecao*> mostradas = camadasMostradas();
   camadaDeSelecao* topo = mostradas.empty() ? nullptr : mostradas.back();
   ui.setNavigationScope(topo ? &topo->gameObject() : nullptr);
@@ -157,6 +159,14 @@ gerenteDaSelecao& criaGerenteDaSelecao(astro::Scene& scene, std::function<astro:
   moldura.gameObject().setActive(false);
   gerente.moldura = &moldura;
   return gerente;
+}
+
+bool painelModalAberto(const astro::Scene& scene) {
+  for (const auto& o : scene.objects()) {
+    auto* camada = o->getComponent<camadaDeSelecao>();
+    if (camada && camada->modal && mostrado(*o)) return true;
+  }
+  return false;
 }
 
 camadaDeSelecao& marcaCamada(astro::GameObject& painel, astro::Selectable* primeiro) {

@@ -22,7 +22,13 @@ class camadaDeSelecao : public astro::Component {
   /// What it selects when it opens; empty: what is already selected in it, else its first button
   /// in reading order.
   astro::Handle<astro::Selectable> primeiro;
+  /// A modal layer covers the play (a panel): the on-screen controls and the tutorial give way
+  /// to it. The tutorial's banner is the one layer that is not.
+  bool modal = true;
 };
+
+/// Whether a modal layer (a panel) is shown in the scene.
+bool painelModalAberto(const astro::Scene& scene);
 
 class gerenteDaSelecao : public astro::Behaviour {
  public:

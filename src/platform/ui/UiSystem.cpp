@@ -16,6 +16,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -94,14 +95,29 @@ void UiSystem::updateLayout() {
 
 void UiSystem::buildDrawList() {
   drawList_.clear();
-  std::function<void(GameObject&, Canvas*)> visit = [&](GameObject& o, Canvas* canvas) {
+  std::function<void(GameObject&, Canvas*, bool, Rect)> visit = [&](GameObject& o, Canvas* canvas, bool clipped,
+                                                                    Rect clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (const auto& c : o.components()) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) drawList_.push_back({g, canvas});
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+        drawList_.push_back({g, canvas, clipped, clip});
+      }
     }
-    for (Transform* child : o.transform().children()) visit(child->gameObject(), canvas);
+    // A mask clips its children, not its own graphic.
+    if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+      if (auto* rt = o.getComponent<RectTransform>()) {
+        Rect r = rt->worldRect();
+        if (clipped) {
+          glm::vec2 lo = glm::max(r.min(), clip.min()), hi = glm::max(lo, glm::min(r.max(), clip.max()));
+          r = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        clipped = true;
+        clip = r;
+      }
+    }
+    for (Transform* child : o.transform().children()) visit(child->gameObject(), canvas, clipped, clip);
   };
-  for (Canvas* c : canvases()) visit(c->gameObject(), c);
+  for (Canvas* c : canvases()) visit(c->gameObject(), c, false, Rect{});
 }
 
 Graphic* UiSystem::raycast(glm::vec2 world) {
@@ -109,6 +125,7 @@ Graphic* UiSystem::raycast(glm::vec2 world) {
   buildDrawList();
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (!it->canvas->blocksRaycasts || !it->graphic->raycastTarget) continue;
+    if (it->clipped && !it->clip.contains(world)) continue;
     RectTransform* rt = it->graphic->rectTransform();
     if (rt && rt->containsWorldPoint(world)) return it->graphic;
   }
@@ -320,7 +337,22 @@ void UiSystem::render() {
   buildDrawList();
   for (Selectable* s : scene_.findObjectsOfType<Selectable>()) s->applyTint();
   UiDrawContext context{renderer, this, static_cast<float>(scene_.engine().viewSize().y)};
-  for (const DrawEntry& e : drawList_) e.graphic->draw(context);
+  bool clipping = false;
+  for (const DrawEntry& e : drawList_) {
+    if (e.clipped) {
+      SDL_Rect pixels{static_cast<int>(std::floor(e.clip.x)),
+                      static_cast<int>(std::floor(context.viewHeight - e.clip.y - e.clip.height)),
+                      static_cast<int>(std::ceil(e.clip.width)), static_cast<int>(std::ceil(e.clip.height))};
+      if (e.clip.width <= 0 || e.clip.height <= 0) continue;
+      SDL_RenderSetClipRect(renderer, &pixels);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      clipping = false;
+    }
+    e.graphic->draw(context);
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void UiSystem::objectRemoved(GameObject& object) {

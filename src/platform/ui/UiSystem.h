@@ -14,6 +14,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/detail/OwnedTexture.h"
 
 namespace astro {
@@ -66,6 +67,8 @@ class UiSystem : public SceneSystem {
   struct DrawEntry {
     Graphic* graphic;
     Canvas* canvas;
+    bool clipped = false;
+    Rect clip;  ///< world rectangle of the masks above it, when clipped
   };
   struct PointerState {
     bool down = false;
