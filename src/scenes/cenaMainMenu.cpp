@@ -1,6 +1,7 @@
 // The scene "MainMenu": the sky, the logo, the play button and the row of round buttons, the
 // star total, and the settings, levels and credits panels, all wired to mainMenuControl.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "flow/musicManager.h"
@@ -18,10 +19,12 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/telas.h"
 #include "screens/LevelSelector.h"
+#include "screens/ajustesDosControles.h"
 #include "screens/mainMenuControl.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/listaRolavel.h"
 
 namespace {
 
@@ -49,18 +52,42 @@ astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
   return criaTitulo(faixa.gameObject(), std::move(nomeDoTitulo), Layout::stretch(30.0f), "", 46);
 }
 
-void criaLinhaDeAjuste(astro::GameObject& quadro, float y, std::string_view icone, std::string nomeDoRotulo,
+constexpr float kAlturaDaLinha = 112.0f;  // a row of the settings list, canvas units
+
+// A settings row with its icon, its label and its switch.
+void criaLinhaDeAjuste(listaRolavel& lista, std::string_view icone, std::string nomeDoRotulo,
                        std::string nomeDoInterruptor, astro::Text*& rotulo, astro::Toggle*& interruptor) {
-  criaFigura(quadro, "icone", Layout::centered({-330.0f, y}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
-  rotulo = &criaTitulo(quadro, std::move(nomeDoRotulo), Layout::centered({-60.0f, y}, {420.0f, 90.0f}), "", 44);
+  astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoInterruptor, kAlturaDaLinha);
+  criaFigura(linha, "icone", Layout::centered({-330.0f, 0.0f}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
+  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-60.0f, 0.0f}, {420.0f, 90.0f}), "", 44);
   rotulo->alignment = astro::TextAnchor::MiddleLeft;
+  rotulo->bestFit = true;
+  rotulo->wrap = false;
   interruptor =
-      &telas::criaInterruptor(quadro, std::move(nomeDoInterruptor), Layout::centered({300.0f, y}, {194.0f, 101.0f}));
+      &telas::criaInterruptor(linha, std::move(nomeDoInterruptor), Layout::centered({300.0f, 0.0f}, {194.0f, 101.0f}));
 }
 
-astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, float x, const char* codigo) {
-  astro::GameObject& o =
-      astro::ui::createRect(quadro, std::move(nome), Layout::centered({x, -300.0f}, {132.0f, 132.0f}));
+// A settings row with a value stepped down and up by two round buttons, named after their
+// operations; the value label is named nomeDoValor.
+astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::string nomeDoRotulo, const char* chave,
+                               std::string menos, std::string mais, std::string nomeDoValor,
+                               std::function<void()> desce, std::function<void()> sobe) {
+  astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoValor, kAlturaDaLinha);
+  auto& rotulo = criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 80.0f}), "", 36);
+  rotulo.alignment = astro::TextAnchor::MiddleLeft;
+  rotulo.bestFit = true;
+  rotulo.wrap = false;
+  menu.outrosTextos.emplace_back(&rotulo, chave);
+  const glm::vec2 botao{telas::larguraDoBotaoRedondo(96.0f), 96.0f};
+  criaBotaoRedondo(linha, std::move(menos), Layout::centered({186.0f, 0.0f}, botao), "menos")
+      .addHandler(std::move(desce));
+  auto& valor = criaTitulo(linha, std::move(nomeDoValor), Layout::centered({290.0f, 0.0f}, {112.0f, 80.0f}), "", 36);
+  criaBotaoRedondo(linha, std::move(mais), Layout::centered({388.0f, 0.0f}, botao), "mais").addHandler(std::move(sobe));
+  return valor;
+}
+
+astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
+  astro::GameObject& o = astro::ui::createRect(linha, std::move(nome), Layout::centered({x, -44.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
   bandeira.setAtlasFrame(telas::kAtlasInterface, std::string("ui/idioma_") + codigo);
   auto& anel = criaFigura(o, "selecao", Layout::centered({0.0f, 0.0f}, {162.0f, 162.0f}), "ui/idioma_selecao");
@@ -71,6 +98,9 @@ astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, fl
   return botao;
 }
 
+// The settings panel: a scrolling list of rows, so more settings only make the list longer. The
+// language comes first: opening the panel selects the stored language's button, and the list then
+// opens at its top.
 void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   // The animator sits on an object that is always shown; it shows, slides and hides the rest.
   astro::GameObject& ajustes = astro::ui::createRect(canvas, "configuracoes", Layout::stretch());
@@ -79,6 +109,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   menu.panelConfAnimator = &animador;
   astro::GameObject& tela = astro::ui::createRect(ajustes, "telaConfig", Layout::stretch());
   marcaCamada(tela);  // preencheConf selects the stored language's button
+  auto& controles = tela.addComponent<ajustesDosControles>();
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
   astro::GameObject& quadro =
@@ -86,16 +117,34 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
   criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleConfig(); });
-  criaLinhaDeAjuste(quadro, 210.0f, "som", "tSom", "toSom", menu.tSom, menu.toSom);
-  criaLinhaDeAjuste(quadro, 85.0f, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
-  criaLinhaDeAjuste(quadro, -40.0f, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
-  menu.tIdioma = &criaTitulo(quadro, "tIdioma", Layout::centered({0.0f, -165.0f}, {700.0f, 80.0f}), "", 40);
-  menu.btnLangPT = &criaBotaoDeIdioma(quadro, "btnLangPT", -210.0f, "pt-BR");
-  menu.btnLangEN = &criaBotaoDeIdioma(quadro, "btnLangEN", 0.0f, "en-US");
-  menu.btnLangES = &criaBotaoDeIdioma(quadro, "btnLangES", 210.0f, "es-ES");
+
+  listaRolavel& lista = criaListaRolavel(
+      quadro, "listaDeAjustes", Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -35.0f}, {-100.0f, -170.0f}});
+  lista.espaco = 10.0f;
+  astro::GameObject& idioma = lista.adicionaLinha("linha_idioma", 230.0f);
+  menu.tIdioma = &criaTitulo(idioma, "tIdioma", Layout::centered({0.0f, 70.0f}, {700.0f, 80.0f}), "", 40);
+  menu.btnLangPT = &criaBotaoDeIdioma(idioma, "btnLangPT", -210.0f, "pt-BR");
+  menu.btnLangEN = &criaBotaoDeIdioma(idioma, "btnLangEN", 0.0f, "en-US");
+  menu.btnLangES = &criaBotaoDeIdioma(idioma, "btnLangES", 210.0f, "es-ES");
   menu.btnLangPT->addHandler([&menu] { menu.toggleLanguage("pt-BR"); });
   menu.btnLangEN->addHandler([&menu] { menu.toggleLanguage("en-US"); });
   menu.btnLangES->addHandler([&menu] { menu.toggleLanguage("es-ES"); });
+  criaLinhaDeAjuste(lista, "som", "tSom", "toSom", menu.tSom, menu.toSom);
+  criaLinhaDeAjuste(lista, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
+  criaLinhaDeAjuste(lista, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
+
+  astro::Text* rotulo = nullptr;
+  criaLinhaDeAjuste(lista, "maisJogos", "tControlesTela", "toControles", rotulo, controles.toControles);
+  menu.outrosTextos.emplace_back(rotulo, Kovani::chave("CONTROLES NA TELA"));
+  controles.toControles->addHandler([&controles](bool ligado) { controles.toggleControles(ligado); });
+  controles.tValorTamanho = &criaLinhaDePassos(
+      lista, menu, "tTamanhoControles", Kovani::chave("TAMANHO DOS CONTROLES"), "diminuiTamanhoControles",
+      "aumentaTamanhoControles", "tValorTamanho", [&controles] { controles.diminuiTamanhoControles(); },
+      [&controles] { controles.aumentaTamanhoControles(); });
+  controles.tValorOpacidade = &criaLinhaDePassos(
+      lista, menu, "tOpacidadeControles", Kovani::chave("OPACIDADE DOS CONTROLES"), "diminuiOpacidadeControles",
+      "aumentaOpacidadeControles", "tValorOpacidade", [&controles] { controles.diminuiOpacidadeControles(); },
+      [&controles] { controles.aumentaOpacidadeControles(); });
   tela.setActive(false);
 }
 

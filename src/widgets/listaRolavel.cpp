@@ -107,9 +107,9 @@ listaRolavel& criaListaRolavel(astro::GameObject& pai, std::string nome, const L
   lista.conteudo = &astro::ui::createRect(janela, "conteudo",
                                           Layout{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
   // The bar is the window's own child, outside the rows, so it stays put as they scroll.
-  auto& barra = astro::ui::createImage(
-      janela, "barraDeRolagem",
-      Layout{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {kLarguraDaBarra, 0.0f}, {kLarguraDaBarra, 100.0f}});
+  auto& barra =
+      astro::ui::createImage(janela, "barraDeRolagem",
+                             Layout{{1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {kLarguraDaBarra, 100.0f}});
   barra.color = kCorDaBarra;
   barra.raycastTarget = false;
   barra.gameObject().setActive(false);

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include "platform/content/Assets.h"
+#include "platform/input/VirtualControls.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "scenes/montaFase.h"
 #include "screens/telasDeTeste.h"
+#include "widgets/controlesNaTela.h"
 
 namespace {
 
@@ -21,9 +24,17 @@ class telasEmTodaJanela : public TelaTest {
   std::vector<std::string> foraDaJanela() {
     const glm::vec2 janela = game.engine().viewSize();
     std::vector<std::string> fora;
-    for (astro::Selectable* s : game.scene().findObjectsOfType<astro::Selectable>()) {
+    std::vector<astro::Component*> botoes;
+    for (astro::Selectable* s : game.scene().findObjectsOfType<astro::Selectable>()) botoes.push_back(s);
+    for (astro::VirtualButton* b : game.scene().findObjectsOfType<astro::VirtualButton>()) botoes.push_back(b);
+    for (astro::Component* s : botoes) {
       if (!s->isActiveAndEnabled()) continue;
       auto* rt = s->gameObject().getComponent<astro::RectTransform>();
+      // A button in a scrolling list shows through the list's window, which must fit itself; the
+      // list brings each of its buttons into that window (listaRolavel's tests).
+      if (auto* lista = s->gameObject().getComponentInParent<astro::RectMask>()) {
+        rt = lista->gameObject().getComponent<astro::RectTransform>();
+      }
       if (!rt) continue;
       const astro::Rect r = rt->worldRect();
       constexpr float kFolga = 0.5f;  // rounding of the layout
@@ -62,15 +73,29 @@ TEST_F(telasEmTodaJanela, everyButtonOfEveryScreenAndPanelLiesInsideTheWindow) {
     gravaFases({{1, 3, 3, 1}, {2, 3, 1, 1}, {3, 3, 0, 1}});
     abre("Fases");
     confere("level selector");
+    gravaArquivoTruncado();
+    abre("Fases");
+    ASSERT_TRUE(visivel("panelProgressoIlegivel"));
+    confere("level selector, the notice of an unreadable progress file");
 
     abre("Thanks");
     confere("thanks screen");
 
     abreFase();
-    confere("level 1");
+    ajustes().setInt("controlesTela", 1);
+    ajustes().setInt("controlesTamanho", telas::kTamanhoMaximo);
+    game.stepFrames(1);
+    confere("level 1, with the tutorial and the largest on-screen controls");
     game.key("Escape");
     game.stepFrames(2);
     confere("level 1, paused");
+    for (const char* painel : {"panelGameOver", "panelWin"}) {
+      objeto("panelPause")->setActive(false);
+      objeto(painel)->setActive(true);
+      game.stepFrames(1);
+      confere(std::string("level 1, ") + painel);
+      objeto(painel)->setActive(false);
+    }
     game.setTimeScale(1.0f);  // the next screen is loaded directly, not by leaving the level
   }
 }
