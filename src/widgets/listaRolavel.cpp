@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -78,6 +80,13 @@ void listaRolavel::seguirSelecao() {
   }
 }
 
+void listaRolavel::rolaComSetas() {
+  if (passoDasSetas <= 0) return;
+  const astro::Input& entrada = engine().input();
+  if (entrada.navigationDown(astro::NavCommand::Down)) rolaPara(rolagem_ + passoDasSetas);
+  if (entrada.navigationDown(astro::NavCommand::Up)) rolaPara(rolagem_ - passoDasSetas);
+}
+
 void listaRolavel::posicionaBarra() {
   if (!barra) return;
   auto* janela = gameObject().getComponent<astro::RectTransform>();
@@ -95,6 +104,7 @@ void listaRolavel::posicionaBarra() {
 void listaRolavel::lateUpdate() {
   rolaPara(rolagem_);  // the window may have changed size
   seguirSelecao();
+  rolaComSetas();
   posicionaBarra();
 }
 

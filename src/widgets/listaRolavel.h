@@ -21,6 +21,9 @@ class listaRolavel : public astro::Behaviour,
  public:
   /// Room between rows, canvas units.
   float espaco = 0.0f;
+  /// How far the up and down arrows (and the d-pad) scroll a list that holds no button, canvas
+  /// units; 0 leaves the arrows alone.
+  float passoDasSetas = 0.0f;
   /// How far a row must be inside the window to count as in view, canvas units.
   float margemDaSelecao = 12.0f;
 
@@ -48,6 +51,7 @@ class listaRolavel : public astro::Behaviour,
  private:
   float escala() const;
   void seguirSelecao();
+  void rolaComSetas();
   void posicionaBarra();
 
   float altura_ = 0.0f;
