@@ -114,13 +114,18 @@ void gerenteDaSelecao::lateUpdate() {
   for (camadaDeSelecao* c : mostradas) {
     auto ja = std::find_if(abertas_.begin(), abertas_.end(), [c](const Aberta& a) { return a.camada.get() == c; });
     if (ja != abertas_.end()) continue;
-    abertas_.push_back({astro::Handle<camadaDeSelecao>(c), astro::Handle<astro::Selectable>(ui.selected())});
+    // What it gives back is what was selected before it: a panel that chose its own button as it
+    // opened (the settings panel, its language) has already moved the selection into itself.
+    astro::Selectable* antes = ui.selected();
+    if (antes && dentro(antes->gameObject(), c->gameObject())) antes = selecionadoAntes_.get();
+    abertas_.push_back({astro::Handle<camadaDeSelecao>(c), astro::Handle<astro::Selectable>(antes)});
     if (c == topo) selecionaNaCamada(c);
   }
   if (!iniciado_) {
     iniciado_ = true;
     if (!topo && padraoDaTela) seleciona(padraoDaTela());
   }
+  selecionadoAntes_ = ui.selected();
   posicionaMoldura();
 }
 

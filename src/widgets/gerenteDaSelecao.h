@@ -51,6 +51,7 @@ class gerenteDaSelecao : public astro::Behaviour {
   void posicionaMoldura();
 
   std::vector<Aberta> abertas_;
+  astro::Handle<astro::Selectable> selecionadoAntes_;  // at the end of the last frame
   bool iniciado_ = false;
 };
 
