@@ -38,23 +38,50 @@ bool selecionavel(astro::Selectable* s) {
   return s && s->isInteractable();
 }
 
+std::vector<astro::Handle<camadaDeSelecao>>& registroDasCamadas() {
+  static std::vector<astro::Handle<camadaDeSelecao>> camadas;
+  return camadas;
+}
+
+}  // namespace
+
+camadaDeSelecao::camadaDeSelecao() {
+  static unsigned long feitas = 0;
+  ordem_ = ++feitas;
+  auto& camadas = registroDasCamadas();
+  std::erase_if(camadas, [](const astro::Handle<camadaDeSelecao>& c) { return !c; });
+  camadas.emplace_back(this);
+}
+
+const std::vector<astro::Handle<camadaDeSelecao>>& camadaDeSelecao::todas() {
+  auto& camadas = registroDasCamadas();
+  std::erase_if(camadas, [](const astro::Handle<camadaDeSelecao>& c) { return !c; });
+  return camadas;
+}
+
+namespace {
+
+// The shown layers of a scene.
+template <class Fn>
+void paraCadaCamadaMostrada(const astro::Scene& cena, Fn&& fn) {
+  for (const auto& c : camadaDeSelecao::todas()) {
+    if (c && &c->scene() == &cena && mostrado(c->gameObject())) fn(*c);
+  }
+}
+
 }  // namespace
 
 std::vector<camadaDeSelecao*> gerenteDaSelecao::camadasMostradas() const {
   struct Item {
     camadaDeSelecao* camada;
     int ordem;
-    size_t posicao;
+    unsigned long posicao;
   };
   std::vector<Item> itens;
-  size_t posicao = 0;
-  for (const auto& o : scene().objects()) {
-    ++posicao;
-    auto* camada = o->getComponent<camadaDeSelecao>();
-    if (!camada || !mostrado(*o)) continue;
-    auto* canvas = o->getComponentInParent<astro::Canvas>();
-    itens.push_back({camada, canvas ? canvas->sortOrder : 0, posicao});
-  }
+  paraCadaCamadaMostrada(scene(), [&](camadaDeSelecao& camada) {
+    auto* canvas = camada.gameObject().getComponentInParent<astro::Canvas>();
+    itens.push_back({&camada, canvas ? canvas->sortOrder : 0, camada.ordem()});
+  });
   std::stable_sort(itens.begin(), itens.end(), [](const Item& a, const Item& b) {
     return a.ordem != b.ordem ? a.ordem < b.ordem : a.posicao < b.posicao;
   });
@@ -167,11 +194,9 @@ gerenteDaSelecao& criaGerenteDaSelecao(astro::Scene& scene, std::function<astro:
 }
 
 bool painelModalAberto(const astro::Scene& scene) {
-  for (const auto& o : scene.objects()) {
-    auto* camada = o->getComponent<camadaDeSelecao>();
-    if (camada && camada->modal && mostrado(*o)) return true;
-  }
-  return false;
+  bool aberto = false;
+  paraCadaCamadaMostrada(scene, [&](camadaDeSelecao& camada) { aberto = aberto || camada.modal; });
+  return aberto;
 }
 
 camadaDeSelecao& marcaCamada(astro::GameObject& painel, astro::Selectable* primeiro) {

@@ -25,6 +25,16 @@ class camadaDeSelecao : public astro::Component {
   /// A modal layer covers the play (a panel): the on-screen controls and the tutorial give way
   /// to it. The tutorial's banner is the one layer that is not.
   bool modal = true;
+
+  camadaDeSelecao();
+  /// The order layers were made in: of two on one canvas, the later one is on top.
+  unsigned long ordem() const { return ordem_; }
+  /// Every layer of every live scene, shown or not (a small list, kept so that nothing needs to
+  /// walk all of a scene's objects each frame).
+  static const std::vector<astro::Handle<camadaDeSelecao>>& todas();
+
+ private:
+  unsigned long ordem_;
 };
 
 /// Whether a modal layer (a panel) is shown in the scene.
