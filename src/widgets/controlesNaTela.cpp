@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/chavesDosAjustes.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
 
@@ -61,6 +63,18 @@ void esqueceToques() {
 }
 
 }  // namespace telas
+
+void controlesNaTela::notaCliqueNoMundo() {
+  // A mouse press on the level itself, not on any of its buttons, is a player with no keyboard
+  // or gamepad trying to move: the controls come, as they do for a touch.
+  auto* ui = scene().findSystem<astro::UiSystem>();
+  if (!ui) return;
+  for (const astro::PointerEvent& e : engine().input().pointerEvents()) {
+    if (e.pointer == 0 && e.kind == astro::PointerEvent::Kind::Down && !ui->raycast(ui->pixelToWorld(e.pixel))) {
+      toqueVisto = true;
+    }
+  }
+}
 
 void controlesNaTela::aplica() {
   const bool quer = telas::controlesLigados() && !painelModalAberto(scene());

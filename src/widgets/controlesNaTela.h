@@ -1,6 +1,7 @@
 // The on-screen controls over a level, drawn with the interface art: left and right at the lower
 // left, fire and jump at the lower right. They show as the player chose in the settings, and when
-// the player made no choice, on touch screens and once a touch is seen. Their size and opacity
+// the player made no choice, on touch screens, once a touch is seen, and once the mouse presses
+// the level itself (a player with only a mouse). Their size and opacity
 // are settings too. They give way while a panel is open.
 #pragma once
 
@@ -50,9 +51,13 @@ class controlesNaTela : public astro::Behaviour {
 
   void start() override { aplica(); }
   /// Shows or hides them, applies size and opacity, and shows a held button pressed.
-  void update() override { aplica(); }
+  void update() override {
+    notaCliqueNoMundo();
+    aplica();
+  }
 
  private:
+  void notaCliqueNoMundo();
   void aplica();
   int tamanho_ = -1;
 };

@@ -41,12 +41,27 @@ class controlesNaTelaTest : public TelaTest {
 TEST_F(controlesNaTelaTest, withNoChoiceTheyShowOnceATouchIsSeenAndAStoredChoiceAlwaysHolds) {
   montaFase();
   EXPECT_FALSE(visivel("virtualJump")) << "a desktop with no touch yet";
-  game.input().pointerDown(0, {400, 300});  // the mouse is no touch
-  game.input().pointerUp(0, {400, 300});
-  game.stepFrames(2);
-  EXPECT_FALSE(visivel("virtualJump"));
   game.input().pointerDown(1, {400, 300});
   game.input().pointerUp(1, {400, 300});
+  game.stepFrames(2);
+  EXPECT_TRUE(visivel("virtualJump"));
+
+  // A mouse-only player: a press on the level itself (not on a button) brings them too.
+  telas::esqueceToques();
+  game.stepFrames(1);
+  EXPECT_FALSE(visivel("virtualJump"));
+  painel->setActive(true);
+  game.stepFrames(1);
+  const glm::vec2 painelNaTela = game.scene().system<astro::UiSystem>().worldToPixel(
+      painel->getComponent<astro::RectTransform>()->worldRect().center());
+  game.input().pointerDown(0, painelNaTela);  // on the panel: not meant for the level
+  game.input().pointerUp(0, painelNaTela);
+  game.stepFrames(1);
+  painel->setActive(false);
+  game.stepFrames(1);
+  EXPECT_FALSE(visivel("virtualJump"));
+  game.input().pointerDown(0, {400, 300});
+  game.input().pointerUp(0, {400, 300});
   game.stepFrames(2);
   EXPECT_TRUE(visivel("virtualJump"));
 
