@@ -65,6 +65,8 @@ GLYPHS = {
                        + path("M-28,-6 h56 a6,6 0 0 1 6,6 v30 a6,6 0 0 1 -6,6 h-56 a6,6 0 0 1 -6,-6 v-30 a6,6 0 0 1 6,-6 Z",
                               C["ouro"], stroke=C["contorno"], sw=7, extra='paint-order="stroke"')
                        + circle(0, 10, 6, C["contorno"], stroke=None) + rect(-3, 12, 6, 12, 2, C["contorno"], stroke=None),
+    "mais": lambda: _glyph("M-10,-34 h20 v24 h24 v20 h-24 v24 h-20 v-24 h-24 v-20 h24 Z"),
+    "menos": lambda: _glyph("M-34,-10 h68 v20 h-68 Z"),
     "esquerda": lambda: _glyph("M22,-34 L-30,0 L22,34 Z"),
     "direita": lambda: _glyph("M-22,-34 L30,0 L-22,34 Z"),
     "pulo": lambda: _glyph("M0,-36 L34,4 L14,4 L14,34 L-14,34 L-14,4 L-34,4 Z"),
@@ -103,7 +105,7 @@ def round_button(inner, pressed, col0=None, col1=None):
 
 
 def panel(w, h):
-    d, p = lin([(0, ("#26306e", 0.97)), (1, ("#151a45", 0.97))], 0, 0, 0, 1)
+    d, p = lin([(0, "#26306e"), (1, "#151a45")], 0, 0, 0, 1)  # opaque: nothing behind shows through
     return (rect(-w / 2, -h / 2 + 10, w, h, 48, "#0a0d24", stroke=None, extra='opacity="0.5"')
             + d + rect(-w / 2, -h / 2, w, h, 48, p, stroke=C["contorno"], sw=6)
             + rect(-w / 2 + 12, -h / 2 + 12, w - 24, h - 24, 38, "none", stroke=C["uiBorda"], sw=3,
@@ -205,10 +207,32 @@ def life_icon(empty=False):
 
 
 def control(glyph, pressed):
-    a = 0.85 if pressed else 0.55
-    return (circle(0, 0, 96, C["ui0"], stroke=C["branco"], sw=6, extra=f'fill-opacity="{n(a * 0.7)}" stroke-opacity="{n(a)}"')
-            + circle(0, 0, 84, "none", stroke=C["uiBorda"], sw=3, extra=f'opacity="{n(a)}"')
-            + g(GLYPHS[glyph](), t=tr(0, 0, 0, 1.25), opacity=0.75 if not pressed else 1.0))
+    """An on-screen control: a round pad with its glyph, drawn solid; the game sets how see-through
+    it is (a setting). Pressed, it sinks and lights up in cyan."""
+    dy = 5 if pressed else 0
+    d, p = lin([(0, C["ui2"] if not pressed else C["cianoEscuro"]), (1, C["ui0"])], 0, 0, 0, 1)
+    ring = C["ciano"] if pressed else C["uiBorda"]
+    return (("" if pressed else circle(0, 7, 94, "#0a0d24", stroke=None, extra='opacity="0.55"'))
+            + d + circle(0, dy, 94, p, stroke=C["contorno"], sw=6, extra='fill-opacity="0.88"')
+            + circle(0, dy, 84, "none", stroke=ring, sw=4, extra='opacity="0.9"')
+            + ellipse(0, dy - 48, 56, 20, C["branco"], stroke=None, extra='opacity="0.16"')
+            + g(GLYPHS[glyph](), t=tr(0, dy, 0, 1.3)))
+
+
+def selection_frame():
+    """The ring drawn around the button the keyboard or gamepad would press: a bold warm gold
+    frame with a soft halo outside and a light line inside, nine-sliced around any button."""
+    w = h = 240
+    m = 26  # the halo's room outside the frame
+    out = ""
+    for k, a in ((20, 0.12), (13, 0.2), (7, 0.32)):
+        out += rect(-w / 2 + m - k, -h / 2 + m - k, w - 2 * m + 2 * k, h - 2 * m + 2 * k, 52 + k, "none",
+                    stroke=C["ouro"], sw=10, extra=f'opacity="{n(a)}"')
+    out += (rect(-w / 2 + m, -h / 2 + m, w - 2 * m, h - 2 * m, 52, "none", stroke=C["contorno"], sw=26)
+            + rect(-w / 2 + m, -h / 2 + m, w - 2 * m, h - 2 * m, 52, "none", stroke=C["ouro"], sw=17)
+            + rect(-w / 2 + m - 4, -h / 2 + m - 4, w - 2 * m + 8, h - 2 * m + 8, 56, "none", stroke=C["ouroClaro"],
+                   sw=4, extra='opacity="0.9"'))
+    return out
 
 
 # --- logo, transition, thanks ----------------------------------------------------------------
@@ -309,6 +333,11 @@ def clips():
                  "ranking", "avaliar", "social", "maisJogos", "creditos", "niveis"):
         out.append(still(f"ui/btn_{name}", 160, 168, 80, 78, round_button(GLYPHS[name](), False)))
         out.append(still(f"ui/btn_{name}_pressionado", 160, 168, 80, 78, round_button(GLYPHS[name](), True)))
+    for name in ("mais", "menos"):
+        out.append(still(f"ui/btn_{name}", 160, 168, 80, 78, round_button(GLYPHS[name](), False)))
+        out.append(still(f"ui/btn_{name}_pressionado", 160, 168, 80, 78, round_button(GLYPHS[name](), True)))
+    out.append(still("ui/selecao", 240, 240, 120, 120, selection_frame(),
+                     note="nine-slice: 80 px borders; drawn around the selected button, outside its edge"))
     out.append(still("ui/botaoRedondo", 160, 168, 80, 78, round_button("", False)))
     out.append(still("ui/botaoRedondo_pressionado", 160, 168, 80, 78, round_button("", True)))
     out.append(still("ui/toggle_on", 216, 112, 108, 54, toggle(True)))

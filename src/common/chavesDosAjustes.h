@@ -12,5 +12,12 @@ inline constexpr const char* kVibracao = "vibracao";     ///< int flag: vibratio
 inline constexpr const char* kPlayGames = "play_games";  ///< int flag: a games-service sign-in went through
 inline constexpr const char* kEstrelas = "estrelas";     ///< int: written at first launch, read by nothing
 inline constexpr const char* kFase = "fase";             ///< int: written at first launch, read by nothing
+/// int flag: the on-screen controls shown (1) or hidden (0); absent, they show on touch screens and
+/// once a touch is seen.
+inline constexpr const char* kControlesTela = "controlesTela";
+/// int: the on-screen controls' size in percent of their normal size (absent: 100).
+inline constexpr const char* kControlesTamanho = "controlesTamanho";
+/// int: the on-screen controls' opacity in percent (absent: 70).
+inline constexpr const char* kControlesOpacidade = "controlesOpacidade";
 
 }  // namespace chaves

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "i18n/I18n.h"
 #include "flow/ConfiguracaoPlayGames.h"
+#include "i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -15,6 +15,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
+#include "widgets/listaRolavel.h"
 
 namespace {
 
@@ -42,15 +44,21 @@ void icone(astro::GameObject& pai, const char* quadro, const Layout& onde) {
 void listaConquistas(astro::GameObject& painel, Kovani::I18n& i18n) {
   const std::vector<astro::AchievementRecord> registros = astro::LocalGamesService::instance().achievements();
   const auto& conquistas = ConfiguracaoPlayGames::conquistas();
+  // Two achievements a row in a list that scrolls, however many there are.
+  listaRolavel& lista = criaListaRolavel(
+      painel, "listaConquistas", Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -50.0f}, {-80.0f, -220.0f}});
+  lista.espaco = 14.0f;
+  lista.passoDasSetas = kCelula.y + lista.espaco;
+  astro::GameObject* fila = nullptr;
   for (size_t k = 0; k < conquistas.size(); ++k) {
     const auto& c = conquistas[k];
     auto r = std::find_if(registros.begin(), registros.end(),
                           [&](const astro::AchievementRecord& a) { return a.id == *c.id; });
     const bool desbloqueada = r != registros.end() && r->unlocked;
-    const float x = k < 6 ? -kCelula.x / 2 - 20.0f : kCelula.x / 2 + 20.0f;
-    const float y = 250.0f - static_cast<float>(k % 6) * (kCelula.y + 14.0f);
-    astro::Image& linha = astro::ui::createImage(painel, desbloqueada ? "conquistaDesbloqueada" : "conquistaBloqueada",
-                                                 Layout::centered({x, y - 60.0f}, kCelula));
+    if (k % 2 == 0) fila = &lista.adicionaLinha("filaConquistas", kCelula.y);
+    const float x = k % 2 == 0 ? -kCelula.x / 2 - 20.0f : kCelula.x / 2 + 20.0f;
+    astro::Image& linha = astro::ui::createImage(*fila, desbloqueada ? "conquistaDesbloqueada" : "conquistaBloqueada",
+                                                 Layout::centered({x, 0.0f}, kCelula));
     linha.color = desbloqueada ? glm::vec4(0.16f, 0.3f, 0.5f, 0.9f) : glm::vec4(0.1f, 0.12f, 0.2f, 0.9f);
     linha.raycastTarget = false;
     icone(linha.gameObject(), desbloqueada ? "ui/icone/conquistas" : "ui/icone/cadeado",
@@ -133,6 +141,7 @@ astro::GameObject& abreTelaServicoJogos(astro::Scene& scene, const std::string& 
       telas::criaBotaoRedondo(painel.gameObject(), "fecharServicoJogos",
                               Layout::at({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 126.0f}), "fechar");
   fechar.addHandler([&comportamento] { comportamento.fecharServicoJogos(); });
+  marcaCamada(canvas, &fechar);
   return canvas;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/cobreOPai.h"
 #include "widgets/elementosDeTela.h"
 
 namespace {
@@ -31,7 +32,11 @@ astro::Sequence transitionManager::autoHide() {
 
 astro::GameObject& criaTransicao(astro::Scene& scene) {
   astro::GameObject& canvas = astro::ui::createCanvas(scene, "transitionCanvas", {1280.0f, 720.0f}, kOrdemDaTransicao);
-  astro::Image& overlay = astro::ui::createImage(canvas, "transition", astro::ui::Layout::stretch());
+  // It covers the window at any shape, its art kept in proportion (the overflow is off screen).
+  constexpr glm::vec2 kArte{1024.0f, 576.0f};
+  astro::Image& overlay =
+      astro::ui::createImage(canvas, "transition", astro::ui::Layout::centered({0.0f, 0.0f}, kArte));
+  overlay.gameObject().addComponent<cobreOPai>().proporcao = kArte;
   overlay.setAtlasFrame(telas::kAtlasInterface, "ui/transicao");
   overlay.raycastTarget = false;
   auto& animator = overlay.gameObject().addComponent<astro::Animator>();

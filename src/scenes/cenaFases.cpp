@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "i18n/I18n.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -16,18 +16,19 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/telas.h"
 #include "screens/LevelSelector.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
-#include "scenes/telas.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
 using astro::ui::Layout;
 
-constexpr float kAlturaDoIcone = 0.26f;           // of the window's height
+constexpr float kAlturaDoIcone = 0.26f;               // of the window's height
 constexpr float kProporcaoDoIcone = 232.0f / 240.0f;  // the art's width over its height
-constexpr float kMenorIcone = 48.0f;              // pixels
+constexpr float kMenorIcone = 48.0f;                  // pixels
 constexpr float kMaiorIcone = 280.0f;
 
 astro::Prefab iconeDesbloqueado(glm::vec2 tamanho) {
@@ -37,12 +38,12 @@ astro::Prefab iconeDesbloqueado(glm::vec2 tamanho) {
             figura.setAtlasFrame(telas::kAtlasInterface, "ui/nivel_desbloqueado");
             auto& botao = o.addComponent<astro::Button>();
             botao.setTargetGraphic(&figura);
-            auto& numero = telas::criaTitulo(o, "numero", Layout{{0.0f, 0.26f}, {1.0f, 0.96f}, {0.5f, 0.5f}, {}, {}}, "",
-                                             static_cast<int>(tamanho.y * 0.36f));
+            auto& numero = telas::criaTitulo(o, "numero", Layout{{0.0f, 0.26f}, {1.0f, 0.96f}, {0.5f, 0.5f}, {}, {}},
+                                             "", static_cast<int>(tamanho.y * 0.36f));
             numero.bestFit = true;
-            auto& percentual = astro::ui::createText(o, "percentual",
-                                                     Layout{{0.26f, 0.09f}, {0.86f, 0.27f}, {0.5f, 0.5f}, {}, {}}, "",
-                                                     static_cast<int>(tamanho.y * 0.11f), astro::FontFace::SansBold);
+            auto& percentual =
+                astro::ui::createText(o, "percentual", Layout{{0.26f, 0.09f}, {0.86f, 0.27f}, {0.5f, 0.5f}, {}, {}}, "",
+                                      static_cast<int>(tamanho.y * 0.11f), astro::FontFace::SansBold);
             percentual.bestFit = true;
             adicionaBtnPadrao(botao);
           }};
@@ -59,14 +60,16 @@ void criaAviso(astro::GameObject& canvas, LevelSelector& seletor) {
   auto& tela = astro::ui::createPanel(canvas, "panelProgressoIlegivel", Layout::stretch());
   tela.color = glm::vec4(0.0f, 0.0f, 0.05f, 0.7f);
   auto& quadro = telas::criaPainel(tela.gameObject(), "quadroAviso", Layout::centered({0.0f, 0.0f}, {1200.0f, 620.0f}));
-  auto& texto = astro::ui::createText(quadro.gameObject(), "tProgressoIlegivel",
-                                      Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {-140.0f, -280.0f}},
-                                      "", 34, astro::FontFace::Sans);
+  auto& texto =
+      astro::ui::createText(quadro.gameObject(), "tProgressoIlegivel",
+                            Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, 70.0f}, {-140.0f, -280.0f}}, "", 34,
+                            astro::FontFace::Sans);
   texto.bestFit = true;
-  telas::criaBotaoLargo(quadro.gameObject(), "fechaAvisoProgresso", Layout::at({0.5f, 0.0f}, {0.0f, 60.0f}, {400.0f, 128.0f}),
-                        "tFechaAviso", "OK")
+  telas::criaBotaoLargo(quadro.gameObject(), "fechaAvisoProgresso",
+                        Layout::at({0.5f, 0.0f}, {0.0f, 60.0f}, {400.0f, 128.0f}), "tFechaAviso", "OK")
       .addHandler([&seletor] { seletor.fechaAvisoProgresso(); });
   seletor.panelProgressoIlegivel = &tela.gameObject();
+  marcaCamada(tela.gameObject());
   seletor.tProgressoIlegivel = &texto;
   tela.gameObject().setActive(false);
 }
@@ -85,8 +88,8 @@ void montaFases(astro::Scene& scene) {
   canvas->scaleMode = astro::Canvas::ScaleMode::ConstantPixelSize;
   canvas->constantScale = 1.0f;
   canvas->refresh();
-  astro::GameObject& holder =
-      astro::ui::createRect(paginas, "levelHolder", {{0.0f, 0.1f}, {1.0f, 0.76f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+  astro::GameObject& holder = astro::ui::createRect(
+      paginas, "levelHolder", {{0.0f, 0.1f}, {1.0f, 0.76f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
   holder.addComponent<astro::Image>().color = glm::vec4(0.0f);  // takes the drags between icons
 
   const float alturaDaTela = static_cast<float>(scene.engine().viewSize().y);
@@ -99,10 +102,20 @@ void montaFases(astro::Scene& scene) {
   seletor.iconSpacing = glm::round(icone * glm::vec2(0.35f, 0.15f));
 
   astro::GameObject& interface = telas::criaCanvas(scene, "interfaceCanvas", 5);
-  auto& faixa = telas::criaFigura(interface, "faixa", Layout::at({0.5f, 1.0f}, {0.0f, -40.0f}, {720.0f, 170.0f}), "ui/faixa");
-  seletor.titulo = &telas::criaTitulo(faixa.gameObject(), "titulo", Layout::stretch(34.0f), Kovani::chave("SELECIONE A FASE"), 46);
+  auto& faixa =
+      telas::criaFigura(interface, "faixa", Layout::at({0.5f, 1.0f}, {0.0f, -40.0f}, {720.0f, 170.0f}), "ui/faixa");
+  seletor.titulo =
+      &telas::criaTitulo(faixa.gameObject(), "titulo", Layout::stretch(34.0f), Kovani::chave("SELECIONE A FASE"), 46);
   telas::criaBotaoRedondo(interface, "voltar", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {130.0f, 136.0f}), "voltar")
       .addHandler([&seletor] { seletor.voltar(); });
   criaAviso(interface, seletor);
+  // The selection starts on the furthest level reached, so Enter carries on where the player was.
+  criaGerenteDaSelecao(scene, [&holder]() -> astro::Selectable* {
+    astro::Selectable* ultimo = nullptr;
+    for (astro::Button* b : holder.getComponentsInChildren<astro::Button>()) {
+      if (b->isInteractable()) ultimo = b;
+    }
+    return ultimo;
+  });
   seletor.transition = &criaTransicao(scene);
 }

@@ -1,11 +1,12 @@
 // The scene "MainMenu": the sky, the logo, the play button and the row of round buttons, the
 // star total, and the settings, levels and credits panels, all wired to mainMenuControl.
 #include <array>
+#include <functional>
 #include <string>
 
-#include "i18n/I18n.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -16,11 +17,14 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/telas.h"
 #include "screens/LevelSelector.h"
+#include "screens/ajustesDosControles.h"
+#include "screens/mainMenuControl.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
-#include "screens/mainMenuControl.h"
-#include "scenes/telas.h"
+#include "widgets/gerenteDaSelecao.h"
+#include "widgets/listaRolavel.h"
 
 namespace {
 
@@ -48,16 +52,42 @@ astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
   return criaTitulo(faixa.gameObject(), std::move(nomeDoTitulo), Layout::stretch(30.0f), "", 46);
 }
 
-void criaLinhaDeAjuste(astro::GameObject& quadro, float y, std::string_view icone, std::string nomeDoRotulo,
+constexpr float kAlturaDaLinha = 112.0f;  // a row of the settings list, canvas units
+
+// A settings row with its icon, its label and its switch.
+void criaLinhaDeAjuste(listaRolavel& lista, std::string_view icone, std::string nomeDoRotulo,
                        std::string nomeDoInterruptor, astro::Text*& rotulo, astro::Toggle*& interruptor) {
-  criaFigura(quadro, "icone", Layout::centered({-330.0f, y}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
-  rotulo = &criaTitulo(quadro, std::move(nomeDoRotulo), Layout::centered({-60.0f, y}, {420.0f, 90.0f}), "", 44);
+  astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoInterruptor, kAlturaDaLinha);
+  criaFigura(linha, "icone", Layout::centered({-330.0f, 0.0f}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
+  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-60.0f, 0.0f}, {420.0f, 90.0f}), "", 44);
   rotulo->alignment = astro::TextAnchor::MiddleLeft;
-  interruptor = &telas::criaInterruptor(quadro, std::move(nomeDoInterruptor), Layout::centered({300.0f, y}, {194.0f, 101.0f}));
+  rotulo->bestFit = true;
+  rotulo->wrap = false;
+  interruptor =
+      &telas::criaInterruptor(linha, std::move(nomeDoInterruptor), Layout::centered({300.0f, 0.0f}, {194.0f, 101.0f}));
 }
 
-astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, float x, const char* codigo) {
-  astro::GameObject& o = astro::ui::createRect(quadro, std::move(nome), Layout::centered({x, -300.0f}, {132.0f, 132.0f}));
+// A settings row with a value stepped down and up by two round buttons, named after their
+// operations; the value label is named nomeDoValor.
+astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::string nomeDoRotulo, const char* chave,
+                               std::string menos, std::string mais, std::string nomeDoValor,
+                               std::function<void()> desce, std::function<void()> sobe) {
+  astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoValor, kAlturaDaLinha);
+  auto& rotulo = criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 80.0f}), "", 36);
+  rotulo.alignment = astro::TextAnchor::MiddleLeft;
+  rotulo.bestFit = true;
+  rotulo.wrap = false;
+  menu.outrosTextos.emplace_back(&rotulo, chave);
+  const glm::vec2 botao{telas::larguraDoBotaoRedondo(96.0f), 96.0f};
+  criaBotaoRedondo(linha, std::move(menos), Layout::centered({186.0f, 0.0f}, botao), "menos")
+      .addHandler(std::move(desce));
+  auto& valor = criaTitulo(linha, std::move(nomeDoValor), Layout::centered({290.0f, 0.0f}, {112.0f, 80.0f}), "", 36);
+  criaBotaoRedondo(linha, std::move(mais), Layout::centered({388.0f, 0.0f}, botao), "mais").addHandler(std::move(sobe));
+  return valor;
+}
+
+astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
+  astro::GameObject& o = astro::ui::createRect(linha, std::move(nome), Layout::centered({x, -44.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
   bandeira.setAtlasFrame(telas::kAtlasInterface, std::string("ui/idioma_") + codigo);
   auto& anel = criaFigura(o, "selecao", Layout::centered({0.0f, 0.0f}, {162.0f, 162.0f}), "ui/idioma_selecao");
@@ -68,6 +98,9 @@ astro::Button& criaBotaoDeIdioma(astro::GameObject& quadro, std::string nome, fl
   return botao;
 }
 
+// The settings panel: a scrolling list of rows, so more settings only make the list longer. The
+// language comes first: opening the panel selects the stored language's button, and the list then
+// opens at its top.
 void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   // The animator sits on an object that is always shown; it shows, slides and hides the rest.
   astro::GameObject& ajustes = astro::ui::createRect(canvas, "configuracoes", Layout::stretch());
@@ -75,6 +108,8 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   animador.setController("animations/painelConfig");
   menu.panelConfAnimator = &animador;
   astro::GameObject& tela = astro::ui::createRect(ajustes, "telaConfig", Layout::stretch());
+  marcaCamada(tela);  // preencheConf selects the stored language's button
+  auto& controles = tela.addComponent<ajustesDosControles>();
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
   astro::GameObject& quadro =
@@ -82,16 +117,34 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
   criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleConfig(); });
-  criaLinhaDeAjuste(quadro, 210.0f, "som", "tSom", "toSom", menu.tSom, menu.toSom);
-  criaLinhaDeAjuste(quadro, 85.0f, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
-  criaLinhaDeAjuste(quadro, -40.0f, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
-  menu.tIdioma = &criaTitulo(quadro, "tIdioma", Layout::centered({0.0f, -165.0f}, {700.0f, 80.0f}), "", 40);
-  menu.btnLangPT = &criaBotaoDeIdioma(quadro, "btnLangPT", -210.0f, "pt-BR");
-  menu.btnLangEN = &criaBotaoDeIdioma(quadro, "btnLangEN", 0.0f, "en-US");
-  menu.btnLangES = &criaBotaoDeIdioma(quadro, "btnLangES", 210.0f, "es-ES");
+
+  listaRolavel& lista = criaListaRolavel(
+      quadro, "listaDeAjustes", Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -35.0f}, {-100.0f, -170.0f}});
+  lista.espaco = 10.0f;
+  astro::GameObject& idioma = lista.adicionaLinha("linha_idioma", 230.0f);
+  menu.tIdioma = &criaTitulo(idioma, "tIdioma", Layout::centered({0.0f, 70.0f}, {700.0f, 80.0f}), "", 40);
+  menu.btnLangPT = &criaBotaoDeIdioma(idioma, "btnLangPT", -210.0f, "pt-BR");
+  menu.btnLangEN = &criaBotaoDeIdioma(idioma, "btnLangEN", 0.0f, "en-US");
+  menu.btnLangES = &criaBotaoDeIdioma(idioma, "btnLangES", 210.0f, "es-ES");
   menu.btnLangPT->addHandler([&menu] { menu.toggleLanguage("pt-BR"); });
   menu.btnLangEN->addHandler([&menu] { menu.toggleLanguage("en-US"); });
   menu.btnLangES->addHandler([&menu] { menu.toggleLanguage("es-ES"); });
+  criaLinhaDeAjuste(lista, "som", "tSom", "toSom", menu.tSom, menu.toSom);
+  criaLinhaDeAjuste(lista, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
+  criaLinhaDeAjuste(lista, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
+
+  astro::Text* rotulo = nullptr;
+  criaLinhaDeAjuste(lista, "maisJogos", "tControlesTela", "toControles", rotulo, controles.toControles);
+  menu.outrosTextos.emplace_back(rotulo, Kovani::chave("CONTROLES NA TELA"));
+  controles.toControles->addHandler([&controles](bool ligado) { controles.toggleControles(ligado); });
+  controles.tValorTamanho = &criaLinhaDePassos(
+      lista, menu, "tTamanhoControles", Kovani::chave("TAMANHO DOS CONTROLES"), "diminuiTamanhoControles",
+      "aumentaTamanhoControles", "tValorTamanho", [&controles] { controles.diminuiTamanhoControles(); },
+      [&controles] { controles.aumentaTamanhoControles(); });
+  controles.tValorOpacidade = &criaLinhaDePassos(
+      lista, menu, "tOpacidadeControles", Kovani::chave("OPACIDADE DOS CONTROLES"), "diminuiOpacidadeControles",
+      "aumentaOpacidadeControles", "tValorOpacidade", [&controles] { controles.diminuiOpacidadeControles(); },
+      [&controles] { controles.aumentaOpacidadeControles(); });
   tela.setActive(false);
 }
 
@@ -99,6 +152,7 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelNiveis", "quadroNiveis", {1180.0f, 660.0f}, quadro);
   menu.panelNiveis = &tela.gameObject();
+  marcaCamada(tela.gameObject());
   menu.outrosTextos.emplace_back(&criaFaixa(*quadro, "tNiveis"), Kovani::chave("FASES"));
   criaBotaoRedondo(*quadro, "toggleNiveis", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleNiveis(); });
@@ -122,12 +176,13 @@ void criaPainelDeCreditos(astro::GameObject& canvas, mainMenuControl& menu) {
   astro::GameObject* quadro = nullptr;
   auto& tela = criaTelaDePainel(canvas, "panelCreditos", "quadroCreditos", {1180.0f, 760.0f}, quadro);
   menu.panelCreditos = &tela.gameObject();
+  marcaCamada(tela.gameObject());
   menu.tCreditos = &criaFaixa(*quadro, "tCreditos");
   criaBotaoRedondo(*quadro, "closeCreditos", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.closeCreditos(); });
-  auto& texto = astro::ui::createText(*quadro, "tTextoCreditos",
-                                      Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {-160.0f, -220.0f}},
-                                      "", 32, astro::FontFace::Sans);
+  auto& texto = astro::ui::createText(
+      *quadro, "tTextoCreditos", Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {0.0f, -30.0f}, {-160.0f, -220.0f}},
+      "", 32, astro::FontFace::Sans);
   texto.bestFit = true;
   menu.outrosTextos.emplace_back(&texto, Kovani::chave("CREDITOS_TEXTO"));
   tela.gameObject().setActive(false);
@@ -145,15 +200,16 @@ void montaMainMenu(astro::Scene& scene) {
   astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
   criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
 
-  auto& placar = criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}),
-                            "ui/hudFundo");
+  auto& placar =
+      criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}), "ui/hudFundo");
   criaFigura(placar.gameObject(), "iconeEstrela", Layout::at({0.0f, 0.5f}, {14.0f, 0.0f}, {84.0f, 84.0f}),
              "ui/estrelaHud/idle/0");
-  menu.tTotalEstrelas = &criaTitulo(placar.gameObject(), "tTotalEstrelas",
-                                    Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {-120.0f, -10.0f}},
-                                    "0", 48);
+  menu.tTotalEstrelas =
+      &criaTitulo(placar.gameObject(), "tTotalEstrelas",
+                  Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {50.0f, 0.0f}, {-120.0f, -10.0f}}, "0", 48);
 
-  auto& jogar = telas::criaBotaoLargo(canvas, "btnJogar", Layout::centered({0.0f, -40.0f}, {500.0f, 160.0f}), "tJogar", "");
+  auto& jogar =
+      telas::criaBotaoLargo(canvas, "btnJogar", Layout::centered({0.0f, -40.0f}, {500.0f, 160.0f}), "tJogar", "");
   menu.tJogar = jogar.gameObject().getComponentInChildren<astro::Text>();
   jogar.addHandler([&menu] { menu.btnJogar(); });
 
@@ -181,6 +237,7 @@ void montaMainMenu(astro::Scene& scene) {
   criaPainelDeNiveis(canvas, menu);
   criaPainelDeCreditos(canvas, menu);
   criaPainelDeAjustes(canvas, menu);
+  criaGerenteDaSelecao(scene, [&jogar] { return &jogar; });
   menu.transition = &criaTransicao(scene);
   if (scene.engine().time().frameCount == 0 && !scene.engine().headless()) {
     // The first screen of a run in a window: its first frame is up before the interface atlas

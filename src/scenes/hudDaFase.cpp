@@ -21,18 +21,22 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
 
 namespace {
 
 using astro::ui::Layout;
 
-constexpr int kOrdemDoHud = 100;  // over the world, under the controls
-constexpr float kIcone = 96.0f;   // life and star icons, canvas units
+constexpr int kOrdemDoHud = 100;         // over the world, under the controls
+constexpr float kIcone = 96.0f;          // life and star icons, canvas units
 constexpr float kBotaoRedondo = 150.0f;  // height of the panels' round buttons, canvas units
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
+constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};  // the level behind an open panel
 
-glm::vec2 botaoRedondo(float altura) { return {telas::larguraDoBotaoRedondo(altura), altura}; }
+glm::vec2 botaoRedondo(float altura) {
+  return {telas::larguraDoBotaoRedondo(altura), altura};
+}
 
 // An icon of the display: it keeps its proportions and takes no pointer.
 astro::Image& icone(astro::GameObject& pai, const std::string& nome, const Layout& onde, const char* quadro) {
@@ -41,14 +45,22 @@ astro::Image& icone(astro::GameObject& pai, const std::string& nome, const Layou
   return i;
 }
 
-/// A hidden panel with its title label, named as the manager's fields.
-astro::Panel& painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
-  astro::Panel& p = telas::criaPainel(canvas, nome, Layout::centered({0.0f, 0.0f}, kPainel));
+/// A panel named as the manager's field: the level dimmed behind it (taking every press meant
+/// for the level), and on it the opaque framed panel with its title label, which holds the buttons.
+struct Painel {
+  astro::Panel* tela;
+  astro::GameObject* quadro;
+};
+Painel painel(astro::GameObject& canvas, const std::string& nome, const std::string& titulo) {
+  astro::Panel& tela = astro::ui::createPanel(canvas, nome, Layout::stretch());
+  tela.color = kEscurecido;
+  astro::Panel& p = telas::criaPainel(tela.gameObject(), "quadro" + nome, Layout::centered({0.0f, 0.0f}, kPainel));
   astro::Text& t =
       telas::criaTitulo(p.gameObject(), titulo, Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {800.0f, 110.0f}), "", 64);
   t.color = telas::kCorTitulo;
   t.bestFit = true;
-  return p;
+  marcaCamada(tela.gameObject());
+  return {&tela, &p.gameObject()};
 }
 
 /// The row of round buttons at the foot of every panel: replay, level selector, main menu.
@@ -86,9 +98,9 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   astro::Handle<astro::GameObject>* vidas[] = {&m.vida1, &m.vida2, &m.vida3, &m.vida4};
   for (int i = 0; i < 4; ++i) {
     const std::string nome = "vida" + std::to_string(i + 1);
-    astro::Image& v = icone(
-        canvas, nome, Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)),
-        "ui/vida");
+    astro::Image& v =
+        icone(canvas, nome,
+              Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * static_cast<float>(i), -36.0f}, glm::vec2(kIcone)), "ui/vida");
     *vidas[i] = v.gameObject().handle();
   }
   m.vida4->setActive(false);
@@ -98,7 +110,7 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
       icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
   fundo.preserveAspect = false;
   astro::Image& estrela = icone(fundo.gameObject(), "starUi",
-                                 Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
+                                Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");
   estrela.gameObject().tag = tags::kStarUi;
   estrela.gameObject().addComponent<astro::Animator>().setController("animations/estrelaHud");
   estrela.gameObject().addComponent<astro::AudioSource>().clip = astro::AudioClip::load("sounds/estrela.wav");
@@ -112,44 +124,44 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                           "pause")
       .addHandler([&m] { m.TogglePause(); });
 
-  astro::Panel& pausa = painel(canvas, "panelPause", "tPause");
-  telas::criaBotaoLargo(pausa.gameObject(), "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo),
-                        "tRetomarBtnText", "")
+  const Painel pausa = painel(canvas, "panelPause", "tPause");
+  telas::criaBotaoLargo(*pausa.quadro, "TogglePause", Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tRetomarBtnText",
+                        "")
       .addHandler([&m] { m.TogglePause(); });
-  botoesDeSaida(pausa.gameObject(), m);
+  botoesDeSaida(*pausa.quadro, m);
 
-  astro::Panel& derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
-  astro::Button& reviver = telas::criaBotaoLargo(derrota.gameObject(), "btnReviver",
+  const Painel derrota = painel(canvas, "panelGameOver", "tPanelGameOver");
+  astro::Button& reviver = telas::criaBotaoLargo(*derrota.quadro, "btnReviver",
                                                  Layout::centered({0.0f, 60.0f}, kBotaoLargo), "tReviverBtnText", "");
   reviver.addHandler([&m] { m.showRewarded(); });
-  botoesDeSaida(derrota.gameObject(), m);
+  botoesDeSaida(*derrota.quadro, m);
 
-  astro::Panel& vitoria = painel(canvas, "panelWin", "tPanelWin");
-  icone(vitoria.gameObject(), "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
-         "ui/estrelaHud/idle/0");
-  astro::Text& resultado = telas::criaTitulo(vitoria.gameObject(), "estrelasPegasText",
+  const Painel vitoria = painel(canvas, "panelWin", "tPanelWin");
+  icone(*vitoria.quadro, "estrelaPainel", Layout::centered({-150.0f, 130.0f}, glm::vec2(120.0f)),
+        "ui/estrelaHud/idle/0");
+  astro::Text& resultado = telas::criaTitulo(*vitoria.quadro, "estrelasPegasText",
                                              Layout::centered({60.0f, 130.0f}, {300.0f, 110.0f}), "0 / 0", 64);
   m.estrelasPegasText = &resultado;
-  telas::criaBotaoLargo(vitoria.gameObject(), "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo),
+  telas::criaBotaoLargo(*vitoria.quadro, "proximoNivel", Layout::centered({0.0f, -40.0f}, kBotaoLargo),
                         "tProximoBtnText", "")
       .addHandler([&m] { m.proximoNivel(); });
-  botoesDeSaida(vitoria.gameObject(), m);
+  botoesDeSaida(*vitoria.quadro, m);
 
-  m.panelPause = pausa.gameObject().handle();
-  m.panelGameOver = derrota.gameObject().handle();
-  m.panelWin = vitoria.gameObject().handle();
+  m.panelPause = pausa.tela->gameObject().handle();
+  m.panelGameOver = derrota.tela->gameObject().handle();
+  m.panelWin = vitoria.tela->gameObject().handle();
   m.btnReviver = reviver.gameObject().handle();
-  m.tPause = rotulo(pausa.gameObject(), "tPause");
-  m.tPanelGameOver = rotulo(derrota.gameObject(), "tPanelGameOver");
-  m.tPanelWin = rotulo(vitoria.gameObject(), "tPanelWin");
-  m.tRetomarBtnText = rotulo(pausa.gameObject(), "tRetomarBtnText");
-  m.tReviverBtnText = rotulo(derrota.gameObject(), "tReviverBtnText");
-  m.tProximoBtnText = rotulo(vitoria.gameObject(), "tProximoBtnText");
+  m.tPause = rotulo(*pausa.quadro, "tPause");
+  m.tPanelGameOver = rotulo(*derrota.quadro, "tPanelGameOver");
+  m.tPanelWin = rotulo(*vitoria.quadro, "tPanelWin");
+  m.tRetomarBtnText = rotulo(*pausa.quadro, "tRetomarBtnText");
+  m.tReviverBtnText = rotulo(*derrota.quadro, "tReviverBtnText");
+  m.tProximoBtnText = rotulo(*vitoria.quadro, "tProximoBtnText");
 
   reviver.gameObject().setActive(false);
-  pausa.gameObject().setActive(false);
-  derrota.gameObject().setActive(false);
-  vitoria.gameObject().setActive(false);
+  pausa.tela->gameObject().setActive(false);
+  derrota.tela->gameObject().setActive(false);
+  vitoria.tela->gameObject().setActive(false);
 
   // The speedrun timer under the lives, and its line on the victory panel.
   cronometroFase& cronometro = canvas.addComponent<cronometroFase>();
@@ -158,12 +170,14 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                             "0:00.00", 44, astro::FontFace::TitleBold);
   cronometro.tCronometro = &tempo;
   astro::Text& tempoFase =
-      astro::ui::createText(vitoria.gameObject(), "tTempoFase", Layout::centered({0.0f, 50.0f}, {800.0f, 56.0f}), "",
+      astro::ui::createText(*vitoria.quadro, "tTempoFase", Layout::centered({0.0f, 50.0f}, {800.0f, 56.0f}), "",
                             36, astro::FontFace::TitleBold);
   tempoFase.bestFit = true;
   cronometro.tTempoFase = &tempoFase;
   canvas.addComponent<pausaSemFoco>();
 
-  criaTelaAnuncio(scene);
+  telaAnuncio& anuncio = criaTelaAnuncio(scene);
+  if (anuncio.anuncio) marcaCamada(*anuncio.anuncio);
+  criaGerenteDaSelecao(scene);  // in play nothing is selected: the arrows steer the astronaut
   return m;
 }

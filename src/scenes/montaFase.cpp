@@ -11,7 +11,6 @@
 #include "objects/classesDosObjetos.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/Light2D.h"
@@ -21,6 +20,7 @@
 #include "scenes/hudDaFase.h"
 #include "screens/LevelSelector.h"
 #include "screens/tutorialPrimeiraFase.h"
+#include "widgets/controlesNaTela.h"
 
 void registraClassesDaFase() {
   static bool feito = false;
@@ -66,7 +66,7 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   camera.getComponent<astro::Camera>()->background = astro::Color{0.03f, 0.04f, 0.10f, 1.0f};
   cenaManager& manager = criaHudDaFase(scene);
   manager.nivel = info.nivel;
-  astro::VirtualControls::create(scene);
+  criaControlesNaTela(scene);
   manager.transition = criaTransicao(scene).handle();
   if (info.nivel == 1) adicionaTutorial(scene);
   return true;

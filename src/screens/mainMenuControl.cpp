@@ -1,7 +1,6 @@
 // The main menu's behaviour.
 #include "screens/mainMenuControl.h"
 
-
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -12,6 +11,7 @@
 #include "flow/musicManager.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -32,7 +32,9 @@
 
 namespace {
 
-astro::Settings& ajustes() { return astro::Settings::instance(); }
+astro::Settings& ajustes() {
+  return astro::Settings::instance();
+}
 
 }  // namespace
 
@@ -76,11 +78,24 @@ void mainMenuControl::start() {
 }
 
 void mainMenuControl::update() {
-  // Escape closes the games-service screen when one is open, and only otherwise quits.
-  if (engine().input().getKeyDown("Escape") && !telaServicoJogosAberta(scene())) engine().quit();
+  if (!engine().input().getKeyDown("Escape")) return;
+  // Escape closes what is open first: the games-service screen (it closes itself), then the
+  // topmost of the menu's panels. Only from the bare menu does it quit.
+  if (telaServicoJogosAberta(scene())) return;
+  if (panelConfAnimator && panelConfAnimator->getBool("up")) {
+    toggleConfig();
+  } else if (panelCreditos && panelCreditos->activeSelf()) {
+    closeCreditos();
+  } else if (panelNiveis && panelNiveis->activeSelf()) {
+    toggleNiveis();
+  } else {
+    engine().quit();
+  }
 }
 
-void mainMenuControl::btnJogar() { startSequence(carregaCena("Fases")); }
+void mainMenuControl::btnJogar() {
+  startSequence(carregaCena("Fases"));
+}
 
 astro::Sequence mainMenuControl::carregaCena(std::string cena) {
   if (!cenaExiste(engine(), cena)) co_return;
@@ -142,9 +157,9 @@ void mainMenuControl::toggleLanguage(const std::string& LANG) {
 
 void mainMenuControl::traduzInterface() {
   const std::pair<astro::Text*, const char*> rotulos[] = {
-      {tJogar, Kovani::chave("JOGAR")},    {tConfiguracoes, Kovani::chave("CONFIGURAÇÕES")},
-      {tIdioma, Kovani::chave("IDIOMA")},  {tMusica, Kovani::chave("MÚSICA")},
-      {tSom, Kovani::chave("SOM")},        {tVibracao, Kovani::chave("VIBRAÇÃO")},
+      {tJogar, Kovani::chave("JOGAR")},      {tConfiguracoes, Kovani::chave("CONFIGURAÇÕES")},
+      {tIdioma, Kovani::chave("IDIOMA")},    {tMusica, Kovani::chave("MÚSICA")},
+      {tSom, Kovani::chave("SOM")},          {tVibracao, Kovani::chave("VIBRAÇÃO")},
       {tCreditos, Kovani::chave("CREDITOS")}};
   for (const auto& [rotulo, chave] : rotulos) {
     if (rotulo) rotulo->setText(i18n->translate(chave, {}));
@@ -166,12 +181,22 @@ void mainMenuControl::closeCreditos() {
   if (panelCreditos) panelCreditos->setActive(false);
 }
 
-void mainMenuControl::avaliar() { abreEndereco(ConfiguracaoLinks::urlAvaliar); }
-void mainMenuControl::instagram() { abreEndereco(ConfiguracaoLinks::urlInstagram); }
-void mainMenuControl::maisJogos() { abreEndereco(ConfiguracaoLinks::urlMaisJogos); }
+void mainMenuControl::avaliar() {
+  abreEndereco(ConfiguracaoLinks::urlAvaliar);
+}
+void mainMenuControl::instagram() {
+  abreEndereco(ConfiguracaoLinks::urlInstagram);
+}
+void mainMenuControl::maisJogos() {
+  abreEndereco(ConfiguracaoLinks::urlMaisJogos);
+}
 
-void mainMenuControl::conquistas() { astro::GamesService::active().showAchievements(); }
-void mainMenuControl::ranking() { astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars()); }
+void mainMenuControl::conquistas() {
+  astro::GamesService::active().showAchievements();
+}
+void mainMenuControl::ranking() {
+  astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars());
+}
 
 void mainMenuControl::IniciaPlayGames() {
   astro::log::info("GOOGLEPLAY IniciaPlayGames");
@@ -219,7 +244,8 @@ void mainMenuControl::mostraNiveis(const ListaProgresso& fases) {
 
 void mainMenuControl::marcaIdioma() {
   const std::string lang = ajustes().getString(chaves::kLang);
-  for (auto [botao, codigo] : {std::pair{btnLangPT, "pt-BR"}, std::pair{btnLangEN, "en-US"}, std::pair{btnLangES, "es-ES"}}) {
+  for (auto [botao, codigo] :
+       {std::pair{btnLangPT, "pt-BR"}, std::pair{btnLangEN, "en-US"}, std::pair{btnLangES, "es-ES"}}) {
     if (!botao) continue;
     if (astro::Transform* anel = botao->transform().find("selecao")) anel->gameObject().setActive(lang == codigo);
   }

@@ -55,7 +55,7 @@ class mainMenuControl : public astro::Behaviour {
   std::vector<astro::GameObject*> adiados;
 
   void start() override;
-  /// Escape quits the application.
+  /// Escape closes the open panel, or, with none open, quits the application.
   void update() override;
 
   void btnJogar();

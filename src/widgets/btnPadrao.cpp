@@ -5,8 +5,18 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Button.h"
+
+astro::AudioSource& fonteDosCliques(astro::Scene& cena) {
+  if (astro::GameObject* o = cena.findByName(kFonteDosCliques)) {
+    if (auto* fonte = o->getComponent<astro::AudioSource>()) return *fonte;
+  }
+  auto& fonte = cena.createObject(kFonteDosCliques).addComponent<astro::AudioSource>();
+  fonte.playOnStart = false;
+  return fonte;
+}
 
 void btnPadrao::start() {
   som = &gameObject().addComponent<astro::AudioSource>();
@@ -22,7 +32,10 @@ void btnPadrao::clickPadrao() {
     return;
   }
   if (som && somBotao) {
-    som->playOneShot(somBotao);
+    // A button that hides itself or its panel (a close button, the tutorial's last press) has
+    // lost its own source by the time the click runs: the scene's click source plays it then.
+    astro::AudioSource* fonte = som->isActiveAndEnabled() ? som : &fonteDosCliques(scene());
+    fonte->playOneShot(somBotao);
   } else {
     astro::log::error("SOM NULL");
   }

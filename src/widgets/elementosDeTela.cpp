@@ -27,7 +27,9 @@ constexpr unsigned kSementeDoCeu = 7;
 }  // namespace
 
 astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem) {
-  return astro::ui::createCanvas(scene, std::move(nome), kResolucaoDeReferencia, ordem);
+  astro::GameObject& canvas = astro::ui::createCanvas(scene, std::move(nome), kResolucaoDeReferencia, ordem);
+  canvas.getComponent<astro::Canvas>()->scaleMode = astro::Canvas::ScaleMode::Expand;
+  return canvas;
 }
 
 astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const Layout& layout, std::string_view frame,
@@ -58,8 +60,8 @@ astro::Button& criaBotaoRedondo(astro::GameObject& pai, std::string nome, const 
   return botao;
 }
 
-astro::Button& criaBotaoLargo(astro::GameObject& pai, std::string nome, const Layout& layout,
-                              std::string nomeDoTexto, std::string texto) {
+astro::Button& criaBotaoLargo(astro::GameObject& pai, std::string nome, const Layout& layout, std::string nomeDoTexto,
+                              std::string texto) {
   astro::GameObject& o = astro::ui::createRect(pai, std::move(nome), layout);
   auto& figura = o.addComponent<astro::Image>();
   figura.setAtlasFrame(kAtlasInterface, "ui/botao");

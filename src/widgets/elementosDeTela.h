@@ -28,9 +28,12 @@ inline constexpr glm::vec2 kResolucaoDeReferencia{1920.0f, 1080.0f};
 /// The warm yellow of panel titles.
 inline constexpr glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
 /// A round button's width for its height: the proportions of its art (160 x 168 pixels).
-inline constexpr float larguraDoBotaoRedondo(float altura) { return altura * 160.0f / 168.0f; }
+inline constexpr float larguraDoBotaoRedondo(float altura) {
+  return altura * 160.0f / 168.0f;
+}
 
-/// A canvas scaled from the reference resolution.
+/// A canvas scaled from the reference resolution by the window's smaller side against it: the
+/// reference rectangle always fits whole, and the canvas grows along the window's longer side.
 astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem = 0);
 /// An image showing one frame of the interface atlas; it takes no pointer unless asked.
 astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,

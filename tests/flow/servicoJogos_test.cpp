@@ -1,8 +1,11 @@
 // The local games service's screens: the twelve achievements with their translated names and
 // the dates of those unlocked, and the leaderboard's scores best first, closed by button or Escape.
-#include "level/cenaDeFase.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "flow/telaServicoJogos.h"
+#include "level/cenaDeFase.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "widgets/listaRolavel.h"
 
 namespace {
 
@@ -69,4 +72,35 @@ TEST_F(TelasServicoJogos, theLeaderboardShowsScoresBestFirstAndTheCloseButtonEnd
   ASSERT_TRUE(fechou);
   game.stepFrames(1);
   EXPECT_EQ(telaServicoJogosAberta(game.scene()), nullptr);
+}
+
+TEST_F(TelasServicoJogos, theAchievementsScrollInsideTheirPanelByDragAndByTheArrows) {
+  astro::GamesService::active().showAchievements();
+  game.stepFrames(1);
+  auto* janela = game.scene().findByName("listaConquistas");
+  ASSERT_NE(janela, nullptr);
+  auto* lista = janela->getComponent<listaRolavel>();
+  const astro::Rect painel = game.scene().findByName("servicoJogos")->getComponent<astro::RectTransform>()->worldRect();
+  const astro::Rect vista = janela->getComponent<astro::RectTransform>()->worldRect();
+  EXPECT_GE(vista.y, painel.y);
+  EXPECT_LE(vista.y + vista.height, painel.y + painel.height);
+  ASSERT_GT(lista->rolagemMaxima(), 0.0f) << "twelve achievements are more than the window shows";
+
+  game.key("Down");
+  game.stepFrames(2);
+  EXPECT_GT(lista->rolagem(), 0.0f);
+  for (int i = 0; i < 10; ++i) {
+    game.key("Down");
+    game.stepFrames(2);
+  }
+  EXPECT_FLOAT_EQ(lista->rolagem(), lista->rolagemMaxima()) << "no further than the last row";
+
+  // A finger dragging down brings the first rows back.
+  auto& ui = game.scene().system<astro::UiSystem>();
+  const glm::vec2 meio = ui.worldToPixel(vista.center());
+  game.input().pointerDown(1, meio);
+  game.input().pointerMove(1, meio + glm::vec2(0.0f, 900.0f));
+  game.input().pointerUp(1, meio + glm::vec2(0.0f, 900.0f));
+  game.stepFrames(1);
+  EXPECT_FLOAT_EQ(lista->rolagem(), 0.0f);
 }

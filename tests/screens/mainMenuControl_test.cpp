@@ -1,16 +1,17 @@
 // The main menu: first-open defaults and language, the settings panel, sign-in, the star total,
 // the links and service screens, the panels, leaving by play and quitting by Escape.
+#include "screens/mainMenuControl.h"
+
 #include <nlohmann/json.hpp>
 #include <tuple>
 
 #include "flow/musicManager.h"
+#include "flow/telaServicoJogos.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ConfiguracaoLinks.h"
-#include "screens/mainMenuControl.h"
-#include "flow/telaServicoJogos.h"
 #include "telasDeTeste.h"
 
 namespace {
@@ -30,14 +31,15 @@ TEST_F(mainMenuTest, firstOpenStoresEveryDefaultAndTheDeviceLanguageAndASecondOp
     const char* lang;
     const char* jogar;
   };
-  for (const Caso& c : {Caso{"pt-BR", "pt-BR", "JOGAR"}, Caso{"pt-PT", "pt-BR", "JOGAR"}, Caso{"es-MX", "es-ES", "JUGAR"},
-                        Caso{"fr-FR", "en-US", "PLAY"}, Caso{"en-GB", "en-US", "PLAY"}}) {
+  for (const Caso& c :
+       {Caso{"pt-BR", "pt-BR", "JOGAR"}, Caso{"pt-PT", "pt-BR", "JOGAR"}, Caso{"es-MX", "es-ES", "JUGAR"},
+        Caso{"fr-FR", "en-US", "PLAY"}, Caso{"en-GB", "en-US", "PLAY"}}) {
     SCOPED_TRACE(c.aparelho);
     ajustes().deleteKey("_firstOpen");
     astro::LocalGamesService::setSignInOutcome("CANCELED");  // leaves "play_games" as first open set it
     astro::setDeviceLanguageOverride(c.aparelho);
     abre("MainMenu");
-    const nlohmann::json esperado = {{"_firstOpen", 1}, {"lang", c.lang}, {"som", 1},      {"musica", 1},
+    const nlohmann::json esperado = {{"_firstOpen", 1}, {"lang", c.lang},  {"som", 1},      {"musica", 1},
                                      {"vibracao", 1},   {"play_games", 0}, {"estrelas", 0}, {"fase", 1}};
     EXPECT_EQ(ajustes().all(), esperado);
     EXPECT_EQ(Kovani::I18n::locale(), c.lang);
@@ -214,6 +216,28 @@ TEST_F(mainMenuTest, inAWindowTheRunsFirstMenuFrameIsTheSkyAndTheButtonsComeWith
 TEST_F(mainMenuTest, escapeQuitsTheApplication) {
   abre("MainMenu");
   EXPECT_FALSE(game.engine().quitRequested());
+  game.key("Escape");
+  game.stepFrames(1);
+  EXPECT_TRUE(game.engine().quitRequested());
+}
+
+TEST_F(mainMenuTest, escapeClosesTheOpenPanelFirstAndQuitsOnlyFromTheBareMenu) {
+  struct Caso {
+    const char* abre;
+    const char* painel;
+  };
+  abre("MainMenu");
+  for (const Caso& c : {Caso{"toggleConfig", "telaConfig"}, Caso{"toggleNiveis", "panelNiveis"},
+                        Caso{"openCreditos", "panelCreditos"}}) {
+    SCOPED_TRACE(c.abre);
+    ASSERT_TRUE(clica(c.abre));
+    game.stepSeconds(1.0);
+    ASSERT_TRUE(visivel(c.painel));
+    game.key("Escape");
+    game.stepSeconds(1.0);
+    EXPECT_FALSE(visivel(c.painel));
+    EXPECT_FALSE(game.engine().quitRequested());
+  }
   game.key("Escape");
   game.stepFrames(1);
   EXPECT_TRUE(game.engine().quitRequested());

@@ -1,9 +1,10 @@
 // The button click: played on every press while "som" is 1 (clicks overlap), read again at each
 // press, and logged when off or when there is nothing to play.
+#include "widgets/btnPadrao.h"
+
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiBuilder.h"
-#include "widgets/btnPadrao.h"
 #include "screens/telasDeTeste.h"
 
 namespace {
@@ -60,6 +61,33 @@ TEST_F(btnPadraoTest, aButtonWithoutItsSoundLogsSomNullAtEachPress) {
   botao->press();
   botao->press();
   EXPECT_EQ(game.log().count("SOM NULL"), 2);
+}
+
+TEST_F(btnPadraoTest, aButtonThatHidesItsOwnPanelWhenPressedStillClicks) {
+  ajustes().setInt("som", 1);
+  game.loadScene("painel", [this](astro::Scene& scene) {
+    astro::GameObject& canvas = astro::ui::createCanvas(scene, "canvas");
+    astro::GameObject& painel = astro::ui::createRect(canvas, "painel", astro::ui::Layout::stretch());
+    botao = &astro::ui::createButton(painel, "fecha", astro::ui::Layout::centered({0, 0}, {200, 80}), "X");
+    botao->addHandler([&painel] { painel.setActive(false); });
+    adicionaBtnPadrao(*botao);
+  });
+  game.stepFrames(1);
+  ASSERT_TRUE(botao->press());
+  EXPECT_FALSE(botao->gameObject().activeInHierarchy());
+  astro::GameObject* fonte = game.scene().findByName(kFonteDosCliques);
+  ASSERT_NE(fonte, nullptr);
+  EXPECT_EQ(fonte->getComponent<astro::AudioSource>()->voiceCount(), 1);
+  EXPECT_TRUE(game.log().texts(astro::LogLevel::Error).empty());
+
+  // The menu's close buttons, the same way.
+  abre("MainMenu");
+  ASSERT_TRUE(clica("openCreditos"));
+  game.stepFrames(1);
+  ASSERT_TRUE(clica("closeCreditos"));
+  fonte = game.scene().findByName(kFonteDosCliques);
+  ASSERT_NE(fonte, nullptr);
+  EXPECT_EQ(fonte->getComponent<astro::AudioSource>()->voiceCount(), 1);
 }
 
 TEST_F(btnPadraoTest, aClickInTheMainMenuWithSoundTurnedOffInItsSettingsLogsSomMute0) {

@@ -21,15 +21,20 @@ float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1.0f;
   glm::vec2 view = viewSize();
   glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
+  if (scaleMode == ScaleMode::Expand) return std::min(view.x / ref.x, view.y / ref.y);
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   float logWidth = std::log2(view.x / ref.x);
   float logHeight = std::log2(view.y / ref.y);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
-void Canvas::awake() { scene().system<UiSystem>(); }
+void Canvas::awake() {
+  scene().system<UiSystem>();
+}
 
-glm::vec2 Canvas::size() const { return viewSize() / scaleFactor(); }
+glm::vec2 Canvas::size() const {
+  return viewSize() / scaleFactor();
+}
 
 void Canvas::refresh() {
   float scale = scaleFactor();

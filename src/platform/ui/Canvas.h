@@ -13,8 +13,12 @@ namespace astro {
 class Canvas : public Component {
  public:
   enum class ScaleMode {
-    ConstantPixelSize,   ///< one canvas unit is `constantScale` pixels
-    ScaleWithScreenSize  ///< the reference resolution is stretched to the drawable area
+    ConstantPixelSize,    ///< one canvas unit is `constantScale` pixels
+    ScaleWithScreenSize,  ///< the reference resolution is stretched to the drawable area
+    /// The reference resolution scaled by the window's smaller side against it, so that the whole
+    /// reference rectangle fits in the window at any shape and the canvas grows along the other
+    /// side: nothing laid out inside the reference is cut off, nothing is stretched.
+    Expand
   };
 
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;

@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 
@@ -48,6 +49,13 @@ void sendTo(GameObject* object, const std::function<void(T&)>& fn) {
     if (auto* t = dynamic_cast<T*>(c.get())) targets.push_back(t);
   }
   for (T* t : targets) fn(*t);
+}
+
+bool isUnder(const GameObject& o, const GameObject& root) {
+  for (const Transform* t = &o.transform(); t; t = t->parent()) {
+    if (&t->gameObject() == &root) return true;
+  }
+  return false;
 }
 
 bool isOrUnderCanvasChild(const GameObject& o) {
@@ -89,14 +97,29 @@ void UiSystem::updateLayout() {
 
 void UiSystem::buildDrawList() {
   drawList_.clear();
-  std::function<void(GameObject&, Canvas*)> visit = [&](GameObject& o, Canvas* canvas) {
+  std::function<void(GameObject&, Canvas*, bool, Rect)> visit = [&](GameObject& o, Canvas* canvas, bool clipped,
+                                                                    Rect clip) {
     if (!o.activeSelf() || o.destroyed()) return;
     for (const auto& c : o.components()) {
-      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) drawList_.push_back({g, canvas});
+      if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled()) {
+        drawList_.push_back({g, canvas, clipped, clip});
+      }
     }
-    for (Transform* child : o.transform().children()) visit(child->gameObject(), canvas);
+    // A mask clips its children, not its own graphic.
+    if (auto* mask = o.getComponent<RectMask>(); mask && mask->enabled()) {
+      if (auto* rt = o.getComponent<RectTransform>()) {
+        Rect r = rt->worldRect();
+        if (clipped) {
+          glm::vec2 lo = glm::max(r.min(), clip.min()), hi = glm::max(lo, glm::min(r.max(), clip.max()));
+          r = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        }
+        clipped = true;
+        clip = r;
+      }
+    }
+    for (Transform* child : o.transform().children()) visit(child->gameObject(), canvas, clipped, clip);
   };
-  for (Canvas* c : canvases()) visit(c->gameObject(), c);
+  for (Canvas* c : canvases()) visit(c->gameObject(), c, false, Rect{});
 }
 
 Graphic* UiSystem::raycast(glm::vec2 world) {
@@ -104,6 +127,7 @@ Graphic* UiSystem::raycast(glm::vec2 world) {
   buildDrawList();
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (!it->canvas->blocksRaycasts || !it->graphic->raycastTarget) continue;
+    if (it->clipped && !it->clip.contains(world)) continue;
     RectTransform* rt = it->graphic->rectTransform();
     if (rt && rt->containsWorldPoint(world)) return it->graphic;
   }
@@ -197,8 +221,10 @@ std::vector<Selectable*> UiSystem::navigable() {
     Rect r;
   };
   std::vector<Item> items;
+  const GameObject* scope = scope_.get();
   for (Selectable* s : scene_.findObjectsOfType<Selectable>()) {
     if (!s->isInteractable() || s->navigation == Selectable::Navigation::None) continue;
+    if (scope && !isUnder(s->gameObject(), *scope)) continue;
     auto* rt = s->gameObject().getComponent<RectTransform>();
     if (!rt || !s->gameObject().getComponentInParent<Canvas>()) continue;
     items.push_back({s, rt->worldRect()});
@@ -225,6 +251,7 @@ void UiSystem::navigate(NavCommand command) {
     selected_.reset();
     current = nullptr;
   }
+  if (current && scope_ && !isUnder(current->gameObject(), *scope_)) current = nullptr;
   if (command == NavCommand::Submit) {
     if (current) current->submit();
     return;
@@ -319,7 +346,22 @@ void UiSystem::render() {
   buildDrawList();
   for (Selectable* s : scene_.findObjectsOfType<Selectable>()) s->applyTint();
   UiDrawContext context{renderer, this, static_cast<float>(scene_.engine().viewSize().y)};
-  for (const DrawEntry& e : drawList_) e.graphic->draw(context);
+  bool clipping = false;
+  for (const DrawEntry& e : drawList_) {
+    if (e.clipped) {
+      SDL_Rect pixels{static_cast<int>(std::floor(e.clip.x)),
+                      static_cast<int>(std::floor(context.viewHeight - e.clip.y - e.clip.height)),
+                      static_cast<int>(std::ceil(e.clip.width)), static_cast<int>(std::ceil(e.clip.height))};
+      if (e.clip.width <= 0 || e.clip.height <= 0) continue;
+      SDL_RenderSetClipRect(renderer, &pixels);
+      clipping = true;
+    } else if (clipping) {
+      SDL_RenderSetClipRect(renderer, nullptr);
+      clipping = false;
+    }
+    e.graphic->draw(context);
+  }
+  if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void UiSystem::objectRemoved(GameObject& object) {

@@ -16,6 +16,7 @@
 #include "platform/engine/Handle.h"
 #include "platform/engine/SceneSystem.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/detail/OwnedTexture.h"
 
 namespace astro {
@@ -56,6 +57,10 @@ class UiSystem : public SceneSystem {
   std::vector<Selectable*> navigable();
   /// Carries out one navigation command (also what the keyboard and gamepad do).
   void navigate(NavCommand command);
+  /// Confines navigation to the buttons and toggles under this object (an open panel, so the
+  /// arrows never wander to a button behind it); null, the default, is the whole scene.
+  void setNavigationScope(GameObject* root) { scope_ = root; }
+  GameObject* navigationScope() const { return scope_.get(); }
 
   /// The size in pixels of a picture (an asset path), or nothing (logged once) when it cannot
   /// be read. Pictures are decoded once for the whole run, shared with the world.
@@ -67,6 +72,8 @@ class UiSystem : public SceneSystem {
   struct DrawEntry {
     Graphic* graphic;
     Canvas* canvas;
+    bool clipped = false;
+    Rect clip;  ///< world rectangle of the masks above it, when clipped
   };
   struct PointerState {
     bool down = false;
@@ -87,6 +94,7 @@ class UiSystem : public SceneSystem {
   std::vector<DrawEntry> drawList_;
   std::map<int, PointerState> pointers_;
   Handle<Selectable> selected_;
+  Handle<GameObject> scope_;
   std::filesystem::path pictureFile(const std::string& assetPath);
   std::set<std::string> missingPictures_;
 };

@@ -1,0 +1,140 @@
+// The on-screen controls: building, showing, sizing and the pressed art.
+#include "widgets/controlesNaTela.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "common/chavesDosAjustes.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/input/VirtualControls.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "widgets/elementosDeTela.h"
+#include "widgets/gerenteDaSelecao.h"
+
+namespace {
+
+using astro::ui::Layout;
+
+constexpr int kOrdem = 500;       // above the level's display and panels, under the advert
+constexpr float kLado = 200.0f;   // a button's side at 100 %, canvas units
+constexpr float kMargem = 48.0f;  // from the window's edges, at 100 %
+constexpr float kEspaco = 34.0f;  // between two buttons, at 100 %
+bool toqueVisto = false;
+
+astro::Settings& ajustes() {
+  return astro::Settings::instance();
+}
+
+}  // namespace
+
+namespace telas {
+
+bool controlesLigados() {
+  if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
+  return toqueVisto || SDL_GetNumTouchDevices() > 0;
+}
+
+int tamanhoDosControles() {
+  if (!ajustes().hasKey(chaves::kControlesTamanho)) return kTamanhoPadrao;
+  return std::clamp(ajustes().getInt(chaves::kControlesTamanho), kTamanhoMinimo, kTamanhoMaximo);
+}
+
+int opacidadeDosControles() {
+  if (!ajustes().hasKey(chaves::kControlesOpacidade)) return kOpacidadePadrao;
+  return std::clamp(ajustes().getInt(chaves::kControlesOpacidade), kOpacidadeMinima, kOpacidadeMaxima);
+}
+
+void notaToques(const astro::Input& input) {
+  for (const astro::PointerEvent& e : input.pointerEvents()) {
+    if (e.pointer != 0) toqueVisto = true;  // pointer 0 is the mouse
+  }
+}
+
+void esqueceToques() {
+  toqueVisto = false;
+}
+
+}  // namespace telas
+
+void controlesNaTela::notaCliqueNoMundo() {
+  // A mouse press on the level itself, not on any of its buttons, is a player with no keyboard
+  // or gamepad trying to move: the controls come, as they do for a touch.
+  auto* ui = scene().findSystem<astro::UiSystem>();
+  if (!ui) return;
+  for (const astro::PointerEvent& e : engine().input().pointerEvents()) {
+    if (e.pointer == 0 && e.kind == astro::PointerEvent::Kind::Down && !ui->raycast(ui->pixelToWorld(e.pixel))) {
+      toqueVisto = true;
+    }
+  }
+}
+
+void controlesNaTela::aplica() {
+  const bool quer = telas::controlesLigados() && !painelModalAberto(scene());
+  if (controles) controles->forceShown(quer);
+  if (astro::Transform* grupo = transform().find("virtualButtons")) {
+    if (grupo->gameObject().activeSelf() != quer) grupo->gameObject().setActive(quer);
+  }
+  if (!quer) return;
+  const int tamanho = telas::tamanhoDosControles();
+  const float alfa = static_cast<float>(telas::opacidadeDosControles()) / 100.0f;
+  if (tamanho != tamanho_) {
+    tamanho_ = tamanho;
+    const float e = static_cast<float>(tamanho) / 100.0f;
+    const float lado = kLado * e, margem = kMargem * e, passo = (kLado + kEspaco) * e;
+    // Left, right, fire, jump: the order they are built in.
+    const glm::vec2 posicoes[] = {
+        {margem, margem}, {margem + passo, margem}, {-margem - passo, margem}, {-margem, margem}};
+    for (size_t i = 0; i < botoes.size(); ++i) {
+      if (!botoes[i].botao) continue;
+      auto* rt = botoes[i].botao->gameObject().getComponent<astro::RectTransform>();
+      rt->setSizeDelta(glm::vec2(lado));
+      rt->setAnchoredPosition(posicoes[i]);
+    }
+  }
+  for (Botao& b : botoes) {
+    if (!b.botao || !b.arte) continue;
+    if (b.botao->held() != b.apertado) {
+      b.apertado = b.botao->held();
+      b.arte->setAtlasFrame(telas::kAtlasInterface, b.apertado ? b.quadro + "_pressionado" : b.quadro);
+    }
+    b.arte->color.w = alfa;
+  }
+}
+
+controlesNaTela& criaControlesNaTela(astro::Scene& scene) {
+  astro::GameObject& raiz = telas::criaCanvas(scene, "virtualControls", kOrdem);
+  raiz.getComponent<astro::Canvas>()->arrowsStartSelection = false;
+  astro::GameObject& grupo = astro::ui::createRect(raiz, "virtualButtons", Layout::stretch());
+  struct Controle {
+    const char* nome;
+    const char* quadro;
+    const char* controle;
+    float valor;
+    glm::vec2 canto;
+  };
+  const Controle lista[] = {{"virtualLeft", "ui/controle_esquerda", "Horizontal", -1.0f, {0, 0}},
+                            {"virtualRight", "ui/controle_direita", "Horizontal", 1.0f, {0, 0}},
+                            {"virtualFire", "ui/controle_tiro", "Fire1", 1.0f, {1, 0}},
+                            {"virtualJump", "ui/controle_pulo", "Jump", 1.0f, {1, 0}}};
+  auto& controles = raiz.addComponent<astro::VirtualControls>();
+  auto& comportamento = raiz.addComponent<controlesNaTela>();
+  comportamento.controles = &controles;
+  for (size_t i = 0; i < std::size(lista); ++i) {
+    const Controle& c = lista[i];
+    astro::GameObject& o = astro::ui::createRect(grupo, c.nome, Layout::at(c.canto, {0.0f, 0.0f}, glm::vec2(kLado)));
+    auto& botao = o.addComponent<astro::VirtualButton>(c.controle, c.valor);
+    // The art is a child: the button's own object keeps no picture for the platform to tint.
+    astro::Image& arte = telas::criaFigura(o, "arte", Layout::stretch(), c.quadro, true);
+    arte.preserveAspect = true;
+    comportamento.botoes[i] = {&botao, &arte, c.quadro, false};
+  }
+  return comportamento;
+}
