@@ -44,7 +44,7 @@ for x0, x1, top in [
     (136, 144, 8),     # flyer B comes over trough 2
     (144, 157, 5),     # trough 2, crossed on shuttle 2 under spitter 3's high line
     (157, 199, 8),     # the helmet, the star-plant wall, spitter 2
-    (199, 209, 11),    # a hill with the secret grotto inside, entered from the right; star 9 on top
+    (199, 209, 11),    # a hill with the secret grotto inside, entered from the right; star 9 over it
     (209, 216, 8),
     (216, 218, 6),
     (218, 226, 8),     # walker C patrols here
@@ -103,7 +103,7 @@ m.add("estrela", 260.3, 16.5, "estrela5")      # in jump plant 2's throw
 m.add("estrela", 40, 21.2, "estrela6")
 m.add("estrela", 128, 13.2, "estrela7")
 m.add("estrela", 245.8, 18.2, "estrela8")
-m.add("estrela", 205.5, 12.2, "estrela9")    # on the grotto's hill
+m.add("estrela", 207.5, 16.2, "estrela9")    # a double jump over the grotto's hill
 m.add("estrela", 202.5, 8.9, "estrela10")
 m.add("estrela", 206, 8.9, "estrela11")
 m.add("capacete", 173, 9.0, "capacete")
