@@ -36,15 +36,15 @@ for x0, x1, top in [
     (48, 54, 16),
     (54, 58, 8),       # the lift shaft, down to the cavern
     (58, 84, 8),       # the cavern: flyer A comes level
-    (84, 97, 5),       # trough 1, crossed on shuttle 1 under spitter 1's high line
-    (97, 124, 8),      # under spitter 1's shelf, then walker B's troughs
+    (84, 97, 5),       # trough 1, crossed on shuttle A under spitter A's high line
+    (97, 124, 8),      # under spitter A's shelf, then walker B's troughs
     (124, 126, 6),
     (126, 134, 8),     # walker B patrols here; star 7 over it
     (134, 136, 6),
     (136, 144, 8),     # flyer B comes over trough 2
-    (144, 157, 5),     # trough 2, crossed on shuttle 2 under spitter 3's high line
-    (157, 199, 8),     # the helmet, the star-plant wall, spitter 2
-    (199, 209, 11),    # a hill with the secret grotto inside, entered from the right; star 9 on top
+    (144, 157, 5),     # trough 2, crossed on shuttle B under spitter C's high line
+    (157, 199, 8),     # the helmet, the star-plant wall hiding spitter B
+    (199, 209, 11),    # a hill with the secret grotto inside, entered from the right; star 9 over it
     (209, 216, 8),
     (216, 218, 6),
     (218, 226, 8),     # walker C patrols here
@@ -65,20 +65,21 @@ for x0, x1, top in [
 # Ceilings and shelves.
 m.fill(58, 228, 18, HEIGHT)     # the cavern's roof, 10 over its floor
 m.fill(58, 60, 11, HEIGHT)      # the shaft's far wall, down to 3 over the cavern floor
-m.fill(103, 110, 10, 12)        # spitter 1's shelf, over a 2-high passage ...
+m.fill(103, 110, 10, 12)        # spitter A's shelf, over a 2-high passage ...
 m.fill(107, 110, 12, HEIGHT)    # ... jutting out of a wall
-m.fill(163, 170, 10, 12)        # spitter 3's shelf, the same
+m.fill(163, 170, 10, 12)        # spitter C's shelf, the same
 m.fill(167, 170, 12, HEIGHT)
 m.fill(176, 180, 11, HEIGHT)    # the star-plant wall: a 3-high gap
 m.fill(228, 240, 16, HEIGHT)    # the cap over jump plant 1's shaft, 3 over the crust
-m.fill(253, 265, 21, HEIGHT)    # the cap over jump plant 2's shaft, 3 over the ridge
+m.fill(240, 253, 21, HEIGHT)    # the roof goes on over the crust's ledges ...
+m.fill(253, 265, 21, HEIGHT)    # ... to the cap over jump plant 2's shaft, 3 over the ridge
 m.sala(200, 209, 8, 10, "grutaSecreta")   # entered from the right, a dead end
 
 # The caverns' dark back wall, behind the air under the roof (its own layer, behind the
 # decoration).
 paredes = [[0] * WIDTH for _ in range(HEIGHT)]
-for x in range(54, 240):
-    for y in range(0, 18):
+for x in range(54, 265):
+    for y in range(0, 18 if x < 240 else 21):
         if not m.solid[m._row(y)][x]:
             paredes[m._row(y)][x] = (PAREDE_N if y == 17 and x < 58 else PAREDE) + 1
 
@@ -103,7 +104,7 @@ m.add("estrela", 260.3, 16.5, "estrela5")      # in jump plant 2's throw
 m.add("estrela", 40, 21.2, "estrela6")
 m.add("estrela", 128, 13.2, "estrela7")
 m.add("estrela", 245.8, 18.2, "estrela8")
-m.add("estrela", 205.5, 12.2, "estrela9")    # on the grotto's hill
+m.add("estrela", 207.5, 16.2, "estrela9")    # a double jump over the grotto's hill
 m.add("estrela", 202.5, 8.9, "estrela10")
 m.add("estrela", 206, 8.9, "estrela11")
 m.add("capacete", 173, 9.0, "capacete")
@@ -119,7 +120,7 @@ m.add("spawnAtackMonstro", 104, 12, "cuspidorA", timeInterval=2.5)
 m.add("spawnAtackMonstro", 194, 8, "cuspidorB", timeInterval=2.5)
 m.add("spawnAtackMonstro", 164, 12, "cuspidorC", timeInterval=2.5)
 m.add("plantaComEstrelas", 59, 8, "plantaA")        # under the shaft's far wall: shoot it from the lift
-m.add("plantaComEstrelas", 178, 8, "plantaB")       # the wall hiding spitter 2
+m.add("plantaComEstrelas", 178, 8, "plantaB")       # the wall hiding spitter B
 m.add("pulaPlanta", 235, 8, "pulaPlantaA")
 m.add("pulaPlanta", 260, 13, "pulaPlantaB")
 m.add("sliderJointControll", 56.1, 15.5, "elevador", limiteInferior=-6.9)

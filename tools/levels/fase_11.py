@@ -30,7 +30,7 @@ for x0, x1, top in [
     (20, 24, 7),       # a basalt rock, star 1 over it
     (24, 56, 6),       # spitter A's low line
     (56, 58, 4),       # trough
-    (58, 66, 6),       # walker A patrols here; star 7 over it
+    (58, 66, 6),       # walker A patrols here
     (66, 68, 4),       # trough
     (68, 78, 6),       # flyer A, under spitter B's high line
     (78, 88, 10),      # the mesa, spitter B on its edge, star 9 behind it ...
@@ -55,7 +55,7 @@ for x0, x1, top in [
     (215, 221, 9),     # ... and its back step; a tunnel runs under both
     (221, 234, 6),
     (234, 236, 4),
-    (236, 244, 6),     # walker C patrols here; star 10 over it
+    (236, 244, 6),     # walker C patrols here
     (244, 246, 4),
     (246, 264, 6),     # flyer B
     (264, 266, 4),
@@ -92,17 +92,18 @@ for x, y, which in [(14, 6, 4), (28, 6, 1), (35, 6, 3), (41, 6, 2), (61, 6, 1), 
     m.decorate(x, y, which)
 
 m.add("astronauta", 15, 6.76)
-# Stars: on the path (1-6), off it (7-12).
+# Stars: on the path (1-3, 5, 7, 10), off it (4, 6, 8, 9, 11, 12: the double jumps, the
+# mesa and the gauntlet's ridge, both climbed from behind).
 m.add("estrela", 20.8, 9.6, "estrela1")
 m.add("estrela", 155.2, 6.9, "estrela2")       # island 1
 m.add("estrela", 174.2, 6.9, "estrela3")     # island 2
 m.add("estrela", 220, 11.0, "estrela4")      # on the climb behind the gauntlet
 m.add("estrela", 193.5, 6.9, "estrela5")     # the far bank
 m.add("estrela", 211, 10.9, "estrela6")      # on the gauntlet's ridge
-m.add("estrela", 59.8, 11.2, "estrela7")
+m.add("estrela", 57.6, 9.0, "estrela7")      # over the first trough's jump
 m.add("estrela", 123.8, 11.2, "estrela8")
 m.add("estrela", 84, 10.9, "estrela9")       # behind spitter B
-m.add("estrela", 237.8, 11.2, "estrela10")
+m.add("estrela", 235.6, 9.0, "estrela10")    # over the trough's jump
 m.add("estrela", 267.8, 11.2, "estrela11")
 m.add("estrela", 200.5, 10.9, "estrela12")   # behind spitter D
 m.add("capacete", 135, 7.0, "capacete1")     # before the shuttles
