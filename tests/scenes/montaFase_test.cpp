@@ -33,8 +33,10 @@ class Fases : public astro::test::GameTest {
     return nlohmann::json::parse(in);
   }
   std::filesystem::path escreve(const nlohmann::json& j, const char* nome = "mapa.tmj") {
-    // Beside the test levels, so the tileset path stays right.
-    auto p = levelPath(std::string("test/.") + nome);
+    // Beside the test levels, so the tileset path stays right; named after the test, so tests
+    // running side by side never share a file.
+    const std::string teste = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    auto p = levelPath("test/." + teste + "." + nome);
     std::ofstream(p) << j.dump();
     escritos.push_back(p);
     return p;
