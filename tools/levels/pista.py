@@ -229,17 +229,22 @@ class Fase:
         if star_name:
             self.star(face + 3.0, top + rise + 1.2, star_name)
 
-    def lift_down(self, name, edge, top, drop, star_name=None):
-        """A lift in a shaft beside a ledge ending at `edge` (floor `top`), down `drop` u."""
-        cx = edge + 2.1
-        travel = drop - 0.6 - 0.5 + 0.5  # its top from 0.5 below the ledge to 0.6 over the floor
-        travel = round(drop - 1.1, 2)
+    def lift_down(self, name, edge, top, drop, star_name=None, wall=False):
+        """A lift in a shaft beside a ledge ending at `edge` (floor `top`), down `drop` u. With a
+        `wall` 4 u past the edge the lift stands 0.1 u from it and the route walks on into the
+        wall, so the ride starts from a known place (star `star_name` in the fall line)."""
+        cx = edge + (2.4 if wall else 2.1)
+        travel = round(drop - 1.1, 2)  # its top from 0.5 below the ledge to 0.6 over the floor
         self.m.add("sliderJointControll", cx, top - 0.5, name, limiteInferior=-travel)
         r = self.r
-        r.go(cx, f"onto {name}").stop("ride it down")
+        if wall:
+            r.go(cx + 1.7, f"onto {name} and into the shaft's wall").stop("ride it down")
+            r.x = edge + 3.6
+        else:
+            r.go(cx, f"onto {name}").stop("ride it down")
         r.wait(((2 * travel / 2.05) ** 0.5) + 0.6)
         if star_name:
-            self.star(cx, top - drop / 2, star_name)
+            self.star(r.x, top - drop / 2, star_name)
         return cx
 
     def shuttle(self, name, edge, top, star_name=None):
