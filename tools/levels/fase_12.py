@@ -128,7 +128,7 @@ ground(146, 150, B - 7)
 m.add("sliderJointControll", 148.4, B - 0.5, "elevador1", limiteInferior=-5.9)
 ground(150, 188, B - 7)
 fill(150, 176, B - 2, H)
-r.go(150.1, "onto the lift and into the shaft's wall").stop("ride it down (2.4 s)")
+r.go(151.4, "onto the lift and into the shaft's wall").stop("ride it down (2.4 s)")
 r.x = 149.6
 r.wait(3.0)
 star(149.6, B - 3.0, "estrela6")  # in the lift's fall line

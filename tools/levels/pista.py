@@ -61,7 +61,9 @@ class Rota:
         self.stop("stand against it")
         self.wait(0.3)
         self.x = face - 0.4
-        self.go(self.x).jump("up over the rock")
+        self.go(self.x).wait(0.05)  # pressing against the face before the jump
+        self.x = face - 0.4
+        self.jump("up over the rock")
         self.x -= 0.5  # held against the face until the feet clear its top
         return self
 
@@ -238,7 +240,7 @@ class Fase:
         self.m.add("sliderJointControll", cx, top - 0.5, name, limiteInferior=-travel)
         r = self.r
         if wall:
-            r.go(cx + 1.7, f"onto {name} and into the shaft's wall").stop("ride it down")
+            r.go(cx + 3.0, f"onto {name} and into the shaft's wall").stop("ride it down")
             r.x = edge + 3.6
         else:
             r.go(cx, f"onto {name}").stop("ride it down")
@@ -277,17 +279,22 @@ class Fase:
         spread = late - early
         if spread > 0.8:
             raise ValueError(f"{name}: the frame rates' phases spread {spread:.2f} s")
-        t_land = late + 0.2
+        t_land = late + 0.12
         t_press = t_land - 0.893
         r.until(t_press - 3.3 / RUN)
         r.go(e - 0.7, f"run for {name}").jump(f"from the edge, landing 4.1 u out just after {name}'s left turn")
         r.wait(0.87).stop("stand on it")
-        r.until(t_land)
-        x_land = e + 4.1
-        t_jump = early + 8.0 / 3.0 - 0.1
-        r.x = x_land + 3.0 * (t_jump - t_land)
-        r.t = t_jump
-        r.go(r.x).jump(f"onto the far ledge before the right turn ({spread:.2f} s of phase spread)")
+        r.until(t_land + 0.05)
+        # Walk 0.5 u on along the shuttle (it spans 2 u either side of its middle, and the
+        # astronaut lands at most 1 u right of it): the far ledge comes 0.5 u nearer.
+        r._emit("hold     Horizontal   1", "walk 0.5 u on along the shuttle")
+        r.t += 0.5 / RUN
+        r._emit("release  Horizontal")
+        x_land = e + 4.1 + 0.5 - 3.0 * (0.05 + 0.5 / RUN)  # as if it had landed there
+        t_jump = early + 8.0 / 3.0 - 0.06
+        r.x = x_land + 3.0 * (t_jump - 0.05 - t_land)
+        r.t = t_jump - 0.05
+        r.go(r.x).wait(0.05).jump(f"onto the far ledge before the right turn ({spread:.2f} s of phase spread)")
 
     def finish(self, map_path, route_path, nivel, title, cache):
         """Writes the map and the route; on a first pass measures the shuttles' turns on the
