@@ -2,20 +2,20 @@
 
 A one-time draft helper of levels 12 to 14 (tools/levels/fase_12.py, fase_13.py, fase_14.py):
 each beat puts its ground and objects into a `Mapa` and writes the route's events for it, with
-times from the astronaut's running speed (x = x0 + 5.5 (t - t_hold) while Horizontal is held,
-less one physics step of running at each jump press). The map then belongs to the level
-designer (edited in Tiled) and the route is tuned by playing it headless; nothing compares
-either with this script again.
+times from the astronaut's running speed (x = x0 + 5.5 (t - t_hold) while Horizontal is held;
+a jump press costs no running). The route re-anchors against rock faces and lift shafts' walls,
+and boards shuttles by their turn times measured on the written map (measure_turns), which
+differ by frame rate. The map then belongs to the level designer (edited in Tiled) and the
+route is tuned by playing it headless; nothing compares either with this script again.
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mapa import Mapa  # noqa: E402,F401
+from mapa import Mapa  # noqa: E402
 
 RUN = 5.5  # units per second
-JUMP_LOSS = 0.0  # measured: a jump press costs no running
 
 
 class Rota:
@@ -44,7 +44,6 @@ class Rota:
 
     def jump(self, note=""):
         self._emit("press    Jump", note or f"x = {self.x:.1f}")
-        self.x -= JUMP_LOSS
         return self
 
     def double(self, note="", gap=0.40):
@@ -94,16 +93,6 @@ class Rota:
         self.t += 0.15
         return self
 
-    def left_tap(self, note=""):
-        """Turns to face -x (0.05 s of holding left moves 0.28 u back)."""
-        self.stop()
-        self._emit("hold     Horizontal  -1", note or "turn round")
-        self.t += 0.05
-        self._emit("release  Horizontal")
-        self.x -= 0.28
-        self.t += 0.15
-        return self
-
     def text(self, title):
         lines = [f"# {title}"]
         for t, what, note in self.events:
@@ -112,29 +101,6 @@ class Rota:
                 line = f"{line:<34}# {note}"
             lines.append(line)
         return "\n".join(lines) + "\n"
-
-
-def shuttle_x(x0, t, speed=3.0, right=True, swing=4.0):
-    """Where a shuttle's centre is at scene time t (a triangle wave from x0)."""
-    period = 4 * swing / speed
-    phase = (t * speed) % (4 * swing)
-    if phase < swing:
-        off = phase
-    elif phase < 3 * swing:
-        off = 2 * swing - phase
-    else:
-        off = phase - 4 * swing
-    del period
-    return x0 + off if right else x0 - off
-
-
-def next_time(t_from, predicate, step=0.01, limit=30.0):
-    t = t_from
-    while t < t_from + limit:
-        if predicate(t):
-            return t
-        t += step
-    raise ValueError("no time found")
 
 
 class Fase:
