@@ -12,18 +12,22 @@ star-plant gate and a plant throw back up, a second spitter, a shuttle over the 
 (ten); a jump plant in a low corridor whose chimney hides the secret room, then the portal.
 """
 
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from mapa import Mapa  # noqa: E402
-from pista import RUN, Rota, next_time, seal, shuttle_x  # noqa: E402
+from pista import Fase, Rota, measure_turns, seal  # noqa: E402
 
 B = 10  # the main floor's height
 W, H = 422, 36
 
 m = Mapa(W, H, "lava")
 r = Rota(14.0)
+# The shuttle's measured turns (see pista.measure_turns); delete the file after moving anything
+# before the shuttle, or the shuttle itself.
+CACHE = os.path.join(os.environ.get("TMPDIR", "/tmp"), "fase_12_turns.json")
 stars = []
 
 
@@ -121,12 +125,13 @@ m.add("capacete", 141.0, B + 0.9, "capacete1")
 
 # Ten: a lift down into the underworks (5.9 u), the flyer waiting in the hall below.
 ground(146, 150, B - 7)
-m.add("sliderJointControll", 148.1, B - 0.5, "elevador1", limiteInferior=-5.9)
+m.add("sliderJointControll", 148.4, B - 0.5, "elevador1", limiteInferior=-5.9)
 ground(150, 188, B - 7)
 fill(150, 176, B - 2, H)
-r.go(148.1, "onto the lift").stop("ride it down (2.4 s)")
+r.go(151.4, "onto the lift and into the shaft's wall").stop("ride it down (2.4 s)")
+r.x = 149.6
 r.wait(3.0)
-star(148.1, B - 3.0, "estrela6")  # in the lift's fall line
+star(149.6, B - 3.0, "estrela6")  # in the lift's fall line
 m.add("inimigoSegue", 165.0, B - 6.25, "voador1")
 r.go(153.5).wait(0.2).fire(4, "the flyer, level, about 11 u ahead")
 
@@ -149,30 +154,16 @@ star(184.5, B - 0.8)
 fill(200, 208, B, B + 1)
 m.add("spawnAtackMonstro", 201.0, B + 1, "monstro2", timeInterval=2.0)
 
-# A shuttle over the slag trough (top 1 u below the ledges, swinging 216.5..224.5).
+# A shuttle over the slag trough (top 1 u below the ledges, swinging 216.5..224.5), boarded
+# and left as pista.Fase.shuttle does, whatever the frame rate; then a rock to stand against.
 E = 214
-ground(E, E + 12, B - 5)
-ground(E + 12, E + 13, B - 4)
 ground(E + 13, 238, B - 2)
-NAVE_X0 = E + 6.5
-m.add("movePlataformaHorizontal", NAVE_X0, B - 3, "nave1")
-star(E + 6.5, B - 2.2, "estrela7")  # taken while riding
-# Walk off the ledge (at x = E + 0.4 the astronaut drops) to land as the shuttle turns at its
-# left end.
-r.go(E - 4.0).stop("wait for the shuttle")
-t_left = next_time(r.t + 1.3, lambda t: abs(shuttle_x(NAVE_X0, t) - (E + 2.5)) < 0.02)
-r.until(t_left - 0.26 - 4.4 / RUN)
-# Walk on until 1.2 u right of the shuttle's middle (a rider also moves with the shuttle, so
-# the astronaut gains on its middle at the running speed), then ride it.
-t_land = r.t + 4.4 / RUN + 0.26
-t_on = t_land + (1.2 - (E + 1.8 - shuttle_x(NAVE_X0, t_land))) / RUN
-r.go(r.x + RUN * (t_on - r.t), "walk off the ledge onto the shuttle at its left end")
-r.stop("ride it right, 1.2 u right of its middle")
-t_right = next_time(r.t + 0.5, lambda t: abs(shuttle_x(NAVE_X0, t) - (E + 10.5)) < 0.02)
-r.until(t_right - 0.20)
-r.x = shuttle_x(NAVE_X0, r.t) + 1.2
-r.go(r.x).jump("onto the far ledge near the shuttle's right end")
-r.go(E + 16.0)
+nave = Fase.__new__(Fase)  # the shuttle beat of the later levels, on this level's lists
+nave.m, nave.r, nave.stars, nave.grounds, nave.to_measure, nave.turns = m, r, stars, grounds, [], {}
+nave.load_turns(CACHE)
+nave.shuttle("nave1", E, B - 2, "estrela7")
+ground(231, 234, B - 1)  # a basalt rock to stand against
+r.anchor(231)
 
 # Walker C on a plateau.
 trough(238, 240, B - 2)
@@ -268,4 +259,9 @@ m.write(os.path.normpath(out_map), nivel=12)
 seal(m, os.path.normpath(out_map), {"salaChamine": (313, F + 5)})
 with open(os.path.normpath(out_route), "w", encoding="utf-8") as f:
     f.write(r.text("Fase_12: wins the magma forge with all its stars and the helmet, without a hit."))
+if nave.to_measure:
+    name, _x0, t = nave.to_measure[0]
+    with open(CACHE, "w", encoding="utf-8") as fh:
+        json.dump({name: measure_turns(os.path.normpath(out_map), name, t - 0.5, t + 9.0)}, fh)
+    os.execv(sys.executable, [sys.executable] + sys.argv)
 print(f"route ends at t = {r.t:.2f}, x = {r.x:.2f}; {len(stars)} stars")

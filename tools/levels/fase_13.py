@@ -56,7 +56,7 @@ m.add("capacete", 140.0, B + 18.9, "capacete1")
 # Ten: the first lift down the reactor shaft (star 5 in its fall line) into the side corridor,
 # a spitter covering it from its slab, walker C; the second lift down into the reactor hall.
 f.ground(146, 186, B + 11)
-f.lift_down("elevador1", 146, B + 18, 7, "estrela5")
+f.lift_down("elevador1", 146, B + 18, 7, "estrela5", wall=True)
 f.fill(150, 186, B + 16, H)
 f.back_wall(150, 186, B + 11, B + 16)
 f.slab_spitter("monstro1", 160, B + 11)

@@ -76,7 +76,7 @@ m.add("capacete", 202.0, B + 5.9, "capacete1")
 
 # A lift down to the lower deck (star 7 in its fall line).
 f.ground(206, 300, B - 2)
-f.lift_down("elevador1", 206, B + 5, 7, "estrela7")
+f.lift_down("elevador1", 206, B + 5, 7, "estrela7", wall=True)
 f.fill(210, 244, B + 3, H)
 f.back_wall(210, 258, B - 4, B + 3)
 f.walker_plateau("inimigoD", 222, B - 2)

@@ -2,20 +2,20 @@
 
 A one-time draft helper of levels 12 to 14 (tools/levels/fase_12.py, fase_13.py, fase_14.py):
 each beat puts its ground and objects into a `Mapa` and writes the route's events for it, with
-times from the astronaut's running speed (x = x0 + 5.5 (t - t_hold) while Horizontal is held,
-less one physics step of running at each jump press). The map then belongs to the level
-designer (edited in Tiled) and the route is tuned by playing it headless; nothing compares
-either with this script again.
+times from the astronaut's running speed (x = x0 + 5.5 (t - t_hold) while Horizontal is held;
+a jump press costs no running). The route re-anchors against rock faces and lift shafts' walls,
+and boards shuttles by their turn times measured on the written map (measure_turns), which
+differ by frame rate. The map then belongs to the level designer (edited in Tiled) and the
+route is tuned by playing it headless; nothing compares either with this script again.
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mapa import Mapa  # noqa: E402,F401
+from mapa import Mapa  # noqa: E402
 
 RUN = 5.5  # units per second
-JUMP_LOSS = 0.0  # measured: a jump press costs no running
 
 
 class Rota:
@@ -44,7 +44,6 @@ class Rota:
 
     def jump(self, note=""):
         self._emit("press    Jump", note or f"x = {self.x:.1f}")
-        self.x -= JUMP_LOSS
         return self
 
     def double(self, note="", gap=0.40):
@@ -61,7 +60,9 @@ class Rota:
         self.stop("stand against it")
         self.wait(0.3)
         self.x = face - 0.4
-        self.go(self.x).jump("up over the rock")
+        self.go(self.x).wait(0.05)  # pressing against the face before the jump
+        self.x = face - 0.4
+        self.jump("up over the rock")
         self.x -= 0.5  # held against the face until the feet clear its top
         return self
 
@@ -92,16 +93,6 @@ class Rota:
         self.t += 0.15
         return self
 
-    def left_tap(self, note=""):
-        """Turns to face -x (0.05 s of holding left moves 0.28 u back)."""
-        self.stop()
-        self._emit("hold     Horizontal  -1", note or "turn round")
-        self.t += 0.05
-        self._emit("release  Horizontal")
-        self.x -= 0.28
-        self.t += 0.15
-        return self
-
     def text(self, title):
         lines = [f"# {title}"]
         for t, what, note in self.events:
@@ -110,29 +101,6 @@ class Rota:
                 line = f"{line:<34}# {note}"
             lines.append(line)
         return "\n".join(lines) + "\n"
-
-
-def shuttle_x(x0, t, speed=3.0, right=True, swing=4.0):
-    """Where a shuttle's centre is at scene time t (a triangle wave from x0)."""
-    period = 4 * swing / speed
-    phase = (t * speed) % (4 * swing)
-    if phase < swing:
-        off = phase
-    elif phase < 3 * swing:
-        off = 2 * swing - phase
-    else:
-        off = phase - 4 * swing
-    del period
-    return x0 + off if right else x0 - off
-
-
-def next_time(t_from, predicate, step=0.01, limit=30.0):
-    t = t_from
-    while t < t_from + limit:
-        if predicate(t):
-            return t
-        t += step
-    raise ValueError("no time found")
 
 
 class Fase:
@@ -229,17 +197,22 @@ class Fase:
         if star_name:
             self.star(face + 3.0, top + rise + 1.2, star_name)
 
-    def lift_down(self, name, edge, top, drop, star_name=None):
-        """A lift in a shaft beside a ledge ending at `edge` (floor `top`), down `drop` u."""
-        cx = edge + 2.1
-        travel = drop - 0.6 - 0.5 + 0.5  # its top from 0.5 below the ledge to 0.6 over the floor
-        travel = round(drop - 1.1, 2)
+    def lift_down(self, name, edge, top, drop, star_name=None, wall=False):
+        """A lift in a shaft beside a ledge ending at `edge` (floor `top`), down `drop` u. With a
+        `wall` 4 u past the edge the lift stands 0.1 u from it and the route walks on into the
+        wall, so the ride starts from a known place (star `star_name` in the fall line)."""
+        cx = edge + (2.4 if wall else 2.1)
+        travel = round(drop - 1.1, 2)  # its top from 0.5 below the ledge to 0.6 over the floor
         self.m.add("sliderJointControll", cx, top - 0.5, name, limiteInferior=-travel)
         r = self.r
-        r.go(cx, f"onto {name}").stop("ride it down")
+        if wall:
+            r.go(cx + 3.0, f"onto {name} and into the shaft's wall").stop("ride it down")
+            r.x = edge + 3.6
+        else:
+            r.go(cx, f"onto {name}").stop("ride it down")
         r.wait(((2 * travel / 2.05) ** 0.5) + 0.6)
         if star_name:
-            self.star(cx, top - drop / 2, star_name)
+            self.star(r.x, top - drop / 2, star_name)
         return cx
 
     def shuttle(self, name, edge, top, star_name=None):
@@ -272,17 +245,22 @@ class Fase:
         spread = late - early
         if spread > 0.8:
             raise ValueError(f"{name}: the frame rates' phases spread {spread:.2f} s")
-        t_land = late + 0.2
+        t_land = late + 0.12
         t_press = t_land - 0.893
         r.until(t_press - 3.3 / RUN)
         r.go(e - 0.7, f"run for {name}").jump(f"from the edge, landing 4.1 u out just after {name}'s left turn")
         r.wait(0.87).stop("stand on it")
-        r.until(t_land)
-        x_land = e + 4.1
-        t_jump = early + 8.0 / 3.0 - 0.1
-        r.x = x_land + 3.0 * (t_jump - t_land)
-        r.t = t_jump
-        r.go(r.x).jump(f"onto the far ledge before the right turn ({spread:.2f} s of phase spread)")
+        r.until(t_land + 0.05)
+        # Walk 0.5 u on along the shuttle (it spans 2 u either side of its middle, and the
+        # astronaut lands at most 1 u right of it): the far ledge comes 0.5 u nearer.
+        r._emit("hold     Horizontal   1", "walk 0.5 u on along the shuttle")
+        r.t += 0.5 / RUN
+        r._emit("release  Horizontal")
+        x_land = e + 4.1 + 0.5 - 3.0 * (0.05 + 0.5 / RUN)  # as if it had landed there
+        t_jump = early + 8.0 / 3.0 - 0.06
+        r.x = x_land + 3.0 * (t_jump - 0.05 - t_land)
+        r.t = t_jump - 0.05
+        r.go(r.x).wait(0.05).jump(f"onto the far ledge before the right turn ({spread:.2f} s of phase spread)")
 
     def finish(self, map_path, route_path, nivel, title, cache):
         """Writes the map and the route; on a first pass measures the shuttles' turns on the
