@@ -30,6 +30,7 @@ inline std::string executa(const std::string& argumentos, int& codigo) {
 inline std::string deslocada(const std::filesystem::path& rota, double atraso) {
   std::ifstream in(rota);
   std::ostringstream out;
+  out.precision(12);  // six digits would move some events a frame further than the rest
   for (std::string linha; std::getline(in, linha);) {
     linha = linha.substr(0, linha.find('#'));
     std::istringstream campos(linha);
