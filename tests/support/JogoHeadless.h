@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 
@@ -26,11 +27,12 @@ inline std::string executa(const std::string& argumentos, int& codigo) {
   return saida;
 }
 
-/// The timeline with every event moved by `atraso` seconds (comments and blank lines dropped).
+/// The timeline with every event moved by `atraso` seconds (comments and blank lines dropped),
+/// to the nanosecond however late the run has got.
 inline std::string deslocada(const std::filesystem::path& rota, double atraso) {
   std::ifstream in(rota);
   std::ostringstream out;
-  out.precision(12);  // six digits would move some events a frame further than the rest
+  out << std::fixed << std::setprecision(9);  // six digits would move some events a frame further than the rest
   for (std::string linha; std::getline(in, linha);) {
     linha = linha.substr(0, linha.find('#'));
     std::istringstream campos(linha);
