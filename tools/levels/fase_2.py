@@ -75,8 +75,8 @@ def add(cls, x, y, name="", **properties):
 
 add("astronauta", 3, 4.76)
 add("estrela", 10.0, 6.6, "estrela1")           # path: the first hop
-add("estrela", 47.5, 9.2, "estrela2")           # off path: a double jump straight up from rim A
-add("estrela", 52.3, 3.1, "estrela3")           # off path: on the floor of crater 2
+add("estrela", 48.6, 9.2, "estrela2")           # off path: a double jump straight up from rim A
+add("estrela", 52.8, 3.0, "estrela3")           # off path: on the floor of crater 2
 add("estrela", 76.5, 9.8, "estrela4")           # off path: on the second roof, up the plant
 add("estrela", 106.0, 6.9, "estrela5")          # off path: over walker C's floor
 add("estrela", 123.7, 6.9, "estrela6")          # path: the apex of each small crater's hop
@@ -84,10 +84,10 @@ add("estrela", 130.7, 6.9, "estrela7")
 add("estrela", 139.8, 9.0, "estrela8")
 add("capacete", 91.0, 9.0, "capacete")
 add("plantaComEstrelas", 25.5, 4.0, "planta1")
-add("plantaComEstrelas", 67.5, 4.0, "planta2")
-add("plantaComEstrelas", 72.5, 4.0, "planta3")
+add("plantaComEstrelas", 68.8, 4.0, "planta2")
+add("plantaComEstrelas", 73.5, 4.0, "planta3")
 add("inimigo1", 45.5, 4.0, "inimigoA", vida=30.0, isRight=True, zonaLargura=8.0, zonaAltura=3.0)
-add("inimigo1", 56.5, 4.0, "inimigoB", vida=30.0, isRight=True, zonaLargura=7.0, zonaAltura=3.0)
+add("inimigo1", 59.5, 4.0, "inimigoB", vida=30.0, isRight=True, zonaLargura=7.0, zonaAltura=3.0)
 add("inimigo1", 94.0, 4.0, "inimigoD", vida=30.0, zonaLargura=7.0, zonaAltura=3.0)
 add("inimigo1", 107.5, 2.0, "inimigoC", vida=30.0, zonaLargura=8.0, zonaAltura=3.0)
 add("portal", 161.5, 5.0, "portal")
