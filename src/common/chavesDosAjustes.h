@@ -19,5 +19,8 @@ inline constexpr const char* kControlesTela = "controlesTela";
 inline constexpr const char* kControlesTamanho = "controlesTamanho";
 /// int: the on-screen controls' opacity in percent (absent: 70).
 inline constexpr const char* kControlesOpacidade = "controlesOpacidade";
+/// object: the keyboard keys of each action, {"left": ["Left", "A"], "right": [...], "jump",
+/// "fire", "pause"}, in SDL's key names (absent: the default keys).
+inline constexpr const char* kTeclas = "teclas";
 
 }  // namespace chaves

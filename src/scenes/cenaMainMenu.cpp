@@ -86,6 +86,53 @@ astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::
   return valor;
 }
 
+// The keyboard's rows: each action's label and a wide button showing its keys, which waits for the
+// next key pressed; then the button back to the default keys and the line that says why a key was
+// refused.
+void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosControles& controles) {
+  struct Acao {
+    astro::Action acao;
+    const char* chave;
+  };
+  const std::array<Acao, astro::KeyBindings::kActions> acoes{{{astro::Action::Left, Kovani::chave("TECLA ESQUERDA")},
+                                                              {astro::Action::Right, Kovani::chave("TECLA DIREITA")},
+                                                              {astro::Action::Jump, Kovani::chave("TECLA PULO")},
+                                                              {astro::Action::Fire, Kovani::chave("TECLA TIRO")},
+                                                              {astro::Action::Pause, Kovani::chave("TECLA PAUSA")}}};
+  for (const Acao& a : acoes) {
+    const std::string nome = astro::KeyBindings::actionName(a.acao);
+    astro::GameObject& linha = lista.adicionaLinha("linha_tecla_" + nome, kAlturaDaLinha);
+    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-220.0f, 0.0f}, {380.0f, 80.0f}), "", 36);
+    rotulo.alignment = astro::TextAnchor::MiddleLeft;
+    rotulo.bestFit = true;
+    rotulo.wrap = false;
+    menu.outrosTextos.emplace_back(&rotulo, a.chave);
+    auto& botao = telas::criaBotaoLargo(linha, "mudaTecla_" + nome, Layout::centered({200.0f, 0.0f}, {400.0f, 96.0f}),
+                                        "tTeclas_" + nome, "");
+    auto* valor = botao.gameObject().getComponentInChildren<astro::Text>();
+    if (valor) {
+      valor->bestFit = true;
+      valor->wrap = false;
+    }
+    controles.tTeclas[static_cast<int>(a.acao)] = valor;
+    const astro::Action acao = a.acao;
+    botao.addHandler([&controles, acao] { controles.mudaTecla(acao); });
+  }
+  astro::GameObject& linha = lista.adicionaLinha("linha_restauraTeclas", kAlturaDaLinha);
+  auto& restaura = telas::criaBotaoLargo(linha, "restauraTeclas", Layout::centered({0.0f, 0.0f}, {520.0f, 96.0f}),
+                                         "tRestauraTeclas", "");
+  if (auto* texto = restaura.gameObject().getComponentInChildren<astro::Text>()) {
+    texto->bestFit = true;
+    menu.outrosTextos.emplace_back(texto, Kovani::chave("RESTAURAR TECLAS"));
+  }
+  restaura.addHandler([&controles] { controles.restauraTeclas(); });
+  astro::GameObject& aviso = lista.adicionaLinha("linha_avisoTeclas", 80.0f);
+  controles.tAvisoTeclas =
+      &astro::ui::createText(aviso, "tAvisoTeclas", Layout::stretch(), "", 30, astro::FontFace::Sans);
+  controles.tAvisoTeclas->bestFit = true;
+  menu.teclas = &controles;
+}
+
 astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
   astro::GameObject& o = astro::ui::createRect(linha, std::move(nome), Layout::centered({x, -44.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
@@ -145,6 +192,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
       lista, menu, "tOpacidadeControles", Kovani::chave("OPACIDADE DOS CONTROLES"), "diminuiOpacidadeControles",
       "aumentaOpacidadeControles", "tValorOpacidade", [&controles] { controles.diminuiOpacidadeControles(); },
       [&controles] { controles.aumentaOpacidadeControles(); });
+  criaLinhasDasTeclas(lista, menu, controles);
   tela.setActive(false);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "screens/LevelSelector.h"
 #include "screens/PageSwiper.h"
+#include "screens/ajustesDosControles.h"
 #include "screens/ajustesGuardados.h"
 
 namespace {
@@ -49,6 +50,7 @@ void registraTelas(astro::Engine& engine) {
     astro::App::addStateSection("selector", estadoDoSeletor);
   }
   ajustesGuardados::registraRegras();
+  ajustesDosControles::aplicaTeclasGuardadas(engine.input());
   engine.registerScene("MainMenu", montaMainMenu);
   engine.registerScene("Fases", montaFases);
   engine.registerScene("Thanks", montaThanks);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/chavesDosAjustes.h"
 #include "i18n/I18n.h"
+#include "platform/input/KeyBindings.h"
 #include "platform/services/Settings.h"
 #include "platform/services/System.h"
 
@@ -36,6 +38,12 @@ void registraRegras() {
                              std::find(codigos.begin(), codigos.end(), v.get<std::string>()) != codigos.end();
                     },
                     "en-US, pt-BR or es-ES", [] { return nlohmann::json(idiomaDoAparelho()); }});
+  regras.push_back({chaves::kTeclas,
+                    [](const nlohmann::json& v) {
+                      std::string problema;
+                      return astro::KeyBindings::fromJson(v, problema).has_value();
+                    },
+                    "each action's keys, no key twice", [] { return astro::KeyBindings::defaults().toJson(); }});
   astro::Settings::instance().setRules(std::move(regras));
 }
 

@@ -12,7 +12,8 @@ std::string idiomaDoAparelho();
 
 /// Gives the stored settings their rules: "lang" one of the three language codes (else the
 /// device's language), the flags and counters whole numbers of 32 bits (else the value stored
-/// at the first launch). Call once at start-up, before any setting is read.
+/// at the first launch), "teclas" every action with its own keys (else the default keys). Call once at start-up, before
+/// any setting is read.
 void registraRegras();
 
 }  // namespace ajustesGuardados

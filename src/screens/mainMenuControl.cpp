@@ -24,6 +24,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/ConfiguracaoLinks.h"
+#include "screens/ajustesDosControles.h"
 #include "screens/ajustesGuardados.h"
 #include "screens/detail/idsDoServico.h"
 #include "screens/detail/progressoDasTelas.h"
@@ -82,6 +83,7 @@ void mainMenuControl::update() {
   // Escape closes what is open first: the games-service screen (it closes itself), then the
   // topmost of the menu's panels. Only from the bare menu does it quit.
   if (telaServicoJogosAberta(scene())) return;
+  if (teclas && teclas->usaEscape()) return;  // it gave up waiting for a key
   if (panelConfAnimator && panelConfAnimator->getBool("up")) {
     toggleConfig();
   } else if (panelCreditos && panelCreditos->activeSelf()) {

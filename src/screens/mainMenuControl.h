@@ -19,6 +19,7 @@ class Text;
 class Toggle;
 }  // namespace astro
 class ListaProgresso;
+class ajustesDosControles;
 
 class mainMenuControl : public astro::Behaviour {
  public:
@@ -47,6 +48,8 @@ class mainMenuControl : public astro::Behaviour {
   /// Further labels of the menu's panels and the keys they are translated from, after the
   /// seven labels above.
   std::vector<std::pair<astro::Text*, const char*>> outrosTextos;
+  /// The settings' controls rows: while they wait for a key, Escape is theirs.
+  ajustesDosControles* teclas = nullptr;
   /// The level slots of panelNiveis, level 1 first: each shows its number when the level is
   /// unlocked and the lock otherwise.
   std::vector<astro::GameObject*> niveis;

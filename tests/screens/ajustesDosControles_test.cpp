@@ -1,5 +1,9 @@
-// The settings panel's rows for the on-screen controls, and the panel's list scrolling to follow
-// the keyboard down to its last row.
+// The settings panel's rows for the on-screen controls and the keyboard's keys, and the panel's
+// list scrolling to follow the keyboard down to its last row.
+#include <fstream>
+
+#include "platform/animation/Animator.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
@@ -18,7 +22,82 @@ class ajustesDosControlesTest : public TelaTest {
     ASSERT_TRUE(clica("toggleConfig"));
     game.stepSeconds(1.0);
   }
+  /// Presses and lets go a key of the keyboard, then runs two frames.
+  void tecla(const char* nome) {
+    ASSERT_TRUE(game.input().tapDeviceKey(nome)) << nome;
+    game.stepFrames(2);
+  }
+  bool pula(const char* nome) {
+    game.input().beginFrame();
+    game.input().tapDeviceKey(nome);
+    game.input().refresh();
+    const bool pulou = game.input().getButtonDown("Jump");
+    game.input().endFrame();
+    return pulou;
+  }
+  bool painelAberto() { return objeto("configuracoes")->getComponent<astro::Animator>()->getBool("up"); }
+  /// What a new run does at start-up: the settings read afresh and given to the input.
+  void reinicia() {
+    game.input().setKeyBindings(astro::KeyBindings::defaults());
+    ajustes().reload();
+    registraTelas(game.engine());
+  }
 };
+
+TEST_F(ajustesDosControlesTest, aKeyChosenForJumpIsStoredAndReplacesTheOldOnesAcrossARestart) {
+  abreAjustes();
+  EXPECT_EQ(texto("tTeclas_jump"), "Space / W / Up");
+  ASSERT_TRUE(clica("mudaTecla_jump"));
+  game.stepFrames(1);
+  EXPECT_EQ(texto("tTeclas_jump"), "PRESS A KEY");
+  tecla("Z");
+  EXPECT_EQ(texto("tTeclas_jump"), "Z");
+  EXPECT_EQ(ajustes().getValue("teclas")["jump"], nlohmann::json::array({"Z"}));
+  EXPECT_TRUE(pula("Z"));
+  EXPECT_FALSE(pula("Space"));
+
+  // A key another action has is refused with a message, and nothing changes.
+  ASSERT_TRUE(clica("mudaTecla_pause"));
+  game.stepFrames(1);
+  tecla("X");
+  EXPECT_EQ(texto("tAvisoTeclas"), "X is already the key of SHOOT");
+  EXPECT_EQ(texto("tTeclas_pause"), "Escape");
+  // Escape gives up waiting, and leaves the panel open.
+  ASSERT_TRUE(clica("mudaTecla_fire"));
+  game.stepFrames(1);
+  tecla("Escape");
+  EXPECT_TRUE(painelAberto());
+  EXPECT_EQ(texto("tTeclas_fire"), "X / J / K / Left Ctrl / Right Ctrl");
+  tecla("Escape");
+  EXPECT_FALSE(painelAberto()) << "with no key awaited, Escape closes the panel";
+
+  reinicia();
+  EXPECT_TRUE(pula("Z"));
+  EXPECT_FALSE(pula("Space"));
+  EXPECT_FALSE(pula("W"));
+
+  abreAjustes();
+  ASSERT_TRUE(clica("restauraTeclas"));
+  EXPECT_FALSE(ajustes().hasKey("teclas"));
+  EXPECT_EQ(texto("tTeclas_jump"), "Space / W / Up");
+  EXPECT_TRUE(pula("Space"));
+  EXPECT_FALSE(pula("Z"));
+}
+
+TEST_F(ajustesDosControlesTest, aBrokenStoredMappingFallsBackToTheDefaultKeysWithOneLogLine) {
+  {
+    std::ofstream arquivo(ajustes().path());
+    arquivo << R"({"som": 1, "teclas": {"left": ["Left"], "right": ["Right"], "jump": ["Space", "Left"],)"
+            << R"( "fire": ["X"], "pause": ["Escape"]}})";
+  }
+  game.log().clear();
+  reinicia();
+  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults());
+  const auto erros = game.log().texts(astro::LogLevel::Error);
+  ASSERT_EQ(erros.size(), 1u);
+  EXPECT_NE(erros[0].find("\"teclas\""), std::string::npos) << erros[0];
+  EXPECT_TRUE(pula("Space"));
+}
 
 TEST_F(ajustesDosControlesTest, theRowsStoreTheChoiceAtOnceWithinTheirRanges) {
   abreAjustes();
@@ -45,13 +124,12 @@ TEST_F(ajustesDosControlesTest, theKeyboardWalksDownTheListWhichScrollsToKeepThe
   EXPECT_EQ(ui.selected()->gameObject().name, "btnLangEN") << "the stored language, as the panel opens";
   auto* lista = objeto("listaDeAjustes")->getComponent<listaRolavel>();
   EXPECT_EQ(lista->rolagem(), 0.0f);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 14; ++i) {
     game.key("Down");
     game.stepFrames(2);
   }
   ASSERT_NE(ui.selected(), nullptr);
-  EXPECT_EQ(ui.selected()->gameObject().name.find("OpacidadeControles") != std::string::npos, true)
-      << ui.selected()->gameObject().name;
+  EXPECT_EQ(ui.selected()->gameObject().name, "restauraTeclas") << "the list's last row";
   EXPECT_GT(lista->rolagem(), 0.0f);
   const astro::Rect janela = objeto("listaDeAjustes")->getComponent<astro::RectTransform>()->worldRect();
   const astro::Rect botao = ui.selected()->gameObject().getComponent<astro::RectTransform>()->worldRect();

@@ -112,6 +112,12 @@ void Input::pressKey(std::string_view name) { entry(keys_, name).tap[idx(Source:
 
 bool Input::tapDeviceKey(std::string_view name) { return devices_->tapKey(std::string(name)); }
 
+void Input::setKeyBindings(const KeyBindings& bindings) {
+  if (bindings == bindings_) return;
+  bindings_ = bindings;
+  devices_->keyboardReleased();
+}
+
 void Input::releaseAll(Source source) {
   for (auto* list : {&controls_, &keys_}) {
     for (auto& e : *list) e.value[idx(source)] = 0.0f;

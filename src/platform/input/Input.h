@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/KeyBindings.h"
+
 union SDL_Event;
 
 namespace astro {
@@ -65,6 +67,15 @@ class Input {
   /// let go through the device mapping, so it does all a quick tap of that key does (the arrows
   /// also steer and jump). Returns false when SDL knows no key of that name.
   bool tapDeviceKey(std::string_view name);
+  /// The keyboard keys of the actions (the defaults until the game gives the stored ones). A
+  /// change releases what the keyboard held, so no action stays down on a key it lost.
+  void setKeyBindings(const KeyBindings& bindings);
+  const KeyBindings& keyBindings() const { return bindings_; }
+  /// The SDL scancode of the last keyboard key that went down (not a repeat), or -1 since
+  /// forgetLastDeviceKey: how the controls panel learns the key the player chose.
+  int lastDeviceKey() const { return lastDeviceKey_; }
+  void forgetLastDeviceKey() { lastDeviceKey_ = -1; }
+  void noteDeviceKey(int scancode) { lastDeviceKey_ = scancode; }
   /// Releases everything one source holds (focus lost, a script's end).
   void releaseAll(Source source);
 
@@ -151,6 +162,8 @@ class Input {
   bool deviceFeedsVirtual_ = true;
   bool focused_ = true;
   std::function<void(const std::string&)> clickObserver_;
+  KeyBindings bindings_ = KeyBindings::defaults();
+  int lastDeviceKey_ = -1;
   std::unique_ptr<DeviceInput> devices_;
 };
 

@@ -140,6 +140,18 @@ void Settings::setString(std::string_view key, const std::string& value) {
   save();
 }
 
+nlohmann::json Settings::getValue(std::string_view key) {
+  ensureLoaded();
+  auto it = values_.find(key);
+  return it == values_.end() ? nlohmann::json() : *it;
+}
+
+void Settings::setValue(std::string_view key, nlohmann::json value) {
+  ensureLoaded();
+  values_[std::string(key)] = std::move(value);
+  save();
+}
+
 void Settings::deleteKey(std::string_view key) {
   ensureLoaded();
   values_.erase(std::string(key));

@@ -37,6 +37,9 @@ class Settings {
   /// Every set writes the file at once (temporary file, flush, rename).
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, const std::string& value);
+  /// A stored value of any JSON type (null when absent), and storing one.
+  nlohmann::json getValue(std::string_view key);
+  void setValue(std::string_view key, nlohmann::json value);
   void deleteKey(std::string_view key);
   /// Every stored value, as the file holds them.
   const nlohmann::json& all();

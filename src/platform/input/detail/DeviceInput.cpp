@@ -1,6 +1,7 @@
-// Keyboard, gamepad and pointer mapping. Keyboard: arrows or A/D move, Space, W or Up jump,
-// X, J, K or Ctrl fire. Gamepad: left stick or d-pad move, A or Y jump, X, B or the right
-// trigger fire, Back is Escape; A and Start submit in menus, the d-pad and shoulders navigate.
+// Keyboard, gamepad and pointer mapping. Keyboard: the input's key bindings (by default arrows or
+// A/D move, Space, W or Up jump, X, J, K or Ctrl fire, Escape pauses); a key of the pause action
+// also reads as Escape, and Escape itself always does. Gamepad: left stick or d-pad move, A or Y jump, X, B or the
+// right trigger fire, Back is Escape; A and Start submit in menus, the d-pad and shoulders navigate.
 #include "platform/input/detail/DeviceInput.h"
 
 #include <fmt/format.h>
@@ -135,8 +136,12 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
     return;
   }
   held_[code] = down;
-  if (code == SDL_SCANCODE_AC_BACK) {
-    input_.setKey("Escape", down);
+  if (down) input_.noteDeviceKey(code);
+  if (code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE || input_.keyBindings().does(Action::Pause, code)) {
+    input_.setKey("Escape", escapeHeld());
+    if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_AC_BACK) {
+      if (const char* name = SDL_GetScancodeName(code); name && *name) input_.setKey(name, down);
+    }
   } else if (const char* name = SDL_GetScancodeName(code); name && *name) {
     input_.setKey(name, down);
   }
@@ -243,6 +248,24 @@ void DeviceInput::padAxis(const SDL_ControllerAxisEvent& e) {
   publish();
 }
 
+bool DeviceInput::escapeHeld() const {
+  if (held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_AC_BACK]) return true;
+  for (int code : input_.keyBindings().keys(Action::Pause)) {
+    if (code >= 0 && code < SDL_NUM_SCANCODES && held_[code]) return true;
+  }
+  return false;
+}
+
+void DeviceInput::keyboardReleased() {
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code) {
+    if (!held_[code]) continue;
+    SDL_Event e{};
+    e.type = SDL_KEYUP;
+    e.key.keysym.scancode = static_cast<SDL_Scancode>(code);
+    key(e.key);
+  }
+}
+
 void DeviceInput::focusLost() {
   held_.fill(false);
   input_.releaseAll(Input::Source::Device);
@@ -254,13 +277,18 @@ void DeviceInput::focusLost() {
 
 void DeviceInput::publish() {
   auto k = [&](SDL_Scancode c) { return held_[c]; };
-  float horizontal =
-      static_cast<float>((k(SDL_SCANCODE_RIGHT) || k(SDL_SCANCODE_D)) - (k(SDL_SCANCODE_LEFT) || k(SDL_SCANCODE_A)));
+  const KeyBindings& bindings = input_.keyBindings();
+  auto action = [&](Action a) {
+    for (int code : bindings.keys(a)) {
+      if (code >= 0 && code < SDL_NUM_SCANCODES && held_[code]) return true;
+    }
+    return false;
+  };
+  float horizontal = static_cast<float>(action(Action::Right) - action(Action::Left));
   float vertical =
       static_cast<float>((k(SDL_SCANCODE_UP) || k(SDL_SCANCODE_W)) - (k(SDL_SCANCODE_DOWN) || k(SDL_SCANCODE_S)));
-  bool jump = k(SDL_SCANCODE_SPACE) || k(SDL_SCANCODE_W) || k(SDL_SCANCODE_UP);
-  bool fire =
-      k(SDL_SCANCODE_X) || k(SDL_SCANCODE_J) || k(SDL_SCANCODE_K) || k(SDL_SCANCODE_LCTRL) || k(SDL_SCANCODE_RCTRL);
+  bool jump = action(Action::Jump);
+  bool fire = action(Action::Fire);
   for (const auto& entry : pads_) {
     const auto& pad = entry.second;  // not a structured binding: clang 14 cannot capture one
     auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };

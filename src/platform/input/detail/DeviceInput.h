@@ -27,6 +27,8 @@ class DeviceInput {
   bool tapKey(const std::string& name);
   std::vector<std::string> gamepadNames() const;
   bool rumble(float strength, int milliseconds);
+  /// Lets go every key held (the keys of the actions changed).
+  void keyboardReleased();
   /// Releases every key, pad button and pointer held (the window lost the focus).
   void focusLost();
 
@@ -44,6 +46,8 @@ class DeviceInput {
   void padAxis(const SDL_ControllerAxisEvent& e);
   /// Sets the device source's named controls from the keyboard and every pad.
   void publish();
+  /// Escape's own key, the phone's back key or a key of the pause action is held.
+  bool escapeHeld() const;
   int fingerPointer(SDL_FingerID finger, bool allocate);
   glm::vec2 windowPixel(Uint32 windowId, float x, float y, bool normalised) const;
 
