@@ -58,7 +58,7 @@ void ajustesDosControles::preenche() {
   const astro::KeyBindings teclas = teclasGuardadas();
   for (int a = 0; a < astro::KeyBindings::kActions; ++a) {
     if (!tTeclas[a]) continue;
-    tTeclas[a]->setText(a == esperando_ ? traduz("PRESSIONE UMA TECLA")
+    tTeclas[a]->setText(a == esperando_ ? traduz(Kovani::chave("PRESSIONE UMA TECLA"))
                                         : teclas.describe(static_cast<astro::Action>(a)));
   }
 }
@@ -109,9 +109,9 @@ void ajustesDosControles::update() {
     const std::string nome = SDL_GetScancodeName(static_cast<SDL_Scancode>(tecla));
     if (tAvisoTeclas) {
       if (auto outra = teclas.actionOf(tecla)) {
-        tAvisoTeclas->setText(traduz("TECLA EM USO{0}{1}", {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
+        tAvisoTeclas->setText(traduz(Kovani::chave("TECLA EM USO{0}{1}"), {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
       } else {
-        tAvisoTeclas->setText(traduz("TECLA RESERVADA{0}", {nome}));
+        tAvisoTeclas->setText(traduz(Kovani::chave("TECLA RESERVADA{0}"), {nome}));
       }
     }
     terminaEspera();

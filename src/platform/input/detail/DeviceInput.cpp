@@ -1,7 +1,8 @@
 // Keyboard, gamepad and pointer mapping. Keyboard: the input's key bindings (by default arrows or
 // A/D move, Space, W or Up jump, X, J, K or Ctrl fire, Escape pauses); a key of the pause action
-// also reads as Escape, and Escape itself always does. Gamepad: left stick or d-pad move, A or Y jump, X, B or the
-// right trigger fire, Back is Escape; A and Start submit in menus, the d-pad and shoulders navigate.
+// also reads as Escape, and Escape itself always does. Gamepad: left stick or d-pad move, A or Y
+// jump, X, B or the right trigger fire, Back is Escape; A and Start submit in menus, the d-pad and
+// shoulders navigate.
 #include "platform/input/detail/DeviceInput.h"
 
 #include <fmt/format.h>
