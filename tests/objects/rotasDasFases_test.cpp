@@ -13,6 +13,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSobSanitizador = true;
+#else
+constexpr bool kSobSanitizador = false;
+#endif
+
 using astro::test::deslocada;
 using astro::test::executa;
 
@@ -46,9 +52,16 @@ TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothReco
       double atraso;
       int fps;
     };
-    for (const Variante& v :
-         {Variante{"as written", 0.0, 60}, Variante{"2 frames early", -2.0 / 60, 60},
-          Variante{"2 frames late", 2.0 / 60, 60}, Variante{"at 50 fps", 0.0, 50}, Variante{"at 120 fps", 0.0, 120}}) {
+    const Variante variantes[] = {{"as written", 0.0, 60},
+                                  {"2 frames early", -2.0 / 60, 60},
+                                  {"2 frames late", 2.0 / 60, 60},
+                                  {"at 50 fps", 0.0, 50},
+                                  {"at 120 fps", 0.0, 120}};
+    // Under the sanitizers each run is some twenty times slower: the route as written is what they
+    // look at, and the shifted variants are played by the release build here and by tools/routes.py.
+    const size_t quantas = kSobSanitizador ? 1 : std::size(variantes);
+    for (size_t i = 0; i < quantas; ++i) {
+      const Variante& v = variantes[i];
       SCOPED_TRACE("Fase_" + std::to_string(n) + ", " + v.nome);
       astro::test::TempDir pasta;
       const auto progresso = pasta.path() / "fases.gd";
