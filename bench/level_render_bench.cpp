@@ -5,7 +5,6 @@
 
 #include <optional>
 
-#include "scenes/Cenas.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SoftwareTarget.h"
 #include "platform/services/DataFolder.h"
+#include "scenes/Cenas.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The physics step of a level-sized world, through the bridge and on Box2D alone: one running
 // player, 40 walking enemies, a floor of 300 tiles and 20 trigger areas.
 #include <benchmark/benchmark.h>
-
 #include <box2d/box2d.h>
 
 #include <memory>
@@ -17,14 +16,18 @@ namespace {
 constexpr int kFloorTiles = 300;
 constexpr int kEnemies = 40;
 constexpr int kAreas = 20;
-constexpr float kStep = 0.02f;         // seconds
+constexpr float kStep = 0.02f;  // seconds
 constexpr int kSettleSteps = 100;
-constexpr float kPlayerSpeed = 5.5f;   // units per second
-constexpr float kEnemySpeed = 1.5f;    // units per second
-constexpr int kTurnEverySteps = 120;   // enemies turn around this often
+constexpr float kPlayerSpeed = 5.5f;  // units per second
+constexpr float kEnemySpeed = 1.5f;   // units per second
+constexpr int kTurnEverySteps = 120;  // enemies turn around this often
 
-float enemyX(int i) { return 6.0f + 7.0f * static_cast<float>(i); }
-float areaX(int i) { return 10.0f + 14.0f * static_cast<float>(i); }
+float enemyX(int i) {
+  return 6.0f + 7.0f * static_cast<float>(i);
+}
+float areaX(int i) {
+  return 10.0f + 14.0f * static_cast<float>(i);
+}
 
 // Both worlds are driven the same way: the player runs to and fro, the enemies walk.
 struct Walk {
@@ -71,7 +74,8 @@ class BridgeLevel {
   void step() {
     player_->setVelocity({walk_.playerVelocity(player_->position().x), player_->velocity().y});
     for (int i = 0; i < kEnemies; ++i) {
-      enemies_[static_cast<size_t>(i)]->setVelocity({walk_.enemyVelocity(i), enemies_[static_cast<size_t>(i)]->velocity().y});
+      enemies_[static_cast<size_t>(i)]->setVelocity(
+          {walk_.enemyVelocity(i), enemies_[static_cast<size_t>(i)]->velocity().y});
     }
     world_->fixedStep(kStep);
     ++walk_.step;

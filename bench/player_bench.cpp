@@ -3,10 +3,10 @@
 
 #include <chrono>
 
-#include "scenes/montaFase.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "scenes/montaFase.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 // A level's worth of drawing in the software renderer at 1280 x 720: a 200 x 30 tile layer, 300
 // sprites, a scrolling backdrop, 10 point lights under a global light, about 200 particles and a
 // head-up display, with the camera running along the level.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <random>

@@ -7,8 +7,8 @@
 #include "scenes/Cenas.h"
 
 int main(int argc, char** argv) {
-  astro::App::addCommand({"progress", usoDoProgresso("       "),
-                          [](int n, char** args) { return progressCommand(n, args); }});
+  astro::App::addCommand(
+      {"progress", usoDoProgresso("       "), [](int n, char** args) { return progressCommand(n, args); }});
   astro::App::addCommand({"check-level", "       astronauta check-level FILE.tmj...\n",
                           [](int n, char** args) { return checkLevelCommand(n, args); }});
   astro::registerServiceOptions();

@@ -14,7 +14,9 @@ astro::Handle<musicManager>& registro() {
 constexpr float kVolumeMusica = 0.6f;
 }  // namespace
 
-musicManager* musicManager::mManager() { return registro().get(); }
+musicManager* musicManager::mManager() {
+  return registro().get();
+}
 
 void musicManager::awake() {
   musicManager* atual = registro().get();

@@ -20,6 +20,8 @@ struct EmTexto {
 };
 }  // namespace
 
-std::string Argumento::texto() const { return std::visit(EmTexto{}, valor_); }
+std::string Argumento::texto() const {
+  return std::visit(EmTexto{}, valor_);
+}
 
 }  // namespace Kovani

@@ -17,8 +17,7 @@ class Argumento {
 
   Argumento(bool flag) : valor_(flag) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  Argumento(T numero) : valor_(static_cast<std::int64_t>(numero)) {}
+  requires(!std::same_as<T, bool>) Argumento(T numero) : valor_(static_cast<std::int64_t>(numero)) {}
   template <std::floating_point T>
   Argumento(T numero) : valor_(static_cast<double>(numero)) {}
   Argumento(std::string texto) : valor_(std::move(texto)) {}

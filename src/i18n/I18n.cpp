@@ -56,7 +56,9 @@ void I18n::setLocale(std::string_view code) {
   eu.carregaTabela();
 }
 
-const std::string& I18n::locale() { return instance().atual_; }
+const std::string& I18n::locale() {
+  return instance().atual_;
+}
 
 void I18n::relataErroUmaVez(const std::string& mensagem) {
   if (errosRelatados_.insert(mensagem).second) astro::log::error(mensagem);

@@ -22,7 +22,9 @@
 namespace Kovani {
 
 /// Marks a literal as a translation key that is translated later; returns it unchanged.
-constexpr const char* chave(const char* key) { return key; }
+constexpr const char* chave(const char* key) {
+  return key;
+}
 
 class I18n {
  public:

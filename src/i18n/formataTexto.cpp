@@ -9,7 +9,9 @@ namespace Kovani {
 namespace {
 constexpr std::size_t kMaxDigitosIndice = 9;
 
-bool digito(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool digito(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 /// The placeholder "{digits}" starting at `inicio` (a '{'): its index and its length.
 struct Marcador {

@@ -11,11 +11,11 @@
 
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
-#include "i18n/I18n.h"
-#include "level/ConfiguracaoAds.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
+#include "level/ConfiguracaoAds.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"

@@ -45,9 +45,8 @@ telaAnuncio& criaTelaAnuncio(astro::Scene& scene) {
       telas::criaTitulo(painel.gameObject(), "tAnuncio", Layout::centered({0.0f, 160.0f}, {900.0f, 120.0f}), "", 72);
   astro::Text& conta =
       telas::criaTitulo(painel.gameObject(), "segundos", Layout::centered({0.0f, -40.0f}, {400.0f, 220.0f}), "", 180);
-  astro::Button& fechar =
-      telas::criaBotaoRedondo(painel.gameObject(), "fecharAnuncio",
-                              Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "fechar");
+  astro::Button& fechar = telas::criaBotaoRedondo(
+      painel.gameObject(), "fecharAnuncio", Layout::at({1.0f, 1.0f}, {-40.0f, -40.0f}, {130.0f, 136.0f}), "fechar");
   fechar.addHandler([&tela] { tela.fecharAnuncio(); });
   tela.anuncio = painel.gameObject().handle();
   tela.tAnuncio = &titulo;

@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
-#include "scenes/montaFase.h"
 #include "levelcheck/detail/MapaVerificado.h"
 #include "platform/content/LevelLoader.h"
+#include "scenes/montaFase.h"
 
 namespace verificacao {
 

@@ -256,10 +256,9 @@ void registraClassesDosObjetos() {
       {"plantaComEstrelas", criaPlantaComEstrelasDoMapa,
        com(propriedadesDaZona(kZonaPlantaComEstrelas), {fieldProperty("isActive", false)})});
   astro::LevelLoader::registerClass({"pulaPlanta", criaPulaPlantaDoMapa, {}});
-  astro::LevelLoader::registerClass(
-      {"movePlataformaHorizontal",
-       criaPlataformaHorizontalDoMapa,
-       {fieldProperty("velocidade", 3.0f), fieldProperty("isRight", true)}});
+  astro::LevelLoader::registerClass({"movePlataformaHorizontal",
+                                     criaPlataformaHorizontalDoMapa,
+                                     {fieldProperty("velocidade", 3.0f), fieldProperty("isRight", true)}});
   astro::LevelLoader::registerClass({"sliderJointControll", criaSliderJointDoMapa, propriedadesDoSlider()});
   astro::LevelLoader::registerLayerClass({"salaSecreta", criaSalaSecretaDaCamada, propriedadesDaSala()});
   astro::LevelLoader::registerClass(
@@ -270,7 +269,6 @@ void registraClassesDosObjetos() {
   // what Tiled shows for a new one).
   astro::LevelLoader::registerClass(
       {"spawnAtackMonstro", criaMonstroDoMapa,
-       com(propriedadesDaZona(kZonaMonstro),
-           {ownProperty("timeInterval", 2.5f), fieldProperty("vida", 40.0f), fieldProperty("isActive", false),
-            fieldProperty("isRight", false)})});
+       com(propriedadesDaZona(kZonaMonstro), {ownProperty("timeInterval", 2.5f), fieldProperty("vida", 40.0f),
+                                              fieldProperty("isActive", false), fieldProperty("isRight", false)})});
 }

@@ -1,10 +1,10 @@
 // The flying monster's set-up, its turn toward the astronaut and its straight flight.
 #include "objects/inimigoSegue.h"
-#include "common/tags.h"
 
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

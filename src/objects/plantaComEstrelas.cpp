@@ -1,8 +1,8 @@
 // The star plant's set-up, its sleep, the hit rule and its removal.
 #include "objects/plantaComEstrelas.h"
+
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
-
 #include "flow/ConfiguracaoPlayGames.h"
 #include "objects/ativadorItem.h"
 #include "objects/conquistaDaCena.h"

@@ -1,7 +1,7 @@
 // The throw at the end of the jump plant's bounce.
 #include "objects/pulaPlanta.h"
-#include "common/tags.h"
 
+#include "common/tags.h"
 #include "objects/pulaPlantaControl.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Scene.h"

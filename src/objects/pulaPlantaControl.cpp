@@ -1,7 +1,7 @@
 // The jump plant's touch rule.
 #include "objects/pulaPlantaControl.h"
-#include "common/tags.h"
 
+#include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 // The secret room's entry and exit rules, its fades and its achievement.
 #include "objects/salaSecreta.h"
-#include "common/tags.h"
 
+#include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "level/cenaManager.h"
 #include "platform/engine/GameObject.h"

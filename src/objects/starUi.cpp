@@ -7,7 +7,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Settings.h"
 
-void starUi::start() { tomaComponentes(); }
+void starUi::start() {
+  tomaComponentes();
+}
 
 void starUi::tomaComponentes() {
   animator = gameObject().getComponent<astro::Animator>();

@@ -2,7 +2,6 @@
 #include "player/astronautaControle.h"
 
 #include <cmath>
-
 #include <glm/glm.hpp>
 
 #include "common/chavesDosAjustes.h"
@@ -149,8 +148,12 @@ void astronautaControle::onTriggerEnter(astro::Collider2D& other) {
   startSequence(Vibrate(kVibraPortal));
 }
 
-astro::Sequence astronautaControle::efeitoDano() { return efeitoDanoCom(-6.0f, 4.0f, 3.0f); }
-astro::Sequence astronautaControle::efeitoDanoBala() { return efeitoDanoCom(-4.0f, 4.0f, 1.0f); }
+astro::Sequence astronautaControle::efeitoDano() {
+  return efeitoDanoCom(-6.0f, 4.0f, 3.0f);
+}
+astro::Sequence astronautaControle::efeitoDanoBala() {
+  return efeitoDanoCom(-4.0f, 4.0f, 1.0f);
+}
 
 astro::Sequence astronautaControle::efeitoDanoCom(float impulsoDireitaX, float impulsoEsquerdaX, float vertical) {
   startSequence(Vibrate(kVibraDano));

@@ -11,10 +11,14 @@ astro::Handle<audioManagerPlayer>& registro() {
   static astro::Handle<audioManagerPlayer> registered;
   return registered;
 }
-bool somLigado() { return astro::Settings::instance().getInt(chaves::kSom) == 1; }
+bool somLigado() {
+  return astro::Settings::instance().getInt(chaves::kSom) == 1;
+}
 }  // namespace
 
-audioManagerPlayer* audioManagerPlayer::aMPlayer() { return registro().get(); }
+audioManagerPlayer* audioManagerPlayer::aMPlayer() {
+  return registro().get();
+}
 
 void audioManagerPlayer::awake() {
   audioManagerPlayer* current = registro().get();

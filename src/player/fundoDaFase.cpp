@@ -22,7 +22,7 @@ namespace {
 constexpr std::array<const char*, 6> kMundos{"lua", "asteroide", "selva", "gelo", "lava", "estacao"};
 constexpr int kOrdemEstrelas = -100, kOrdemNebulosa = -90, kOrdemPlanetas = -80, kOrdemMeteoros = -75,
               kOrdemHorizonte = -70;
-constexpr float kDivisorEstrelas = 40.0f;  // the far stars drift a fortieth of the astronaut's run
+constexpr float kDivisorEstrelas = 40.0f;   // the far stars drift a fortieth of the astronaut's run
 constexpr float kIntervaloMeteoros = 5.0f;  // seconds
 
 astro::SpriteRenderer& figura(astro::GameObject& o, const std::string& atlas, const std::string& frame, int ordem) {
@@ -56,13 +56,14 @@ void camada(astro::Scene& s, astro::GameObject& camera, const std::string& nome,
 
 astro::Prefab templateMeteoro(int n) {
   std::string nome = fmt::format("meteoro{}", n);
-  return {nome, [nome](astro::GameObject& o) {
-            o.addComponent<astro::SpriteRenderer>(astro::Sprite::find("sprites/objetos", nome + "/fly/0")).sortingOrder =
-                kOrdemMeteoros;
-            o.getComponent<astro::SpriteRenderer>()->setSortingLayerName("Background");
-            o.addComponent<astro::Animator>().setController("animations/" + nome);
-            o.addComponent<moveMeteoro>();
-          }};
+  return {
+      nome, [nome](astro::GameObject& o) {
+        o.addComponent<astro::SpriteRenderer>(astro::Sprite::find("sprites/objetos", nome + "/fly/0")).sortingOrder =
+            kOrdemMeteoros;
+        o.getComponent<astro::SpriteRenderer>()->setSortingLayerName("Background");
+        o.addComponent<astro::Animator>().setController("animations/" + nome);
+        o.addComponent<moveMeteoro>();
+      }};
 }
 
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo) {

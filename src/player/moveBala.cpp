@@ -8,7 +8,9 @@
 #include "platform/physics/Collider2D.h"
 #include "player/astronautaControle.h"
 
-void moveBala::describeFields(astro::FieldVisitor& fields) { fields.field("dano", dano); }
+void moveBala::describeFields(astro::FieldVisitor& fields) {
+  fields.field("dano", dano);
+}
 
 void moveBala::start() {
   posicaoInicial = transform().position().x;

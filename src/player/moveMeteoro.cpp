@@ -4,7 +4,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
-void moveMeteoro::start() { velocidade = engine().randomRange(kVelocidadeMinima, kVelocidadeMaxima); }
+void moveMeteoro::start() {
+  velocidade = engine().randomRange(kVelocidadeMinima, kVelocidadeMaxima);
+}
 
 void moveMeteoro::update() {
   float passo = velocidade * deltaTime();

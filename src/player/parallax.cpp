@@ -4,7 +4,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
-void parallax::describeFields(astro::FieldVisitor& fields) { fields.field("speedParallax", speedParallax); }
+void parallax::describeFields(astro::FieldVisitor& fields) {
+  fields.field("speedParallax", speedParallax);
+}
 
 void parallax::start() {
   startPos = transform().position().x;

@@ -4,9 +4,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
-void spawnMeteoros::describeFields(astro::FieldVisitor& fields) { fields.field("timeInterval", timeInterval); }
+void spawnMeteoros::describeFields(astro::FieldVisitor& fields) {
+  fields.field("timeInterval", timeInterval);
+}
 
-void spawnMeteoros::start() { invokeRepeating("Tick", 0.0f, timeInterval, [this] { Tick(); }); }
+void spawnMeteoros::start() {
+  invokeRepeating("Tick", 0.0f, timeInterval, [this] { Tick(); });
+}
 
 void spawnMeteoros::Tick() {
   const astro::Prefab* escolhido = &meteoro1;

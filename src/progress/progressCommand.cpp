@@ -13,7 +13,6 @@
 
 namespace {
 
-
 std::optional<std::int32_t> inteiro(std::string_view texto) {
   std::int32_t v = 0;
   const char* fim = texto.data() + texto.size();

@@ -7,9 +7,8 @@
 
 #include <filesystem>
 
-#include "level/estadoDaFase.h"
-#include "scenes/montaFase.h"
 #include "flow/telaServicoJogos.h"
+#include "level/estadoDaFase.h"
 #include "objects/estadoDosMonstros.h"
 #include "objects/estadoDosObjetos.h"
 #include "platform/content/Assets.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "player/estadoDoPlayer.h"
+#include "scenes/montaFase.h"
 #include "scenes/telas.h"
 #include "screens/LevelSelector.h"
 

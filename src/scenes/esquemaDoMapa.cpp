@@ -1,13 +1,13 @@
 // The level maps' schema: which properties a map and its layers carry, and what values they take.
 #include "scenes/esquemaDoMapa.h"
 
-#include <cmath>
-
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "common/tags.h"
-#include "platform/content/OutsideFile.h"
 #include "platform/content/LevelLoader.h"
+#include "platform/content/OutsideFile.h"
 
 namespace {
 constexpr double kMenorCamera = 0.5, kMaiorCamera = 100.0;  // world units
@@ -20,9 +20,7 @@ void registraEsquemaDoMapa() {
       // Half the visible height in units: the screenshot and the camera's collider follow it, so
       // a camera a hair wide would ask for a screenshot of terabytes.
       {esquema::kCameraSize,
-       [](const astro::tiled::Property& p) {
-         return astro::numberWithin(p.value, kMenorCamera, kMaiorCamera);
-       },
+       [](const astro::tiled::Property& p) { return astro::numberWithin(p.value, kMenorCamera, kMaiorCamera); },
        fmt::format("a number from {} to {}", kMenorCamera, kMaiorCamera)},
       {esquema::kMundo, [](const astro::tiled::Property& p) { return p.value.is_string(); }},
       {esquema::kLuzGlobal,

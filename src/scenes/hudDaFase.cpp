@@ -170,8 +170,8 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                             "0:00.00", 44, astro::FontFace::TitleBold);
   cronometro.tCronometro = &tempo;
   astro::Text& tempoFase =
-      astro::ui::createText(*vitoria.quadro, "tTempoFase", Layout::centered({0.0f, 50.0f}, {800.0f, 56.0f}), "",
-                            36, astro::FontFace::TitleBold);
+      astro::ui::createText(*vitoria.quadro, "tTempoFase", Layout::centered({0.0f, 50.0f}, {800.0f, 56.0f}), "", 36,
+                            astro::FontFace::TitleBold);
   tempoFase.bestFit = true;
   cronometro.tTempoFase = &tempoFase;
   canvas.addComponent<pausaSemFoco>();

@@ -14,7 +14,9 @@
 namespace {
 
 // Every stored setting, as the settings file holds them.
-std::optional<nlohmann::json> estadoDosAjustes(astro::Engine&) { return astro::Settings::instance().all(); }
+std::optional<nlohmann::json> estadoDosAjustes(astro::Engine&) {
+  return astro::Settings::instance().all();
+}
 
 // The selector's pages and, page by page, each icon's name and the texts it shows.
 std::optional<nlohmann::json> estadoDoSeletor(astro::Engine& engine) {

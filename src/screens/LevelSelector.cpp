@@ -1,12 +1,13 @@
 // The level selector's behaviour: reading the records, building pages and icons, opening levels.
 #include "screens/LevelSelector.h"
 
-#include <cmath>
 #include <fmt/format.h>
 
-#include "i18n/I18n.h"
+#include <cmath>
+
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -50,10 +51,12 @@ void LevelSelector::start() {
   traduzInterface();
   const bool avisando = leFases();
 
-  if (auto* rt = levelHolder ? levelHolder->getComponent<astro::RectTransform>() : nullptr) panelDimensions = rt->rect();
+  if (auto* rt = levelHolder ? levelHolder->getComponent<astro::RectTransform>() : nullptr)
+    panelDimensions = rt->rect();
   {
     // The template's rectangle, read from a copy that is gone by the end of the frame.
-    astro::GameObject& molde = scene().instantiate(btnDesbloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), thisCanvas);
+    astro::GameObject& molde =
+        scene().instantiate(btnDesbloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), thisCanvas);
     molde.setActive(false);
     if (auto* rt = molde.getComponent<astro::RectTransform>()) iconDimensions = rt->rect();
     molde.destroy();
@@ -142,9 +145,13 @@ void LevelSelector::fechaAvisoProgresso() {
   if (fasesSalvas && fasesSalvas->size() <= 1) abreFase(1);
 }
 
-void LevelSelector::abreFase(int nivel) { startSequence(carregaCena(fmt::format("Fase_{}", nivel))); }
+void LevelSelector::abreFase(int nivel) {
+  startSequence(carregaCena(fmt::format("Fase_{}", nivel)));
+}
 
-void LevelSelector::voltar() { startSequence(carregaCena("MainMenu")); }
+void LevelSelector::voltar() {
+  startSequence(carregaCena("MainMenu"));
+}
 
 astro::Sequence LevelSelector::carregaCena(std::string cena) {
   astro::log::info("carregaCena " + cena);
@@ -194,11 +201,13 @@ void LevelSelector::LoadIcons(int numberOfIcons, astro::GameObject& parentObject
       registro = std::make_shared<ProgressoFase>(padrao);
     }
     if (!registro || registro->desbloqueada != 1) {
-      astro::GameObject& bloqueado = scene().instantiate(btnBloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &parentObject);
+      astro::GameObject& bloqueado =
+          scene().instantiate(btnBloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &parentObject);
       bloqueado.name = fmt::format("Level Block {}", i);
       continue;
     }
-    astro::GameObject& icone = scene().instantiate(btnDesbloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &parentObject);
+    astro::GameObject& icone =
+        scene().instantiate(btnDesbloqueado, {0.0f, 0.0f, 0.0f}, glm::quat(1, 0, 0, 0), &parentObject);
     icone.name = fmt::format("Level {}", i);
     auto textos = icone.getComponentsInChildren<astro::Text>();
     if (textos.size() >= 1) textos[0]->setText(std::to_string(nivel));

@@ -79,7 +79,9 @@ void PageSwiper::vaiParaPagina(int pagina) {
   panelLocation = newLocation;
 }
 
-float PageSwiper::larguraDaTela() const { return static_cast<float>(std::max(1, engine().viewSize().x)); }
+float PageSwiper::larguraDaTela() const {
+  return static_cast<float>(std::max(1, engine().viewSize().x));
+}
 
 int PageSwiper::paginaDe(const astro::GameObject& objeto) const {
   const astro::Transform* t = &objeto.transform();

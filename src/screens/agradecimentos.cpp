@@ -1,13 +1,12 @@
 // The thanks screen's behaviour.
 #include "screens/agradecimentos.h"
 
-
 #include <exception>
 
 #include "common/chavesDosAjustes.h"
-#include "i18n/I18n.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -36,7 +35,9 @@ void agradecimentos::update() {
   if (engine().input().getKeyDown("Escape") && !telaServicoJogosAberta(scene())) voltar();
 }
 
-void agradecimentos::voltar() { startSequence(carregaCena("MainMenu")); }
+void agradecimentos::voltar() {
+  startSequence(carregaCena("MainMenu"));
+}
 
 astro::Sequence agradecimentos::carregaCena(std::string cena) {
   if (!cenaExiste(engine(), cena)) co_return;
@@ -44,11 +45,21 @@ astro::Sequence agradecimentos::carregaCena(std::string cena) {
   co_await trocaDeCena(*this, transition, std::move(cena));
 }
 
-void agradecimentos::avaliar() { abreEndereco(ConfiguracaoLinks::urlAvaliar); }
-void agradecimentos::instagram() { abreEndereco(ConfiguracaoLinks::urlInstagram); }
-void agradecimentos::maisJogos() { abreEndereco(ConfiguracaoLinks::urlMaisJogos); }
-void agradecimentos::conquistas() { astro::GamesService::active().showAchievements(); }
-void agradecimentos::ranking() { astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars()); }
+void agradecimentos::avaliar() {
+  abreEndereco(ConfiguracaoLinks::urlAvaliar);
+}
+void agradecimentos::instagram() {
+  abreEndereco(ConfiguracaoLinks::urlInstagram);
+}
+void agradecimentos::maisJogos() {
+  abreEndereco(ConfiguracaoLinks::urlMaisJogos);
+}
+void agradecimentos::conquistas() {
+  astro::GamesService::active().showAchievements();
+}
+void agradecimentos::ranking() {
+  astro::GamesService::active().showLeaderboard(telas::ids::leaderboardStars());
+}
 
 astro::Sequence agradecimentos::desbloqueiaConquista(std::string conqista) {
   if (astro::Settings::instance().getInt(chaves::kPlayGames) != 1) co_return;

@@ -109,7 +109,8 @@ void ajustesDosControles::update() {
     const std::string nome = SDL_GetScancodeName(static_cast<SDL_Scancode>(tecla));
     if (tAvisoTeclas) {
       if (auto outra = teclas.actionOf(tecla)) {
-        tAvisoTeclas->setText(traduz(Kovani::chave("TECLA EM USO{0}{1}"), {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
+        tAvisoTeclas->setText(
+            traduz(Kovani::chave("TECLA EM USO{0}{1}"), {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
       } else {
         tAvisoTeclas->setText(traduz(Kovani::chave("TECLA RESERVADA{0}"), {nome}));
       }

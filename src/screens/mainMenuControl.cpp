@@ -6,8 +6,6 @@
 #include <exception>
 
 #include "common/chavesDosAjustes.h"
-#include "i18n/I18n.h"
-#include "screens/ajustesGuardados.h"
 #include "flow/musicManager.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"

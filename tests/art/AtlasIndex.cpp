@@ -32,8 +32,7 @@ std::pair<int, int> pngSize(const std::filesystem::path& path) {
   unsigned char b[24] = {};
   if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return {0, 0};
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(sig, sig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR")
-    return {0, 0};
+  if (!std::equal(sig, sig + 8, b) || std::string(reinterpret_cast<char*>(b + 12), 4) != "IHDR") return {0, 0};
   auto be = [&](int k) { return (b[k] << 24) | (b[k + 1] << 16) | (b[k + 2] << 8) | b[k + 3]; };
   return {be(16), be(20)};
 }
@@ -47,8 +46,10 @@ void collect(const nlohmann::json& j, std::vector<std::string>& out) {
         out.push_back(value.get<std::string>() + "/");
       } else if (key == "frames" && value.is_array()) {
         for (const auto& f : value) {
-          if (f.is_string()) out.push_back(f.get<std::string>());
-          else collect(f, out);
+          if (f.is_string())
+            out.push_back(f.get<std::string>());
+          else
+            collect(f, out);
         }
       } else {
         collect(value, out);
@@ -91,8 +92,8 @@ void AtlasIndex::loadAtlas(const std::string& file) {
   if (image.empty() || pw == 0) {
     errors_.push_back(file + ": its image \"" + image + "\" is missing or not a PNG");
   } else if (pw != width || ph != height) {
-    errors_.push_back(file + ": says " + std::to_string(width) + "x" + std::to_string(height) +
-                      " but " + image + " is " + std::to_string(pw) + "x" + std::to_string(ph));
+    errors_.push_back(file + ": says " + std::to_string(width) + "x" + std::to_string(height) + " but " + image +
+                      " is " + std::to_string(pw) + "x" + std::to_string(ph));
   }
   if (doc.value("pixelsPerUnit", 0.0) <= 0) errors_.push_back(file + ": pixelsPerUnit must be positive");
   static const nlohmann::json none = nlohmann::json::object();
@@ -109,8 +110,7 @@ void AtlasIndex::loadAtlas(const std::string& file) {
     }
     if (fr.w <= 0 || fr.h <= 0 || fr.x < 0 || fr.y < 0 || fr.x + fr.w > width || fr.y + fr.h > height)
       errors_.push_back(file + ": frame " + name + " lies outside its image");
-    if (!std::isfinite(fr.pivotX) || !std::isfinite(fr.pivotY) || std::abs(fr.pivotX) > 4 ||
-        std::abs(fr.pivotY) > 4)
+    if (!std::isfinite(fr.pivotX) || !std::isfinite(fr.pivotY) || std::abs(fr.pivotX) > 4 || std::abs(fr.pivotY) > 4)
       errors_.push_back(file + ": frame " + name + " has a pivot far outside the frame");
     if (auto it = frames_.find(name); it != frames_.end())
       errors_.push_back(file + ": frame " + name + " is also in " + it->second.atlas);
@@ -189,8 +189,7 @@ std::vector<std::string> frameReferences(const nlohmann::json& doc) {
   return out;
 }
 
-std::vector<std::string> unknownFrameReferences(const std::filesystem::path& folder,
-                                                const AtlasIndex& index) {
+std::vector<std::string> unknownFrameReferences(const std::filesystem::path& folder, const AtlasIndex& index) {
   std::vector<std::string> out;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return out;

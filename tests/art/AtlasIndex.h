@@ -4,11 +4,10 @@
 
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace astro::test {
 
@@ -52,7 +51,6 @@ std::vector<std::string> frameReferences(const nlohmann::json& doc);
 
 /// The references of every .json file under `folder` that the index lacks, as "file: name".
 /// A file that is not valid JSON is reported as "file: " followed by the parser's message.
-std::vector<std::string> unknownFrameReferences(const std::filesystem::path& folder,
-                                                const AtlasIndex& index);
+std::vector<std::string> unknownFrameReferences(const std::filesystem::path& folder, const AtlasIndex& index);
 
 }  // namespace astro::test

@@ -58,31 +58,49 @@ TEST(AtlasIndex, holdsWhatTheLevelsAndScreensShow) {
   const auto& index = AtlasIndex::game();
   // clip, fewest frames it may have
   const std::vector<std::pair<std::string, int>> clips = {
-      {"astronauta/idle", 2}, {"astronauta/run", 6}, {"astronauta/jump", 1}, {"astronauta/airjump", 2},
-      {"astronauta/fall", 1}, {"astronauta/shoot", 2}, {"astronauta/hurt", 2}, {"astronauta/dead", 4},
-      {"astronauta/join", 4}, {"astronauta/dance", 4}, {"propulsor/flame", 2}, {"bala/fly", 1},
-      {"inimigo1/walk", 4}, {"inimigo1/hurt", 1}, {"inimigo1/dead", 3}, {"inimigoSegue/fly", 3},
-      {"inimigoSegue/hurt", 1}, {"inimigoSegue/dead", 3}, {"monstro/idle", 2}, {"monstro/shot", 3},
-      {"monstro/hurt", 1}, {"monstro/dead", 3}, {"bolaDeFogo/fly", 2}, {"estrela/idle", 4},
-      {"estrela/taken", 3}, {"ui/estrelaHud/catch", 3}, {"capacete/idle", 2}, {"capacete/taken", 2},
-      {"portal/waiting", 4}, {"portal/joined", 4}, {"plantaComEstrelas/idle", 2}, {"pulaPlanta/idle", 2},
-      {"pulaPlanta/bounce", 4}, {"plataforma/nave", 1}, {"plataforma/elevador", 1},
-      {"meteoro1/fly", 1}, {"meteoro2/fly", 1}, {"meteoro3/fly", 1}};
+      {"astronauta/idle", 2},   {"astronauta/run", 6},      {"astronauta/jump", 1},        {"astronauta/airjump", 2},
+      {"astronauta/fall", 1},   {"astronauta/shoot", 2},    {"astronauta/hurt", 2},        {"astronauta/dead", 4},
+      {"astronauta/join", 4},   {"astronauta/dance", 4},    {"propulsor/flame", 2},        {"bala/fly", 1},
+      {"inimigo1/walk", 4},     {"inimigo1/hurt", 1},       {"inimigo1/dead", 3},          {"inimigoSegue/fly", 3},
+      {"inimigoSegue/hurt", 1}, {"inimigoSegue/dead", 3},   {"monstro/idle", 2},           {"monstro/shot", 3},
+      {"monstro/hurt", 1},      {"monstro/dead", 3},        {"bolaDeFogo/fly", 2},         {"estrela/idle", 4},
+      {"estrela/taken", 3},     {"ui/estrelaHud/catch", 3}, {"capacete/idle", 2},          {"capacete/taken", 2},
+      {"portal/waiting", 4},    {"portal/joined", 4},       {"plantaComEstrelas/idle", 2}, {"pulaPlanta/idle", 2},
+      {"pulaPlanta/bounce", 4}, {"plataforma/nave", 1},     {"plataforma/elevador", 1},    {"meteoro1/fly", 1},
+      {"meteoro2/fly", 1},      {"meteoro3/fly", 1}};
   for (const auto& [clip, fewest] : clips) {
     EXPECT_GE(index.clipLength(clip), fewest) << clip;
   }
   EXPECT_LE(index.clipLength("astronauta/run"), 8);
 
-  std::vector<std::string> stills = {
-      "capacete/glow", "plataforma/desaba", "particula/estrela", "particula/folha", "ui/logo",
-      "ui/botao", "ui/botao_pressionado", "ui/painel", "ui/toggle_on", "ui/toggle_off",
-      "ui/idioma_pt-BR", "ui/idioma_en-US", "ui/idioma_es-ES", "ui/icone/cadeado",
-      "ui/nivel_desbloqueado", "ui/nivel_bloqueado", "ui/vida", "ui/btn_pause", "ui/controle_esquerda",
-      "ui/controle_direita", "ui/controle_pulo", "ui/controle_tiro", "ui/transicao",
-      "fundo/estrelas", "fundo/agradecimentos"};
+  std::vector<std::string> stills = {"capacete/glow",
+                                     "plataforma/desaba",
+                                     "particula/estrela",
+                                     "particula/folha",
+                                     "ui/logo",
+                                     "ui/botao",
+                                     "ui/botao_pressionado",
+                                     "ui/painel",
+                                     "ui/toggle_on",
+                                     "ui/toggle_off",
+                                     "ui/idioma_pt-BR",
+                                     "ui/idioma_en-US",
+                                     "ui/idioma_es-ES",
+                                     "ui/icone/cadeado",
+                                     "ui/nivel_desbloqueado",
+                                     "ui/nivel_bloqueado",
+                                     "ui/vida",
+                                     "ui/btn_pause",
+                                     "ui/controle_esquerda",
+                                     "ui/controle_direita",
+                                     "ui/controle_pulo",
+                                     "ui/controle_tiro",
+                                     "ui/transicao",
+                                     "fundo/estrelas",
+                                     "fundo/agradecimentos"};
   for (const char* tema : {"lua", "asteroide", "selva", "gelo", "lava", "estacao"}) {
-    for (const char* tile : {"solo", "solo_n", "solo_nl", "solo_no", "solo_nlso", "solo_in_no",
-                             "solo_rachado", "parede"}) {
+    for (const char* tile :
+         {"solo", "solo_n", "solo_nl", "solo_no", "solo_nlso", "solo_in_no", "solo_rachado", "parede"}) {
       stills.push_back(std::string("tiles/") + tema + "/" + tile);
     }
     for (const char* layer : {"nebulosa_", "planetas_", "horizonte_"}) {
@@ -104,15 +122,14 @@ TEST(AtlasIndex, reportsEveryBrokenAtlasByFileAndFrame) {
   dir.write("b.json", R"({"image": "a.png", "width": 128, "height": 32, "pixelsPerUnit": 128,
       "frames": {"x/one": {"x": 0, "y": 0, "w": 8, "h": 8}}})");
   const auto index = AtlasIndex::load(dir.path());
-  const std::vector<std::string> expected = {
-      "a.json: frame x/far lies outside its image",
-      "a.json: frames x/one and x/two overlap",
-      "a.json: clip x/run lacks frame 0",
-      "a.json: clip x/run lacks frame 1",
-      "gone.json: cannot be read",
-      "b.json: says 128x32 but a.png is 64x32",
-      "b.json: frame x/one has no pivot [x, y]",
-      "b.json: frame x/one is also in a.json"};
+  const std::vector<std::string> expected = {"a.json: frame x/far lies outside its image",
+                                             "a.json: frames x/one and x/two overlap",
+                                             "a.json: clip x/run lacks frame 0",
+                                             "a.json: clip x/run lacks frame 1",
+                                             "gone.json: cannot be read",
+                                             "b.json: says 128x32 but a.png is 64x32",
+                                             "b.json: frame x/one has no pivot [x, y]",
+                                             "b.json: frame x/one is also in a.json"};
   for (const auto& e : expected) {
     EXPECT_NE(std::find(index.errors().begin(), index.errors().end(), e), index.errors().end())
         << "missing: " << e << "\ngot:" << joined(index.errors());

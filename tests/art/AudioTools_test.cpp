@@ -44,7 +44,8 @@ const char* kInstruments = R"({
 
 std::string oneBarScore(const std::string& track, const std::string& bar) {
   return R"({"tempo": 120, "stepsPerBar": 16, "tracks": {")" + track + R"(": {}},
-             "sections": {"s": {"bars": 2, ")" + track + R"(": [".-16", ")" + bar + R"("]}},
+             "sections": {"s": {"bars": 2, ")" +
+         track + R"(": [".-16", ")" + bar + R"("]}},
              "form": ["s"]})";
 }
 
@@ -67,11 +68,13 @@ TEST_F(AudioSources, aLoopCarriesReleaseTailsAndEchoesOverItsEndIntoItsStart) {
 TEST_F(AudioSources, scoresWithFaultsAreRefusedNamingTheirPlace) {
   write("instrumentos.json", kInstruments);
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {oneBarScore("sino", "A4-4 .-4"), "musica_t.json: section s, track sino, bar 2: the bar counts 8 steps, a bar has 16"},
+      {oneBarScore("sino", "A4-4 .-4"),
+       "musica_t.json: section s, track sino, bar 2: the bar counts 8 steps, a bar has 16"},
       {oneBarScore("sino", "H4-16"), "musica_t.json: section s, track sino, bar 2: \"H4\" is not a note"},
       {oneBarScore("sino", "A4-x .-12"), "musica_t.json: section s, track sino, bar 2: \"A4-x\" has a bad length"},
       {oneBarScore("harpa", "A4-16"), "musica_t.json: track harpa plays an unknown instrument \"harpa\""},
-      {R"({"tracks": {}, "sections": {}, "form": ["coro"]})", "musica_t.json: the form names an unknown section \"coro\""},
+      {R"({"tracks": {}, "sections": {}, "form": ["coro"]})",
+       "musica_t.json: the form names an unknown section \"coro\""},
       {"{ \"tempo\": ", "musica_t.json: not valid JSON"},
   };
   for (const auto& [score, expected] : cases) {
@@ -107,7 +110,8 @@ TEST_F(AudioSources, recipesWithFaultsAreRefusedNamingSoundAndLayer) {
        "efeitos.json: sound a, layer 0: unknown wave \"sqare\""},
       {R"({"sounds": [{"name": "a", "layers": [{"wave": "sine", "freq": 1, "volume": 2}]}]})",
        "efeitos.json: sound a, layer 0: unknown field \"volume\""},
-      {R"({"sounds": [{"name": "a", "layers": [{"wave": "sine"}]}]})", "efeitos.json: sound a, layer 0: a tone needs \"freq\""},
+      {R"({"sounds": [{"name": "a", "layers": [{"wave": "sine"}]}]})",
+       "efeitos.json: sound a, layer 0: a tone needs \"freq\""},
       {R"({"sounds": [{"name": "a", "layers": []}]})", "efeitos.json: sound a: needs a non-empty \"layers\" list"},
       {R"({"sounds": [{"layers": [{"wave": "noise"}]}]})", "efeitos.json: sound #0: needs a \"name\""},
       {R"({"sounds": [{"name": "a", "layers": [{"wave": "noise", "filter": {"type": "notch"}}]}]})",

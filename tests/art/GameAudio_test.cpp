@@ -21,10 +21,25 @@ uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
 }
 
 TEST(GameAudio, effectsAreCdQualityNeverClipAndShareOneLoudness) {
-  const char* names[] = {"dano", "tiro", "pulo", "passos", "estrela", "vida", "morte", "passou",
-                         "portal", "inimigo1_vivo", "inimigo1_morte", "inimigoSegue_vivo",
-                         "inimigoSegue_morte", "monstro_vivo", "monstro_tiro", "monstro_morte",
-                         "planta_estouro", "mola", "clique"};
+  const char* names[] = {"dano",
+                         "tiro",
+                         "pulo",
+                         "passos",
+                         "estrela",
+                         "vida",
+                         "morte",
+                         "passou",
+                         "portal",
+                         "inimigo1_vivo",
+                         "inimigo1_morte",
+                         "inimigoSegue_vivo",
+                         "inimigoSegue_morte",
+                         "monstro_vivo",
+                         "monstro_tiro",
+                         "monstro_morte",
+                         "planta_estouro",
+                         "mola",
+                         "clique"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const auto path = astro::assetPath(std::string("sounds/") + name + ".wav");
@@ -32,9 +47,9 @@ TEST(GameAudio, effectsAreCdQualityNeverClipAndShareOneLoudness) {
     const auto b = readAll(path);
     ASSERT_GE(b.size(), 44u);
     ASSERT_EQ(std::string(b.begin(), b.begin() + 4), "RIFF");
-    EXPECT_EQ(b[22], 1);                  // mono
-    EXPECT_EQ(le32(b, 24), 44100u);       // sample rate
-    EXPECT_EQ(b[34], 16);                 // bits per sample
+    EXPECT_EQ(b[22], 1);             // mono
+    EXPECT_EQ(le32(b, 24), 44100u);  // sample rate
+    EXPECT_EQ(b[34], 16);            // bits per sample
     ASSERT_EQ(le32(b, 40), b.size() - 44);
     double peak = 0, sum = 0;
     const size_t count = (b.size() - 44) / 2;

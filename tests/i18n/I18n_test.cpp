@@ -161,7 +161,8 @@ const std::vector<TabelaQuebrada> kQuebradas = {
     {"value is a number", "{\n  \"A\": \"x\",\n  \"AÇÃO\": 5\n}", "linha 3, coluna 11"},
     {"unknown count form", "{\"N{0}\": {\"zero\": \"a\",\n \"few\": \"b\"}, \"A\": \"x\"}", "linha 2, coluna 9"},
     {"count form not a text", "{\"N{0}\": {\"one\": [1]}, \"A\": \"x\"}", "linha 1, coluna 18"},
-    {"nested 100,000 deep", "{\"A\": " + std::string(100000, '[') + std::string(100000, ']') + "}", "linha 1, coluna 22"},
+    {"nested 100,000 deep", "{\"A\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+     "linha 1, coluna 22"},
     {"a number past a double", "{\n  \"A\": \"x\",\n  \"B\": 1e400\n}", "linha 3, coluna 8"},
 };
 

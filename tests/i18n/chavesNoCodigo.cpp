@@ -8,7 +8,9 @@
 namespace Kovani::teste {
 
 namespace {
-bool letraDeNome(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
+bool letraDeNome(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
 
 class Leitor {
  public:

@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "i18n/I18n.h"
-#include "level/cenaManager.h"
-#include "scenes/hudDaFase.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
+#include "i18n/I18n.h"
+#include "level/cenaManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/Adverts.h"
 #include "platform/services/GamesService.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Text.h"
 #include "player/cenaDeTeste.h"
 #include "progress/SaveLoad.h"
+#include "scenes/hudDaFase.h"
 #include "support/GameFixture.h"
 
 namespace cenaDeFase {

@@ -7,7 +7,9 @@
 using cenaDeFase::FaseTest;
 
 namespace {
-cronometroFase& cronometro(FaseTest&, cenaManager& m) { return *m.gameObject().getComponent<cronometroFase>(); }
+cronometroFase& cronometro(FaseTest&, cenaManager& m) {
+  return *m.gameObject().getComponent<cronometroFase>();
+}
 }  // namespace
 
 TEST_F(FaseTest, theTimerCountsGameTimeSkipsPausesAndKeepsTheBestTimeOnTheVictoryPanel) {

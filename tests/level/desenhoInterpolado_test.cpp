@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "scenes/Cenas.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/input/InputTimeline.h"
@@ -14,6 +13,7 @@
 #include "platform/services/Adverts.h"
 #include "platform/ui/UiState.h"
 #include "progress/SaveLoad.h"
+#include "scenes/Cenas.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -3,11 +3,11 @@
 // file tells it, and the next-level button loads the next scene after the transition.
 #include "cenaDeFase.h"
 #include "level/estadoDaFase.h"
-#include "scenes/montaFase.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/physics/Colliders.h"
 #include "platform/ui/UiState.h"
+#include "scenes/montaFase.h"
 
 using cenaDeFase::FaseTest;
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "scenes/montaFase.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/Behaviour.h"
+#include "scenes/montaFase.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -5,11 +5,10 @@
 
 #include <fstream>
 
-#include "scenes/montaFase.h"
 #include "objects/inimigo1.h"
+#include "objects/inimigoSegue.h"
 #include "objects/movePlataformaHorizontal.h"
 #include "objects/salaSecreta.h"
-#include "objects/inimigoSegue.h"
 #include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/Assets.h"
@@ -18,6 +17,7 @@
 #include "platform/physics/SliderJoint2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TilemapRenderer.h"
+#include "scenes/montaFase.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -170,7 +170,8 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
       {ponto(2, "inimigoSegue", 5, 3, {propriedade("isActive", "int", 1)}),
        "property \"isActive\" (int) must be true or false (bool)"},
       {ponto(2, "inimigoSegue", 5, 3, {propriedade("timeInterval", "float", 2.0)}),
-       "property \"timeInterval\" (float) is not one of inimigoSegue's properties (zonaLargura, zonaAltura, vida, speed, "
+       "property \"timeInterval\" (float) is not one of inimigoSegue's properties (zonaLargura, zonaAltura, vida, "
+       "speed, "
        "isActive)"},
   };
   for (const Caso& c : casos) {
@@ -326,7 +327,8 @@ TEST_F(SalasNoMapa, badCoveringLayersAreRefusedNamingTheMapAndTheLayer) {
       {nlohmann::json::array({propriedade("gatilhoX", "float", 9.0), propriedade("gatilhoY", "float", 1.0),
                               propriedade("gatilhoLargura", "float", 0.0), propriedade("gatilhoAltura", "float", 4.0)}),
        "property \"gatilhoLargura\" must be a number of at least 0.01"},
-      {nlohmann::json::array({propriedade("gatilho", "float", 9.0)}), "property \"gatilho\" (float) is not one of salaSecreta's properties"},
+      {nlohmann::json::array({propriedade("gatilho", "float", 9.0)}),
+       "property \"gatilho\" (float) is not one of salaSecreta's properties"},
   };
   for (const auto& [propriedades, falha] : casos) {
     std::string erro;

@@ -28,10 +28,10 @@ TEST(FasesDosMonstros, theAstronautBeatsEachMonstersTestLevelAlongItsTimelineWit
       const auto estado = pasta.path() / "estado.json";
       std::ofstream(entrada) << astro::test::deslocada(rota, v.atraso);
       int codigo = -1;
-      std::string log = astro::test::executa("--headless --data-dir " + pasta.path().string() + " --level " + mapa.string() +
-                                           " --input " + entrada.string() + " --fps " + std::to_string(v.fps) +
-                                           " --seconds 13 --state " + estado.string(),
-                                       codigo);
+      std::string log = astro::test::executa("--headless --data-dir " + pasta.path().string() + " --level " +
+                                                 mapa.string() + " --input " + entrada.string() + " --fps " +
+                                                 std::to_string(v.fps) + " --seconds 13 --state " + estado.string(),
+                                             codigo);
       ASSERT_EQ(codigo, 0) << log;
       nlohmann::json s = nlohmann::json::parse(std::ifstream(estado));
       EXPECT_EQ(s["player"]["vidas"], 3) << "no hit";

@@ -5,11 +5,11 @@
 
 #include "cenaObjetos.h"
 #include "flow/ConfiguracaoPlayGames.h"
-#include "scenes/montaFase.h"
 #include "platform/content/Assets.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/Tilemap.h"
 #include "platform/render/TilemapRenderer.h"
+#include "scenes/montaFase.h"
 
 using cenaObjetos::ObjetosTest;
 

@@ -142,8 +142,8 @@ TEST_F(Astronauta, walkingOffAnEdgeKeepsBothJumpsAndRestingOnAnUntaggedBlockRest
   game.release("Horizontal");
   for (int i = 0; i < 300 && glm::length(corpo().velocity()) != 0.0f; ++i) game.stepFrames(1);
   ASSERT_EQ(glm::length(corpo().velocity()), 0.0f);  // at rest on the untagged block
-  EXPECT_EQ(a->estadoPulo, 1);  // no contact rule gave the jumps back
-  game.stepSeconds(0.6);  // the rest sequence does
+  EXPECT_EQ(a->estadoPulo, 1);                       // no contact rule gave the jumps back
+  game.stepSeconds(0.6);                             // the rest sequence does
   EXPECT_EQ(a->estadoPulo, 2);
 }
 

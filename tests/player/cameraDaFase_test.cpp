@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "scenes/Cenas.h"
 #include "platform/content/Assets.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +14,7 @@
 #include "platform/services/Adverts.h"
 #include "player/astronautaControle.h"
 #include "progress/SaveLoad.h"
+#include "scenes/Cenas.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -23,7 +23,9 @@ inline astro::GameObject& bloco(astro::Scene& s, const std::string& tag, glm::ve
 }
 
 /// A floor whose top is at y = 0, from x = -50 to 50.
-inline astro::GameObject& chao(astro::Scene& s) { return bloco(s, "chao", {0.0f, -0.5f}, {100.0f, 1.0f}); }
+inline astro::GameObject& chao(astro::Scene& s) {
+  return bloco(s, "chao", {0.0f, -0.5f}, {100.0f, 1.0f});
+}
 
 /// The astronaut standing on y = 0 at x.
 inline astronautaControle& astronauta(astro::Scene& s, float x = 0.0f) {

@@ -23,9 +23,9 @@ TEST(controlaCamera, zoomsByTheSpeedOfTheFollowedBodyWithHoldBetweenThresholds) 
     float tamanhoAntes;
     float mudanca;  // per second
   };
-  for (const Case c : {Case{18.0f, 5.5f, 2.0f}, Case{17.0f, 6.0f, 0.0f}, Case{16.5f, 6.0f, 0.0f},
-                       Case{16.0f, 6.0f, 0.0f}, Case{15.9f, 6.0f, -1.0f}, Case{5.5f, 5.5f, 0.0f},
-                       Case{30.0f, 6.5f, 0.0f}}) {
+  for (const Case c :
+       {Case{18.0f, 5.5f, 2.0f}, Case{17.0f, 6.0f, 0.0f}, Case{16.5f, 6.0f, 0.0f}, Case{16.0f, 6.0f, 0.0f},
+        Case{15.9f, 6.0f, -1.0f}, Case{5.5f, 5.5f, 0.0f}, Case{30.0f, 6.5f, 0.0f}}) {
     rig->setOrthographicSize(c.tamanhoAntes);
     corpo->setVelocity({c.velocidade, 0.0f});
     game.stepSeconds(0.2);

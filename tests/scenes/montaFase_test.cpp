@@ -116,9 +116,13 @@ TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProble
        },
        "map property \"nivel\" is 0; levels are numbered 1 to 14"},
       // A camera a hair wide would ask for a screenshot of terabytes; a vast one for nothing seen.
-      {[](auto& j) { j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e-30}}); },
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e-30}});
+       },
        "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
-      {[](auto& j) { j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e5}}); },
+      {[](auto& j) {
+         j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e5}});
+       },
        "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
       {[](auto& j) { j["layers"][1]["objects"][0]["x"] = 1e308; }, "object 1: \"x\" is 1e+308, outside"},
   };

@@ -315,19 +315,22 @@ TEST_F(LevelSelectorTest, onlyBadContentMovesTheFileAsideAFileOutOfReachIsLeftAn
     bool movido;
     const char* motivo;  // in the player's notice, for a file out of reach
   } casos[] = {
-      {"permission denied", [](const auto& f) { std::filesystem::permissions(f, std::filesystem::perms::none); },
-       false, "cannot open: Permission denied"},
-      {"a folder", [](const auto& f) {
+      {"permission denied", [](const auto& f) { std::filesystem::permissions(f, std::filesystem::perms::none); }, false,
+       "cannot open: Permission denied"},
+      {"a folder",
+       [](const auto& f) {
          std::filesystem::remove(f);
          std::filesystem::create_directory(f);
        },
        false, "a folder, not a file"},
-      {"a pipe", [](const auto& f) {
+      {"a pipe",
+       [](const auto& f) {
          std::filesystem::remove(f);
          ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0);
        },
        false, "not a regular file"},
-      {"a bad byte", [](const auto& f) {
+      {"a bad byte",
+       [](const auto& f) {
          std::string bytes = conteudo(f);
          bytes[0] = 'X';
          std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;

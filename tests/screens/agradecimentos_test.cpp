@@ -1,7 +1,8 @@
 // The thanks screen: its texts, the dance, the two achievements by share of stars and by the
 // games-service flag, an unreadable progress file, and the way back.
-#include "platform/animation/Animator.h"
 #include "screens/agradecimentos.h"
+
+#include "platform/animation/Animator.h"
 #include "telasDeTeste.h"
 
 namespace {
@@ -30,10 +31,10 @@ TEST_F(agradecimentosTest, theShareOfStarsAndTheGamesServiceFlagDecideWhatIsRepo
     size_t relatos;
   };
   // 30 stars of which 20 were taken: 66%; all of them: 100%.
-  for (const Caso& c : {Caso{{{1, 10, 10, 1}, {2, 12, 6, 1}, {3, 8, 4, 1}}, 1, 66, 1},
-                        Caso{{{1, 10, 10, 1}, {2, 20, 20, 1}}, 1, 100, 2},
-                        Caso{{{1, 10, 10, 1}, {2, 20, 20, 1}}, 0, 100, 0},
-                        Caso{{{1, 10, 10, 1}, {2, 12, 6, 1}, {3, 8, 4, 1}}, 0, 66, 0}}) {
+  for (const Caso& c :
+       {Caso{{{1, 10, 10, 1}, {2, 12, 6, 1}, {3, 8, 4, 1}}, 1, 66, 1},
+        Caso{{{1, 10, 10, 1}, {2, 20, 20, 1}}, 1, 100, 2}, Caso{{{1, 10, 10, 1}, {2, 20, 20, 1}}, 0, 100, 0},
+        Caso{{{1, 10, 10, 1}, {2, 12, 6, 1}, {3, 8, 4, 1}}, 0, 66, 0}}) {
     SCOPED_TRACE(testing::Message() << c.percentual << "% play_games " << c.playGames);
     std::filesystem::remove(game.dataDir() / "games.json");
     gravaFases(c.fases);
@@ -41,7 +42,8 @@ TEST_F(agradecimentosTest, theShareOfStarsAndTheGamesServiceFlagDecideWhatIsRepo
     game.log().clear();
     abre("Thanks");
     EXPECT_EQ(tela().percentual(), c.percentual);
-    EXPECT_EQ(texto("tTotalEstrelas"), Kovani::I18n::instance().translate("AGRADECIMENTOS_ESTRELAS{0}", {c.percentual}));
+    EXPECT_EQ(texto("tTotalEstrelas"),
+              Kovani::I18n::instance().translate("AGRADECIMENTOS_ESTRELAS{0}", {c.percentual}));
     EXPECT_NE(texto("tTotalEstrelas").find(std::to_string(c.percentual) + "%"), std::string::npos);
     EXPECT_EQ(texto("tAgradecimentos"), Kovani::I18n::instance().translate("AGRADECIMENTOS_TEXTO", {}));
     EXPECT_TRUE(tela().astrounauta->getBool("dance"));

@@ -1,4 +1,6 @@
 // The harness itself: a test never runs in the player's own data folder.
+#include "support/GameFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "platform/services/DataFolder.h"
-#include "support/GameFixture.h"
 
 namespace {
 

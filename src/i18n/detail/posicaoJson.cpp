@@ -8,7 +8,9 @@ namespace Kovani::detail {
 namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
-bool continuacaoUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool continuacaoUtf8(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 std::size_t pulaEspacos(std::string_view t, std::size_t i) {
   while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;

@@ -2,10 +2,9 @@
 // alpha, active) on the animated object or its children, plus named events.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Atlas.h"
 

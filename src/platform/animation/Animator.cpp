@@ -1,8 +1,9 @@
 // The state machine's step: parameters, transitions, hooks, clip writing and events.
 #include "platform/animation/Animator.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <set>
 
 #include "platform/animation/AnimationSystem.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr int kEnter = 0, kUpdate = 1, kExit = 2;
 constexpr float kJustBefore = -1e-6f;  // seconds: where a state's time "was" on its first step
-constexpr int kMostSettles = 8;         // rebinds and plays asked for by hooks, handled per call
+constexpr int kMostSettles = 8;        // rebinds and plays asked for by hooks, handled per call
 
 void reportOnce(const std::string& key, const std::string& message) {
   static std::set<std::string, std::less<>> reported;
@@ -24,18 +25,23 @@ void reportOnce(const std::string& key, const std::string& message) {
 
 const char* typeName(ParameterType t) {
   switch (t) {
-    case ParameterType::Bool: return "BOOL";
-    case ParameterType::Int: return "INT";
-    case ParameterType::Float: return "FLOAT";
-    case ParameterType::Trigger: return "TRIGGER";
+    case ParameterType::Bool:
+      return "BOOL";
+    case ParameterType::Int:
+      return "INT";
+    case ParameterType::Float:
+      return "FLOAT";
+    case ParameterType::Trigger:
+      return "TRIGGER";
   }
   return "?";
 }
 
-
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { setController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+  setController(std::move(controller));
+}
 
 void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
   if (hookDepth_ > 0) {
@@ -116,7 +122,6 @@ bool Animator::hasParameter(std::string_view name) const {
   return controller_ && controller_->findParameter(name) >= 0;
 }
 
-
 AnimatorStateInfo Animator::infoOf(int state) const {
   AnimatorStateInfo info;
   if (!controller_ || state < 0) return info;
@@ -129,9 +134,13 @@ AnimatorStateInfo Animator::infoOf(int state) const {
   return info;
 }
 
-AnimatorStateInfo Animator::currentState() const { return infoOf(state_); }
+AnimatorStateInfo Animator::currentState() const {
+  return infoOf(state_);
+}
 
-bool Animator::isInState(std::string_view name) const { return state_ >= 0 && currentStateName() == name; }
+bool Animator::isInState(std::string_view name) const {
+  return state_ >= 0 && currentStateName() == name;
+}
 
 std::string_view Animator::currentStateName() const {
   if (!controller_ || state_ < 0) return {};
@@ -184,7 +193,9 @@ void Animator::enter(int state, float normalizedTime) {
   callHooks(kEnter);
 }
 
-void Animator::leave() { callHooks(kExit); }
+void Animator::leave() {
+  callHooks(kExit);
+}
 
 void Animator::start(int state, float normalizedTime) {
   if (!clips_.bound()) bind();
@@ -197,12 +208,24 @@ bool Animator::conditionsHold(const AnimatorTransition& t) const {
     bool whole = controller_->parameters()[static_cast<size_t>(c.parameter)].type == ParameterType::Int;
     bool ok = false;
     switch (c.mode) {
-      case ConditionMode::If: ok = v != 0.0f; break;
-      case ConditionMode::IfNot: ok = v == 0.0f; break;
-      case ConditionMode::Greater: ok = v > c.threshold; break;
-      case ConditionMode::Less: ok = v < c.threshold; break;
-      case ConditionMode::Equals: ok = whole ? std::lround(v) == std::lround(c.threshold) : v == c.threshold; break;
-      case ConditionMode::NotEqual: ok = whole ? std::lround(v) != std::lround(c.threshold) : v != c.threshold; break;
+      case ConditionMode::If:
+        ok = v != 0.0f;
+        break;
+      case ConditionMode::IfNot:
+        ok = v == 0.0f;
+        break;
+      case ConditionMode::Greater:
+        ok = v > c.threshold;
+        break;
+      case ConditionMode::Less:
+        ok = v < c.threshold;
+        break;
+      case ConditionMode::Equals:
+        ok = whole ? std::lround(v) == std::lround(c.threshold) : v == c.threshold;
+        break;
+      case ConditionMode::NotEqual:
+        ok = whole ? std::lround(v) != std::lround(c.threshold) : v != c.threshold;
+        break;
     }
     if (!ok) return false;
   }
@@ -233,9 +256,9 @@ void Animator::dispatch(const std::string& event) {
     heard = true;
   }
   if (!heard) {
-    reportOnce(fmt::format("event:{}:{}:{}", controller_->name(), gameObject().name, event),
-               fmt::format("ANIMATION {}: EVENT \"{}\" HAS NO RECEIVER ON {}", controller_->name(), event,
-                           gameObject().name));
+    reportOnce(
+        fmt::format("event:{}:{}:{}", controller_->name(), gameObject().name, event),
+        fmt::format("ANIMATION {}: EVENT \"{}\" HAS NO RECEIVER ON {}", controller_->name(), event, gameObject().name));
   }
 }
 
@@ -246,7 +269,8 @@ void Animator::fireEvents(float before, float now) {
   for (const AnimationEvent& e : clip->events) {
     int times = 0;
     if (clip->loop && clip->length > 0.0f) {
-      times = static_cast<int>(std::floor((now - e.time) / clip->length) - std::floor((before - e.time) / clip->length));
+      times =
+          static_cast<int>(std::floor((now - e.time) / clip->length) - std::floor((before - e.time) / clip->length));
     } else {
       times = before < e.time && e.time <= now ? 1 : 0;
     }
@@ -355,7 +379,9 @@ void Animator::settle() {
   }
 }
 
-void Animator::onEnable() { scene().system<AnimationSystem>().add(*this); }
+void Animator::onEnable() {
+  scene().system<AnimationSystem>().add(*this);
+}
 
 void Animator::onDisable() {
   if (auto* system = scene().findSystem<AnimationSystem>()) system->remove(*this);

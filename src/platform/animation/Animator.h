@@ -3,12 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateBehaviour.h"

@@ -2,6 +2,7 @@
 #include "platform/animation/AnimatorController.h"
 
 #include <fmt/format.h>
+
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -12,7 +12,9 @@ std::map<std::string, Factory, std::less<>>& registry() {
 }
 }  // namespace
 
-void add(std::string name, Factory make) { registry()[std::move(name)] = std::move(make); }
+void add(std::string name, Factory make) {
+  registry()[std::move(name)] = std::move(make);
+}
 
 std::unique_ptr<StateBehaviour> make(std::string_view name) {
   auto it = registry().find(name);

@@ -14,7 +14,9 @@ namespace {
 std::uint64_t g_nextVoice = 1;
 }
 
-double AudioSource::now() const { return scene().engine().time().unscaledTime; }
+double AudioSource::now() const {
+  return scene().engine().time().unscaledTime;
+}
 
 bool AudioSource::sounding(const Voice& v, double at) const {
   if (v.streamed) return audio::Output::instance().musicPlaying(v.id) && (v.loop || at - v.start < v.clip->length());

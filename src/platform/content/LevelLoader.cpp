@@ -445,9 +445,13 @@ std::vector<const LevelLayerClass*> LevelLoader::registeredLayerClasses() {
   return all;
 }
 
-void LevelLoader::setSchema(LevelSchema schema) { currentSchema() = std::move(schema); }
+void LevelLoader::setSchema(LevelSchema schema) {
+  currentSchema() = std::move(schema);
+}
 
-const LevelSchema& LevelLoader::schema() { return currentSchema(); }
+const LevelSchema& LevelLoader::schema() {
+  return currentSchema();
+}
 
 bool LevelLoader::isSolidLayer(const tiled::Layer& layer) {
   const LevelSchema& s = currentSchema();

@@ -109,11 +109,16 @@ std::vector<Property> readProperties(const json& j, const std::string& where) {
     if (prop.type.empty()) prop.type = "string";
     prop.value = need(p, "value", at);
     bool ok = true;
-    if (prop.type == "int") ok = prop.value.is_number_integer();
-    else if (prop.type == "float") ok = prop.value.is_number();
-    else if (prop.type == "bool") ok = prop.value.is_boolean();
-    else if (prop.type == "object") ok = prop.value.is_number_integer();
-    else ok = prop.value.is_string();
+    if (prop.type == "int")
+      ok = prop.value.is_number_integer();
+    else if (prop.type == "float")
+      ok = prop.value.is_number();
+    else if (prop.type == "bool")
+      ok = prop.value.is_boolean();
+    else if (prop.type == "object")
+      ok = prop.value.is_number_integer();
+    else
+      ok = prop.value.is_string();
     if (!ok) throw Fault(fmt::format("{}: the value does not match its type \"{}\"", at, prop.type));
     // Numbers set the game's 32-bit ints and floats: they must fit them, and finitely.
     if ((prop.type == "int" || prop.type == "object") && !numberWithin(prop.value, INT32_MIN, INT32_MAX)) {
@@ -132,7 +137,8 @@ std::string classOf(const json& j, const std::vector<Property>& properties, cons
   std::string c = optString(j, "type", where);
   if (c.empty()) c = optString(j, "class", where);
   if (c.empty()) {
-    if (const Property* p = findProperty(properties, "class"); p && p->value.is_string()) c = p->value.get<std::string>();
+    if (const Property* p = findProperty(properties, "class"); p && p->value.is_string())
+      c = p->value.get<std::string>();
   }
   return c;
 }
@@ -219,8 +225,8 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
       if (!isRawGid(data[i])) throw Fault(fmt::format("{}: tile {} is not a tile id", where, i));
       std::uint32_t raw = rawGid(data[i]);
       layer.data.push_back(raw & kGidMask);
-      layer.flips.push_back(static_cast<std::uint8_t>(((raw & kFlipH) ? 1 : 0) | ((raw & kFlipV) ? 2 : 0) |
-                                                      ((raw & kFlipD) ? 4 : 0)));
+      layer.flips.push_back(
+          static_cast<std::uint8_t>(((raw & kFlipH) ? 1 : 0) | ((raw & kFlipV) ? 2 : 0) | ((raw & kFlipD) ? 4 : 0)));
     }
   } else if (type == "objectgroup") {
     layer.kind = Layer::Kind::Objects;
@@ -241,7 +247,8 @@ Layer readLayer(const json& l, const std::string& fileWhere, int mapWidth, int m
     const json& children = need(l, "layers", where);
     if (!children.is_array()) throw Fault(where + ": \"layers\" must be a list");
     if (depth >= kMaxGroupDepth) throw Fault(fmt::format("{}: groups nest more than {} deep", where, kMaxGroupDepth));
-    for (const json& c : children) layer.layers.push_back(readLayer(c, fileWhere, mapWidth, mapHeight, depth + 1, count));
+    for (const json& c : children)
+      layer.layers.push_back(readLayer(c, fileWhere, mapWidth, mapHeight, depth + 1, count));
   } else {
     throw Fault(fmt::format("{}: unknown layer type \"{}\"", where, type));
   }
@@ -329,7 +336,8 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
     if (std::string o = optString(j, "orientation", where); o != "orthogonal") {
       throw Fault(fmt::format("{}: orientation \"{}\"; levels are orthogonal maps", where, o));
     }
-    if (optBool(j, "infinite", false, where)) throw Fault(where + ": infinite maps are not supported; turn \"Infinite\" off");
+    if (optBool(j, "infinite", false, where))
+      throw Fault(where + ": infinite maps are not supported; turn \"Infinite\" off");
     Map map;
     map.file = file;
     map.width = needInt(j, "width", where, INT32_MIN, INT32_MAX);
@@ -377,7 +385,8 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
       for (size_t i = 0; i < layer.data.size(); ++i) {
         if (layer.data[i] != 0 && !map.tilesetFor(layer.data[i])) {
           throw Fault(fmt::format("{}: layer \"{}\": tile {} at column {}, row {} is in no tileset", where, layer.name,
-                                  layer.data[i], i % static_cast<size_t>(map.width), i / static_cast<size_t>(map.width)));
+                                  layer.data[i], i % static_cast<size_t>(map.width),
+                                  i / static_cast<size_t>(map.width)));
         }
       }
     };

@@ -4,12 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
 
 namespace astro::tiled {
 
@@ -27,13 +26,13 @@ const Property* findProperty(const std::vector<Property>& properties, const std:
 struct Object {
   int id = 0;
   std::string name;
-  std::string className;  ///< "type" in Tiled 1.8, "class" in later versions
+  std::string className;                       ///< "type" in Tiled 1.8, "class" in later versions
   double x = 0, y = 0, width = 0, height = 0;  ///< pixels, y down, as Tiled stores them
   double rotation = 0;                         ///< degrees, clockwise
   bool visible = true;
   bool point = false;
   bool ellipse = false;
-  std::uint32_t gid = 0;  ///< tile objects only (flip bits cleared)
+  std::uint32_t gid = 0;            ///< tile objects only (flip bits cleared)
   std::vector<glm::dvec2> polygon;  ///< relative to (x, y), pixels
   bool polyline = false;
   std::vector<Property> properties;
@@ -44,8 +43,8 @@ struct Layer {
   Kind kind = Kind::Tiles;
   int id = 0;
   std::string name;
-  std::string className;  ///< a layer's "class" (Tiled 1.9+), else its "class" property
-  int width = 0, height = 0;  ///< tiles, for tile layers
+  std::string className;            ///< a layer's "class" (Tiled 1.9+), else its "class" property
+  int width = 0, height = 0;        ///< tiles, for tile layers
   std::vector<std::uint32_t> data;  ///< gids row by row from the top; 0 is empty; flip bits cleared
   std::vector<std::uint8_t> flips;  ///< per cell: bit 0 horizontal, 1 vertical, 2 diagonal
   double opacity = 1;

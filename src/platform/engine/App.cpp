@@ -61,7 +61,7 @@ bool parsePositiveDouble(const std::string& s, double& out) {
 }
 
 constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simulated in one go
-constexpr double kWatchPeriod = 0.25;     // seconds between looks at a watched level's files
+constexpr double kWatchPeriod = 0.25;    // seconds between looks at a watched level's files
 
 // The scene a watched level shows when its map cannot be loaded: the fault, until the next save.
 void showLoadError(Engine& engine, const std::string& file, const std::string& message) {
@@ -113,9 +113,15 @@ class FramePacer {
 
 }  // namespace
 
-void App::addOption(ExtraOption option) { registry().options.push_back(std::move(option)); }
-void App::addCommand(ExtraCommand command) { registry().commands.push_back(std::move(command)); }
-void App::setDefaultScene(std::string name) { registry().defaultScene = std::move(name); }
+void App::addOption(ExtraOption option) {
+  registry().options.push_back(std::move(option));
+}
+void App::addCommand(ExtraCommand command) {
+  registry().commands.push_back(std::move(command));
+}
+void App::setDefaultScene(std::string name) {
+  registry().defaultScene = std::move(name);
+}
 void App::addStateSection(std::string name, std::function<std::optional<nlohmann::json>(Engine&)> fn) {
   registry().sections.emplace_back(std::move(name), std::move(fn));
 }
@@ -134,7 +140,8 @@ std::string App::usage() {
       "usage: astronauta [--headless] [--data-dir DIR] [--scene NAME | --level FILE.tmj]\n"
       "                  [--input FILE] [--frames N | --seconds S] [--fps N] [--seed N]\n"
       "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n"
-      "                  [--record FILE] [--watch]  (--watch: with --level in a window, reload the map whenever it is saved)\n";
+      "                  [--record FILE] [--watch]  (--watch: with --level in a window, reload the map whenever it is "
+      "saved)\n";
   for (const auto& o : registry().options) {
     text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
   }
@@ -221,8 +228,9 @@ std::optional<RunOptions> App::parse(const std::vector<std::string>& args, std::
   if (o.frames >= 0 && o.seconds >= 0) return fault("give --frames or --seconds, not both");
   if (o.atFrame >= 0 && o.screenshot.empty()) return fault("--at-frame needs --screenshot");
   if (o.watch && (o.level.empty() || o.headless)) return fault("--watch needs --level and a window (no --headless)");
-  const long lastFrame =
-      o.frames >= 0 ? o.frames : o.seconds >= 0 ? static_cast<long>(std::llround(o.seconds * o.fps)) : -1;
+  const long lastFrame = o.frames >= 0    ? o.frames
+                         : o.seconds >= 0 ? static_cast<long>(std::llround(o.seconds * o.fps))
+                                          : -1;
   if (o.atFrame >= 0 && lastFrame >= 0 && o.atFrame > lastFrame) {
     return fault(fmt::format("--at-frame {} is past the run's last frame, {}", o.atFrame, lastFrame));
   }
@@ -292,8 +300,8 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputR
     if (target && !shot) {
       // The run ended first (its timeline, or a quit from the game): saying nothing would pass
       // a missing picture off as a taken one.
-      log::error(fmt::format("SCREENSHOT {} NOT TAKEN: the run ended at frame {}, before frame {}", o.screenshot,
-                             f - 1, shotFrame));
+      log::error(fmt::format("SCREENSHOT {} NOT TAKEN: the run ended at frame {}, before frame {}", o.screenshot, f - 1,
+                             shotFrame));
       code = 1;
     }
     target.reset();
@@ -463,8 +471,8 @@ int App::run(int argc, char** argv) {
     } else {
       auto names = engine.sceneNames();
       const std::string& preferred = registry().defaultScene;
-      std::string first = !preferred.empty() && engine.hasScene(preferred) ? preferred
-                                                                          : (names.empty() ? "" : names.front());
+      std::string first =
+          !preferred.empty() && engine.hasScene(preferred) ? preferred : (names.empty() ? "" : names.front());
       loaded = !first.empty() && engine.loadSceneNow(first);
     }
     if (!loaded) {

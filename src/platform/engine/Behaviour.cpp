@@ -1,8 +1,9 @@
 // Sequences and timers owned by a behaviour.
 #include "platform/engine/Behaviour.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -19,9 +20,15 @@ constexpr int kMaxTimerCatchUp = 8;
 
 Behaviour::~Behaviour() = default;
 
-Engine& Behaviour::engine() const { return scene().engine(); }
-const Time& Behaviour::time() const { return engine().time(); }
-float Behaviour::deltaTime() const { return engine().time().deltaTime; }
+Engine& Behaviour::engine() const {
+  return scene().engine();
+}
+const Time& Behaviour::time() const {
+  return engine().time();
+}
+float Behaviour::deltaTime() const {
+  return engine().time().deltaTime;
+}
 
 Behaviour::SequenceId Behaviour::startSequence(Sequence sequence) {
   SequenceId id = nextSequenceId_++;
@@ -49,8 +56,8 @@ void Behaviour::stopAllSequences() {
 }
 
 int Behaviour::runningSequences() const {
-  return static_cast<int>(std::count_if(sequences_.begin(), sequences_.end(),
-                                        [](const SequenceSlot& s) { return !s.stopped; }));
+  return static_cast<int>(
+      std::count_if(sequences_.begin(), sequences_.end(), [](const SequenceSlot& s) { return !s.stopped; }));
 }
 
 void Behaviour::dropStoppedSequences() {
@@ -72,11 +79,10 @@ void Behaviour::tickSequences() {
   dropStoppedSequences();
 }
 
-void Behaviour::invokeRepeating(std::string_view name, float firstDelay, float period,
-                                std::function<void()> fn) {
+void Behaviour::invokeRepeating(std::string_view name, float firstDelay, float period, std::function<void()> fn) {
   if (!(period >= kMinTimerPeriod)) {
-    log::error(fmt::format("TIMER \"{}\" REFUSED: its period must be at least {} s, not {}", name,
-                           kMinTimerPeriod, period));
+    log::error(
+        fmt::format("TIMER \"{}\" REFUSED: its period must be at least {} s, not {}", name, kMinTimerPeriod, period));
     return;
   }
   timers_.push_back({std::string(name), time().time + std::max(0.0f, firstDelay), period, std::move(fn), false});
@@ -97,8 +103,7 @@ void Behaviour::cancelInvoke() {
 }
 
 bool Behaviour::isInvoking(std::string_view name) const {
-  return std::any_of(timers_.begin(), timers_.end(),
-                     [&](const Timer& t) { return !t.cancelled && t.name == name; });
+  return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return !t.cancelled && t.name == name; });
 }
 
 void Behaviour::tickTimers() {

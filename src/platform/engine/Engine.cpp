@@ -2,10 +2,10 @@
 #include "platform/engine/Engine.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cassert>
-#include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 
@@ -31,13 +31,21 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-bool Engine::exists() { return g_current != nullptr; }
+bool Engine::exists() {
+  return g_current != nullptr;
+}
 
-void Engine::setTimeScale(float scale) { time_.timeScale = scale < 0.0f ? 0.0f : scale; }
+void Engine::setTimeScale(float scale) {
+  time_.timeScale = scale < 0.0f ? 0.0f : scale;
+}
 
-void Engine::registerScene(std::string name, SceneBuilder build) { scenes_[std::move(name)] = std::move(build); }
+void Engine::registerScene(std::string name, SceneBuilder build) {
+  scenes_[std::move(name)] = std::move(build);
+}
 
-bool Engine::hasScene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool Engine::hasScene(std::string_view name) const {
+  return scenes_.find(name) != scenes_.end();
+}
 
 std::vector<std::string> Engine::sceneNames() const {
   std::vector<std::string> out;
@@ -64,7 +72,9 @@ bool Engine::loadSceneNow(const std::string& name) {
   return true;
 }
 
-void Engine::loadSceneNow(const std::string& name, const SceneBuilder& build) { performLoad(name, build); }
+void Engine::loadSceneNow(const std::string& name, const SceneBuilder& build) {
+  performLoad(name, build);
+}
 
 void Engine::keepAcrossLoads(GameObject& object) {
   if (object.transform().parent()) object.transform().setParent(nullptr, true);

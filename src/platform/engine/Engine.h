@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/engine/Handle.h"
 #include "platform/engine/Scene.h"
@@ -114,7 +113,11 @@ class Engine {
 };
 
 /// Shorthands for game code.
-inline Engine& engine() { return Engine::current(); }
-inline const Time& time() { return Engine::current().time(); }
+inline Engine& engine() {
+  return Engine::current();
+}
+inline const Time& time() {
+  return Engine::current().time();
+}
 
 }  // namespace astro

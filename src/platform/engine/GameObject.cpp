@@ -42,10 +42,16 @@ void GameObject::refreshActivity() {
   }
 }
 
-void GameObject::destroy(float delaySeconds) { scene_->destroy(*this, delaySeconds); }
+void GameObject::destroy(float delaySeconds) {
+  scene_->destroy(*this, delaySeconds);
+}
 
-Transform& Component::transform() const { return object_->transform(); }
-Scene& Component::scene() const { return object_->scene(); }
+Transform& Component::transform() const {
+  return object_->transform();
+}
+Scene& Component::scene() const {
+  return object_->scene();
+}
 
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;

@@ -57,8 +57,12 @@ void detail_logDispatch(LogLevel level, std::string_view message) {
 
 namespace log {
 
-void info(std::string_view message) { detail_logDispatch(LogLevel::Info, message); }
-void error(std::string_view message) { detail_logDispatch(LogLevel::Error, message); }
+void info(std::string_view message) {
+  detail_logDispatch(LogLevel::Info, message);
+}
+void error(std::string_view message) {
+  detail_logDispatch(LogLevel::Error, message);
+}
 
 bool addFile(const std::string& path) {
   try {
@@ -105,8 +109,8 @@ std::vector<std::string> LogCapture::texts(LogLevel level) const {
 
 int LogCapture::count(std::string_view text) const {
   std::lock_guard lock(mutex_);
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [&](const LogLine& l) { return l.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; }));
 }
 
 void LogCapture::clear() {

@@ -167,9 +167,8 @@ void Scene::runStarts() {
     startedInLastPass = startedAny;
     if (!startedAny) break;
   }
-  if (startedInLastPass && std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Behaviour* b) {
-        return b->live_ && !b->started_ && !b->destroyed_;
-      })) {
+  if (startedInLastPass && std::any_of(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Behaviour* b) { return b->live_ && !b->started_ && !b->destroyed_; })) {
     settleLimit("start");
   }
 }
@@ -311,9 +310,8 @@ void Scene::unload(const std::vector<GameObject*>& kept, std::string newName) {
     removeNow(std::move(doomed), std::move(doomedComponents));
   }
   if (!settled) {
-    const bool left = !doomedComponents_.empty() || std::any_of(objects_.begin(), objects_.end(), [&](const auto& o) {
-                        return !keep.count(o.get());
-                      });
+    const bool left = !doomedComponents_.empty() || std::any_of(objects_.begin(), objects_.end(),
+                                                                [&](const auto& o) { return !keep.count(o.get()); });
     if (left) settleLimit("unload");
   }
   anyDoomed_ = false;

@@ -13,7 +13,9 @@ namespace {
 // Waits end when the clock is within this of the target, so 36 frames of 1/60 s end a 0.6 s wait.
 constexpr double kWaitEpsilon = 1e-6;
 
-const Time& clock() { return Engine::current().time(); }
+const Time& clock() {
+  return Engine::current().time();
+}
 
 bool waitOver(Sequence::promise_type& p) {
   const Time& t = clock();

@@ -28,11 +28,17 @@ struct WaitUntil {
 };
 
 /// Waits this many seconds of scaled time.
-inline WaitSeconds seconds(float s) { return {s}; }
+inline WaitSeconds seconds(float s) {
+  return {s};
+}
 /// Waits until the next frame.
-inline WaitFrame nextFrame() { return {}; }
+inline WaitFrame nextFrame() {
+  return {};
+}
 /// Waits until the condition holds, checked once per frame.
-inline WaitUntil until(std::function<bool()> condition) { return {std::move(condition)}; }
+inline WaitUntil until(std::function<bool()> condition) {
+  return {std::move(condition)};
+}
 
 class Sequence {
  public:
@@ -43,7 +49,7 @@ class Sequence {
     double resumeAt = 0;            // scaled time to resume at, when waiting seconds
     std::uint64_t resumeFrame = 0;  // earliest frame to resume in
     std::function<bool()> condition;
-    Handle child;                   // a nested sequence this one waits for
+    Handle child;  // a nested sequence this one waits for
     bool failed = false;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }

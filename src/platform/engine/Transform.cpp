@@ -32,7 +32,9 @@ glm::vec3 toEulerDegrees(const glm::quat& q) {
 }
 }  // namespace
 
-glm::vec3 Transform::localEulerAngles() const { return toEulerDegrees(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+  return toEulerDegrees(localRotation_);
+}
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
   setLocalRotation(fromEulerDegrees(degrees));
 }
@@ -64,8 +66,12 @@ void Transform::setRotation(const glm::quat& world) {
   setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return toEulerDegrees(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(fromEulerDegrees(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+  return toEulerDegrees(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(fromEulerDegrees(degrees));
+}
 
 glm::vec3 Transform::lossyScale() const {
   return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
@@ -79,8 +85,12 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent_) return;

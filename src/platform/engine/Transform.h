@@ -20,11 +20,20 @@ class Transform {
 
   // Local values, relative to the parent.
   const glm::vec3& localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; ++version_; }
+  void setLocalPosition(const glm::vec3& p) {
+    localPosition_ = p;
+    ++version_;
+  }
   const glm::quat& localRotation() const { return localRotation_; }
-  void setLocalRotation(const glm::quat& r) { localRotation_ = r; ++version_; }
+  void setLocalRotation(const glm::quat& r) {
+    localRotation_ = r;
+    ++version_;
+  }
   const glm::vec3& localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; ++version_; }
+  void setLocalScale(const glm::vec3& s) {
+    localScale_ = s;
+    ++version_;
+  }
   /// Local rotation as Euler angles in degrees (x, y, z), applied z, then x, then y.
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);

@@ -12,8 +12,12 @@
 namespace astro {
 
 namespace {
-constexpr int idx(Input::Source s) { return static_cast<int>(s); }
-constexpr int idx(Input::View v) { return static_cast<int>(v); }
+constexpr int idx(Input::Source s) {
+  return static_cast<int>(s);
+}
+constexpr int idx(Input::View v) {
+  return static_cast<int>(v);
+}
 constexpr float kPressedThreshold = 0.5f;
 }  // namespace
 
@@ -102,15 +106,21 @@ void Input::setButton(Source source, std::string_view name, bool held) {
   feed(entry(controls_, name), source, held ? 1.0f : 0.0f);
 }
 
-void Input::pressButton(Source source, std::string_view name) { entry(controls_, name).tap[idx(source)] = 1.0f; }
+void Input::pressButton(Source source, std::string_view name) {
+  entry(controls_, name).tap[idx(source)] = 1.0f;
+}
 
 void Input::setKey(std::string_view name, bool held) {
   feed(entry(keys_, name), Source::Device, held ? 1.0f : 0.0f);
 }
 
-void Input::pressKey(std::string_view name) { entry(keys_, name).tap[idx(Source::Device)] = 1.0f; }
+void Input::pressKey(std::string_view name) {
+  entry(keys_, name).tap[idx(Source::Device)] = 1.0f;
+}
 
-bool Input::tapDeviceKey(std::string_view name) { return devices_->tapKey(std::string(name)); }
+bool Input::tapDeviceKey(std::string_view name) {
+  return devices_->tapKey(std::string(name));
+}
 
 void Input::setKeyBindings(const KeyBindings& bindings) {
   if (bindings == bindings_) return;
@@ -157,7 +167,9 @@ void Input::endFrame() {
   std::fill(std::begin(navPulse_), std::end(navPulse_), false);
 }
 
-void Input::handleEvent(const SDL_Event& event) { devices_->handle(event); }
+void Input::handleEvent(const SDL_Event& event) {
+  devices_->handle(event);
+}
 
 void Input::setFocus(bool focused) {
   if (focused_ && !focused) devices_->focusLost();
@@ -183,11 +195,17 @@ bool Input::keyDownNow(std::string_view name) const {
   return e && (e->tap[idx(Source::Device)] != 0.0f || std::fabs(e->value[idx(Source::Device)]) >= kPressedThreshold);
 }
 
-std::vector<std::string> Input::gamepads() const { return devices_->gamepadNames(); }
+std::vector<std::string> Input::gamepads() const {
+  return devices_->gamepadNames();
+}
 
-bool Input::rumble(float strength, int milliseconds) { return devices_->rumble(strength, milliseconds); }
+bool Input::rumble(float strength, int milliseconds) {
+  return devices_->rumble(strength, milliseconds);
+}
 
-void Input::pressNavigation(NavCommand command) { navPulse_[static_cast<int>(command)] = true; }
+void Input::pressNavigation(NavCommand command) {
+  navPulse_[static_cast<int>(command)] = true;
+}
 
 bool Input::navigationDown(NavCommand command) const {
   if (navPulse_[static_cast<int>(command)]) return true;

@@ -123,7 +123,9 @@ std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::s
   return parse(text.bytes, path, error);
 }
 
-double InputTimeline::endTime() const { return events_.empty() ? 0.0 : events_.back().time; }
+double InputTimeline::endTime() const {
+  return events_.empty() ? 0.0 : events_.back().time;
+}
 
 void InputTimeline::apply(Engine& engine) {
   const double now = engine.time().unscaledTime;

@@ -11,8 +11,12 @@
 
 namespace astro {
 
-const std::string& Collision2D::colliderTag() const { return collider->gameObject().tag; }
-const std::string& Collision2D::objectTag() const { return gameObject->tag; }
+const std::string& Collision2D::colliderTag() const {
+  return collider->gameObject().tag;
+}
+const std::string& Collision2D::objectTag() const {
+  return gameObject->tag;
+}
 
 Collider2D::~Collider2D() {
   if (link_.world) link_.world->removeCollider(*this, false);
@@ -77,7 +81,9 @@ bool Collider2D::isTouching(const Collider2D& other) const {
   return link_.world && link_.world == other.link_.world && link_.world->contacts_->touching(*this, other);
 }
 
-void Collider2D::onEnable() { scene().system<PhysicsWorld>().addCollider(*this); }
+void Collider2D::onEnable() {
+  scene().system<PhysicsWorld>().addCollider(*this);
+}
 
 void Collider2D::onDisable() {
   if (link_.world) link_.world->removeCollider(*this);

@@ -12,9 +12,13 @@ using detail::Affine2;
 using detail::ShapeList;
 
 namespace {
-float largerScale(const glm::mat2& m) { return std::max(glm::length(m[0]), glm::length(m[1])); }
+float largerScale(const glm::mat2& m) {
+  return std::max(glm::length(m[0]), glm::length(m[1]));
+}
 
-bool mirrors(const Affine2& map) { return glm::determinant(map.linear) < 0.0f; }
+bool mirrors(const Affine2& map) {
+  return glm::determinant(map.linear) < 0.0f;
+}
 }  // namespace
 
 void BoxCollider2D::setSize(glm::vec2 size) {

@@ -1,9 +1,8 @@
 // The collider shapes: box, circle, capsule, polygon and edge (open or closed outlines).
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/physics/Collider2D.h"
 

@@ -2,10 +2,10 @@
 // step, and queries.
 #include "platform/physics/PhysicsWorld.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/Engine.h"
@@ -49,8 +49,12 @@ bool samePose(const b2Body& body, const Pose2& pose) {
          angleGap(body.GetAngle(), pose.angle) <= kAngleTolerance;
 }
 
-std::uint32_t layerBit(int layer) { return 1u << static_cast<unsigned>(layer >= 0 && layer < 32 ? layer : 0); }
-size_t layerIndex(int layer) { return static_cast<size_t>(layer >= 0 && layer < 32 ? layer : 0); }
+std::uint32_t layerBit(int layer) {
+  return 1u << static_cast<unsigned>(layer >= 0 && layer < 32 ? layer : 0);
+}
+size_t layerIndex(int layer) {
+  return static_cast<size_t>(layer >= 0 && layer < 32 ? layer : 0);
+}
 }  // namespace
 
 namespace detail {
@@ -124,7 +128,9 @@ void PhysicsWorld::adoptOrphans() {
 
 // Settings ------------------------------------------------------------------------------------
 
-glm::vec2 PhysicsWorld::gravity() const { return fromB2(world_->GetGravity()); }
+glm::vec2 PhysicsWorld::gravity() const {
+  return fromB2(world_->GetGravity());
+}
 
 void PhysicsWorld::setGravity(glm::vec2 gravity) {
   world_->SetGravity(toB2(gravity));
@@ -340,7 +346,9 @@ glm::vec2 PhysicsWorld::motionShift(const GameObject& object) const {
   return glm::vec2(0.0f);
 }
 
-void PhysicsWorld::objectRemoved(GameObject& object) { contacts_->flushObject(object); }
+void PhysicsWorld::objectRemoved(GameObject& object) {
+  contacts_->flushObject(object);
+}
 
 // Queries -------------------------------------------------------------------------------------
 

@@ -22,9 +22,12 @@ using detail::toB2;
 namespace {
 b2BodyType b2Type(BodyType2D type) {
   switch (type) {
-    case BodyType2D::Dynamic: return b2_dynamicBody;
-    case BodyType2D::Kinematic: return b2_kinematicBody;
-    case BodyType2D::Static: return b2_staticBody;
+    case BodyType2D::Dynamic:
+      return b2_dynamicBody;
+    case BodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case BodyType2D::Static:
+      return b2_staticBody;
   }
   return b2_dynamicBody;
 }
@@ -276,8 +279,8 @@ void PhysicsWorld::buildFixtures(Collider2D& c) {
   Slot& slot = *c.link_.slot;
   GameObject& object = c.gameObject();
   Affine2 world = detail::worldAffine(object.transform());
-  Pose2 frame = &object == slot.object ? detail::poseOf(world)
-                                       : detail::poseOf(detail::worldAffine(slot.object->transform()));
+  Pose2 frame =
+      &object == slot.object ? detail::poseOf(world) : detail::poseOf(detail::worldAffine(slot.object->transform()));
   Affine2 toBody = detail::intoFrame(frame, world);
   detail::Stamps stamps = detail::hierarchyStamps(object.transform());
   c.link_.builtMap = toBody;
@@ -288,9 +291,10 @@ void PhysicsWorld::buildFixtures(Collider2D& c) {
   detail::ShapeList shapes;
   c.buildShapes(toBody, shapes);
   if ((shapes.empty() || shapes.refused()) && !c.link_.warned) {
-    log::error(fmt::format("physics: the collider on \"{}\" has {} (too small, or an outline that "
-                           "crosses itself)",
-                           object.name, shapes.empty() ? "no usable shape" : "parts that cannot be built"));
+    log::error(
+        fmt::format("physics: the collider on \"{}\" has {} (too small, or an outline that "
+                    "crosses itself)",
+                    object.name, shapes.empty() ? "no usable shape" : "parts that cannot be built"));
     c.link_.warned = true;
   }
   if (shapes.empty()) {
@@ -358,8 +362,8 @@ void PhysicsWorld::connectJoint(SliderJoint2D& j) {
   Rigidbody2D* rb = j.gameObject().getComponent<Rigidbody2D>();
   if (!rb || !rb->link_.body || rb->link_.world != this) {
     if (!j.link_.warned) {
-      log::error(fmt::format("physics: the slider joint on \"{}\" needs a body on the same object",
-                             j.gameObject().name));
+      log::error(
+          fmt::format("physics: the slider joint on \"{}\" needs a body on the same object", j.gameObject().name));
       j.link_.warned = true;
     }
     return;

@@ -18,7 +18,9 @@ Rigidbody2D::~Rigidbody2D() {
   if (link_.world) link_.world->removeBody(*this);
 }
 
-void Rigidbody2D::onEnable() { scene().system<PhysicsWorld>().addBody(*this); }
+void Rigidbody2D::onEnable() {
+  scene().system<PhysicsWorld>().addBody(*this);
+}
 
 void Rigidbody2D::onDisable() {
   if (link_.world) link_.world->removeBody(*this);
@@ -30,7 +32,9 @@ void Rigidbody2D::setBodyType(BodyType2D type) {
   if (link_.world) link_.world->bodyTypeChanged(*this);
 }
 
-glm::vec2 Rigidbody2D::velocity() const { return link_.body ? fromB2(link_.body->GetLinearVelocity()) : velocity_; }
+glm::vec2 Rigidbody2D::velocity() const {
+  return link_.body ? fromB2(link_.body->GetLinearVelocity()) : velocity_;
+}
 
 void Rigidbody2D::setVelocity(glm::vec2 velocity) {
   velocity_ = velocity;
@@ -138,7 +142,9 @@ void Rigidbody2D::setPosition(glm::vec2 position) {
   link_.world->writeBack(*link_.slot);
 }
 
-bool Rigidbody2D::isAwake() const { return link_.body && link_.body->IsAwake(); }
+bool Rigidbody2D::isAwake() const {
+  return link_.body && link_.body->IsAwake();
+}
 
 void Rigidbody2D::wakeUp() {
   if (link_.body) link_.body->SetAwake(true);

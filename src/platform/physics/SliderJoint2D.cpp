@@ -14,7 +14,9 @@ SliderJoint2D::~SliderJoint2D() {
   if (link_.world) link_.world->removeJoint(*this);
 }
 
-void SliderJoint2D::onEnable() { scene().system<PhysicsWorld>().addJoint(*this); }
+void SliderJoint2D::onEnable() {
+  scene().system<PhysicsWorld>().addJoint(*this);
+}
 
 void SliderJoint2D::onDisable() {
   if (link_.world) link_.world->removeJoint(*this);
@@ -72,8 +74,12 @@ void SliderJoint2D::applySettings() {
   joint->GetBodyB()->SetAwake(true);
 }
 
-float SliderJoint2D::jointTranslation() const { return link_.joint ? link_.joint->GetJointTranslation() : 0.0f; }
+float SliderJoint2D::jointTranslation() const {
+  return link_.joint ? link_.joint->GetJointTranslation() : 0.0f;
+}
 
-float SliderJoint2D::jointSpeed() const { return link_.joint ? link_.joint->GetJointSpeed() : 0.0f; }
+float SliderJoint2D::jointSpeed() const {
+  return link_.joint ? link_.joint->GetJointSpeed() : 0.0f;
+}
 
 }  // namespace astro

@@ -1,9 +1,9 @@
 // Tracing the outlines of solid tiles, covering them with rectangles, and the ground object.
 #include "platform/physics/TileGround.h"
 
-#include <array>
-
 #include <fmt/format.h>
+
+#include <array>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -28,7 +28,8 @@ std::string TileGrid::fault() const {
   if (cells.size() != static_cast<size_t>(width) * static_cast<size_t>(height)) {
     return fmt::format("{} cells for {} × {} tiles", cells.size(), width, height);
   }
-  if (!(tileSize.x > 0.0f) || !(tileSize.y > 0.0f)) return fmt::format("a tile size of {} × {}", tileSize.x, tileSize.y);
+  if (!(tileSize.x > 0.0f) || !(tileSize.y > 0.0f))
+    return fmt::format("a tile size of {} × {}", tileSize.x, tileSize.y);
   return {};
 }
 
@@ -79,7 +80,8 @@ std::vector<std::vector<glm::vec2>> tileOutlines(const TileGrid& grid) {
     if (used[start]) continue;
     std::vector<glm::ivec2> corners;
     std::vector<int> directions;
-    for (int e = static_cast<int>(start); e >= 0 && !used[static_cast<size_t>(e)]; e = next(edges[static_cast<size_t>(e)])) {
+    for (int e = static_cast<int>(start); e >= 0 && !used[static_cast<size_t>(e)];
+         e = next(edges[static_cast<size_t>(e)])) {
       used[static_cast<size_t>(e)] = true;
       const Edge& edge = edges[static_cast<size_t>(e)];
       corners.emplace_back(edge.from % (w + 1), edge.from / (w + 1));
@@ -117,7 +119,8 @@ std::vector<TileRect> tileRectangles(const TileGrid& grid) {
         if (whole) ++height;
       }
       for (int r = row; r < row + height; ++r) {
-        for (int k = x; k < x + width; ++k) taken[static_cast<size_t>(r) * static_cast<size_t>(w) + static_cast<size_t>(k)] = true;
+        for (int k = x; k < x + width; ++k)
+          taken[static_cast<size_t>(r) * static_cast<size_t>(w) + static_cast<size_t>(k)] = true;
       }
       TileRect rect;
       rect.size = glm::vec2(static_cast<float>(width) * grid.tileSize.x, static_cast<float>(height) * grid.tileSize.y);
@@ -142,8 +145,8 @@ GameObject& createTileGround(Scene& scene, const TileGrid& grid, const TileGroun
     std::vector<std::vector<glm::vec2>> paths;
     for (const TileRect& r : tileRectangles(grid)) {
       glm::vec2 h = 0.5f * r.size;
-      paths.push_back({r.centre + glm::vec2(-h.x, -h.y), r.centre + glm::vec2(h.x, -h.y), r.centre + glm::vec2(h.x, h.y),
-                       r.centre + glm::vec2(-h.x, h.y)});
+      paths.push_back({r.centre + glm::vec2(-h.x, -h.y), r.centre + glm::vec2(h.x, -h.y),
+                       r.centre + glm::vec2(h.x, h.y), r.centre + glm::vec2(-h.x, h.y)});
     }
     if (paths.empty()) return ground;
     auto& area = ground.addComponent<PolygonCollider2D>(std::move(paths));

@@ -23,9 +23,13 @@ float Camera::aspect() const {
   return s.x / s.y;
 }
 
-float Camera::pixelsPerUnit() const { return viewSize().y / (2.0f * std::max(orthographicSize, kSmallestSize)); }
+float Camera::pixelsPerUnit() const {
+  return viewSize().y / (2.0f * std::max(orthographicSize, kSmallestSize));
+}
 
-glm::vec2 Camera::center() const { return glm::vec2(transform().position()); }
+glm::vec2 Camera::center() const {
+  return glm::vec2(transform().position());
+}
 
 Bounds Camera::visibleArea() const {
   float h = 2.0f * std::max(orthographicSize, kSmallestSize);
@@ -57,9 +61,13 @@ glm::vec3 Camera::viewportToWorld(glm::vec2 viewport, float z) const {
   return screenToWorld({viewport.x * s.x, (1.0f - viewport.y) * s.y}, z);
 }
 
-Camera* Camera::main(Scene& scene) { return scene.system<RenderSystem>().mainCamera(); }
+Camera* Camera::main(Scene& scene) {
+  return scene.system<RenderSystem>().mainCamera();
+}
 
-void Camera::onEnable() { scene().system<RenderSystem>().add(*this); }
+void Camera::onEnable() {
+  scene().system<RenderSystem>().add(*this);
+}
 
 void Camera::onDisable() {
   if (auto* system = scene().findSystem<RenderSystem>()) system->remove(*this);

@@ -2,9 +2,8 @@
 // units, with conversions between world, screen pixels and the 0-1 viewport.
 #pragma once
 
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/render/Bounds.h"

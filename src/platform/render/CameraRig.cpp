@@ -1,10 +1,10 @@
 // The camera rig's follow step.
 #include "platform/render/CameraRig.h"
 
-#include <algorithm>
-
-#include <cmath>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
@@ -15,7 +15,9 @@
 
 namespace astro {
 
-Camera* CameraRig::camera() const { return gameObject().getComponentInChildren<Camera>(true); }
+Camera* CameraRig::camera() const {
+  return gameObject().getComponentInChildren<Camera>(true);
+}
 
 float CameraRig::orthographicSize() const {
   const Camera* c = camera();

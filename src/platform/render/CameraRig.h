@@ -5,11 +5,10 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "platform/render/Bounds.h"
-
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
+#include "platform/render/Bounds.h"
 
 namespace astro {
 

@@ -24,7 +24,9 @@ Bounds Light2D::bounds() const {
   return Bounds::fromCenterSize(glm::vec2(transform().position()), glm::vec2(2.0f * std::max(radius, 0.0f)));
 }
 
-void Light2D::onEnable() { scene().system<RenderSystem>().add(*this); }
+void Light2D::onEnable() {
+  scene().system<RenderSystem>().add(*this);
+}
 
 void Light2D::onDisable() {
   if (auto* system = scene().findSystem<RenderSystem>()) system->remove(*this);

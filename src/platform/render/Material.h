@@ -2,9 +2,8 @@
 // picture (backgrounds), the texture scale repeats it; the picture wraps around at its edges.
 #pragma once
 
-#include <string_view>
-
 #include <glm/glm.hpp>
+#include <string_view>
 
 namespace astro {
 

@@ -43,7 +43,9 @@ void ParticleSystem::stop(bool clearParticles) {
   if (clearParticles) clear();
 }
 
-void ParticleSystem::clear() { particles_.clear(); }
+void ParticleSystem::clear() {
+  particles_.clear();
+}
 
 void ParticleSystem::emit(int count) {
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) spawn();
@@ -60,8 +62,8 @@ void ParticleSystem::spawn() {
   float turn = pick({-spread * 0.5f, spread * 0.5f});
   glm::vec2 dir{up.x * std::cos(turn) - up.y * std::sin(turn), up.x * std::sin(turn) + up.y * std::cos(turn)};
   float life = std::max(pick(startLifetime), 1e-3f);
-  particles_.push_back({origin + r * glm::vec2(std::cos(around), std::sin(around)), dir * pick(startSpeed), 0.0f,
-                        life, pick(startSize)});
+  particles_.push_back({origin + r * glm::vec2(std::cos(around), std::sin(around)), dir * pick(startSpeed), 0.0f, life,
+                        pick(startSize)});
 }
 
 void ParticleSystem::simulate(float dt) {
@@ -107,7 +109,9 @@ void ParticleSystem::simulate(float dt) {
   }
 }
 
-Bounds ParticleSystem::bounds() const { return bounds_; }
+Bounds ParticleSystem::bounds() const {
+  return bounds_;
+}
 
 void ParticleSystem::draw(detail::Painter& painter) {
   const float ppu = painter.pixelsPerUnit();

@@ -2,10 +2,9 @@
 // fall, change colour and size over their life, and die.
 #pragma once
 
+#include <glm/glm.hpp>
 #include <random>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Atlas.h"
 #include "platform/render/Color.h"

@@ -21,7 +21,9 @@ int Renderer::sortingLayerIndex() const {
   return layerIndex_;
 }
 
-void Renderer::onEnable() { scene().system<RenderSystem>().add(*this); }
+void Renderer::onEnable() {
+  scene().system<RenderSystem>().add(*this);
+}
 
 void Renderer::onDisable() {
   if (auto* system = scene().findSystem<RenderSystem>()) system->remove(*this);

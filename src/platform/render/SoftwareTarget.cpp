@@ -3,8 +3,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <fmt/format.h>
+
 #include <map>
 
 #include "platform/engine/Engine.h"
@@ -43,7 +43,9 @@ SoftwareTarget::~SoftwareTarget() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
-glm::ivec2 SoftwareTarget::size() const { return surface_ ? glm::ivec2(surface_->w, surface_->h) : glm::ivec2(0); }
+glm::ivec2 SoftwareTarget::size() const {
+  return surface_ ? glm::ivec2(surface_->w, surface_->h) : glm::ivec2(0);
+}
 
 void SoftwareTarget::attach(Engine& engine) {
   engine.setRenderTarget(renderer_, size());

@@ -34,7 +34,11 @@ int index(std::string_view name) {
   return static_cast<int>(s.names.size()) - 1;
 }
 
-std::vector<std::string> names() { return state().names; }
-unsigned version() { return state().version; }
+std::vector<std::string> names() {
+  return state().names;
+}
+unsigned version() {
+  return state().version;
+}
 
 }  // namespace astro::sortingLayers

@@ -22,7 +22,9 @@ void Tilemap::resize(int columns, int rows) {
   tileCount_ = 0;
 }
 
-void Tilemap::setTileset(std::shared_ptr<const Atlas> tileset) { tileset_ = std::move(tileset); }
+void Tilemap::setTileset(std::shared_ptr<const Atlas> tileset) {
+  tileset_ = std::move(tileset);
+}
 
 void Tilemap::setTile(int x, int y, int tile, bool flipX, bool flipY) {
   if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return;

@@ -1,9 +1,10 @@
 // Drawing the tiles in view with edges rounded to whole pixels, so neighbours never leave seams.
 #include "platform/render/TilemapRenderer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -12,7 +13,9 @@
 
 namespace astro {
 
-Tilemap* TilemapRenderer::tilemap() const { return gameObject().getComponent<Tilemap>(); }
+Tilemap* TilemapRenderer::tilemap() const {
+  return gameObject().getComponent<Tilemap>();
+}
 
 Bounds TilemapRenderer::bounds() const {
   const Tilemap* map = tilemap();

@@ -158,11 +158,16 @@ Mode mode() {
 }
 
 bool parseMode(const std::string& text, Mode& out) {
-  if (text == "off") out = Mode::Off;
-  else if (text == "fail") out = Mode::Fail;
-  else if (text == "instant") out = Mode::Instant;
-  else if (text == "normal") out = Mode::Normal;
-  else return false;
+  if (text == "off")
+    out = Mode::Off;
+  else if (text == "fail")
+    out = Mode::Fail;
+  else if (text == "instant")
+    out = Mode::Instant;
+  else if (text == "normal")
+    out = Mode::Normal;
+  else
+    return false;
   return true;
 }
 
@@ -177,7 +182,9 @@ void setRequestConfiguration(const AdRequestConfiguration& config) {
   g().config = config;
 }
 
-const AdRequestConfiguration& requestConfiguration() { return g().config; }
+const AdRequestConfiguration& requestConfiguration() {
+  return g().config;
+}
 
 std::shared_ptr<RewardedAd> createRewarded(const std::string& unitId) {
   return std::make_shared<LocalRewardedAd>(unitId);

@@ -14,7 +14,7 @@
 namespace astro {
 
 struct AdRequestConfiguration {
-  bool childDirected = false;       ///< requests are (not) directed at children
+  bool childDirected = false;  ///< requests are (not) directed at children
   std::vector<std::string> testDeviceIds;
 };
 

@@ -20,7 +20,9 @@ std::string g_outcome = "SUCCESS";
 bool g_failPosts = false;
 LocalGamesService::Presenter g_presenter;
 
-std::filesystem::path profilePath() { return std::filesystem::path(dataFolder()) / "games.json"; }
+std::filesystem::path profilePath() {
+  return std::filesystem::path(dataFolder()) / "games.json";
+}
 
 std::string nowText() {
   std::time_t t = std::time(nullptr);
@@ -78,20 +80,34 @@ bool writeProfile(const nlohmann::json& profile) {
 
 }  // namespace
 
-GamesService& GamesService::active() { return g_active ? *g_active : LocalGamesService::instance(); }
-void GamesService::setActive(GamesService* service) { g_active = service; }
+GamesService& GamesService::active() {
+  return g_active ? *g_active : LocalGamesService::instance();
+}
+void GamesService::setActive(GamesService* service) {
+  g_active = service;
+}
 
-void LocalGamesService::setSignInOutcome(std::string outcome) { g_outcome = std::move(outcome); }
-const std::string& LocalGamesService::signInOutcome() { return g_outcome; }
-void LocalGamesService::setFailPosts(bool fail) { g_failPosts = fail; }
-void LocalGamesService::setPresenter(Presenter presenter) { g_presenter = std::move(presenter); }
+void LocalGamesService::setSignInOutcome(std::string outcome) {
+  g_outcome = std::move(outcome);
+}
+const std::string& LocalGamesService::signInOutcome() {
+  return g_outcome;
+}
+void LocalGamesService::setFailPosts(bool fail) {
+  g_failPosts = fail;
+}
+void LocalGamesService::setPresenter(Presenter presenter) {
+  g_presenter = std::move(presenter);
+}
 
 LocalGamesService& LocalGamesService::instance() {
   static LocalGamesService s;
   return s;
 }
 
-void LocalGamesService::activate() { GamesService::setActive(this); }
+void LocalGamesService::activate() {
+  GamesService::setActive(this);
+}
 
 void LocalGamesService::answerLater(std::function<void()> answer) {
   // Answers come back on a later frame, as a real client's do.
@@ -193,7 +209,8 @@ std::vector<ScoreRecord> LocalGamesService::scores(const std::string& leaderboar
     auto at = s.find("postedAt");
     out.push_back({s["score"].get<std::int64_t>(), at != s.end() && at->is_string() ? at->get<std::string>() : ""});
   }
-  std::stable_sort(out.begin(), out.end(), [](const ScoreRecord& a, const ScoreRecord& b) { return a.score > b.score; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const ScoreRecord& a, const ScoreRecord& b) { return a.score > b.score; });
   return out;
 }
 

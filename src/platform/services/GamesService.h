@@ -13,9 +13,9 @@ namespace astro {
 
 struct AchievementRecord {
   std::string id;
-  double progress = 0;       ///< percent, 0 to 100
+  double progress = 0;  ///< percent, 0 to 100
   bool unlocked = false;
-  std::string unlockedAt;    ///< local date and time of the first completion, "YYYY-MM-DD HH:MM"
+  std::string unlockedAt;  ///< local date and time of the first completion, "YYYY-MM-DD HH:MM"
 };
 
 struct ScoreRecord {

@@ -11,11 +11,11 @@
 namespace astro {
 
 void registerServiceOptions() {
-  App::addOption({"--games-signin", "OUTCOME", "how every games-service sign-in ends (SUCCESS, FAILED, CANCELED, NETWORK_ERROR)",
+  App::addOption({"--games-signin", "OUTCOME",
+                  "how every games-service sign-in ends (SUCCESS, FAILED, CANCELED, NETWORK_ERROR)",
                   [](const std::string& v) -> std::optional<std::string> {
-                    if (v.empty() || !std::all_of(v.begin(), v.end(), [](unsigned char c) {
-                          return std::isupper(c) || c == '_';
-                        })) {
+                    if (v.empty() ||
+                        !std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isupper(c) || c == '_'; })) {
                       return "the outcome is a name in capitals, such as SUCCESS or CANCELED";
                     }
                     LocalGamesService::setSignInOutcome(v);

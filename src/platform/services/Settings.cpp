@@ -23,9 +23,13 @@ Settings& Settings::instance() {
   return s;
 }
 
-std::filesystem::path Settings::path() { return std::filesystem::path(dataFolder()) / "settings.json"; }
+std::filesystem::path Settings::path() {
+  return std::filesystem::path(dataFolder()) / "settings.json";
+}
 
-void Settings::reload() { loaded_ = false; }
+void Settings::reload() {
+  loaded_ = false;
+}
 
 void Settings::setRules(std::vector<SettingRule> rules) {
   rules_ = std::move(rules);
@@ -39,7 +43,8 @@ void Settings::ensureLoaded() {
   saving_ = true;
   values_ = nlohmann::json::object();
   const std::filesystem::path file = path();
-  for (const auto& left : removeLeftoverTemporaries(file)) log::info("SETTINGS LEFTOVER TEMPORARY REMOVED " + left.string());
+  for (const auto& left : removeLeftoverTemporaries(file))
+    log::info("SETTINGS LEFTOVER TEMPORARY REMOVED " + left.string());
   const OutsideFile read = readOutsideFile(file, kMaxSettingsBytes);
   std::string problem;
   switch (read.status) {

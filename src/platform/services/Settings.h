@@ -6,12 +6,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace astro {
 
@@ -19,7 +18,7 @@ namespace astro {
 struct SettingRule {
   std::string key;
   std::function<bool(const nlohmann::json&)> valid;
-  std::string expected;                     ///< for the log line: "a whole number", "en-US, pt-BR or es-ES"
+  std::string expected;                      ///< for the log line: "a whole number", "en-US, pt-BR or es-ES"
   std::function<nlohmann::json()> fallback;  ///< the value used instead of a bad one
 };
 

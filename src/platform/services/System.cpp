@@ -46,7 +46,9 @@ std::string deviceLanguage() {
   return "en-US";
 }
 
-void setDeviceLanguageOverride(std::string code) { g_languageOverride = std::move(code); }
+void setDeviceLanguageOverride(std::string code) {
+  g_languageOverride = std::move(code);
+}
 
 bool openUrl(const std::string& address) {
   auto startsWith = [&](const char* prefix) { return address.rfind(prefix, 0) == 0; };
@@ -63,7 +65,11 @@ bool openUrl(const std::string& address) {
   return true;
 }
 
-const std::vector<std::string>& openedUrls() { return g_opened; }
-void setOpenUrlsForReal(bool on) { g_openForReal = on; }
+const std::vector<std::string>& openedUrls() {
+  return g_opened;
+}
+void setOpenUrlsForReal(bool on) {
+  g_openForReal = on;
+}
 
 }  // namespace astro

@@ -18,8 +18,12 @@ enum class TextAnchor {
 };
 
 /// 0, 0.5 or 1 across: left, centre, right.
-constexpr float horizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+constexpr float horizontalFraction(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 /// 0, 0.5 or 1 down from the top: upper, middle, lower.
-constexpr float verticalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+constexpr float verticalFraction(TextAnchor a) {
+  return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace astro

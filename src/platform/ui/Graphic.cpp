@@ -8,7 +8,9 @@
 
 namespace astro {
 
-RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const {
+  return gameObject().getComponent<RectTransform>();
+}
 
 SDL_Color toSdlColor(glm::vec4 c) {
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

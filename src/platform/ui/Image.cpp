@@ -73,7 +73,8 @@ void Image::draw(const UiDrawContext& context) {
   }
 }
 
-void Image::drawSliced(const UiDrawContext& context, const SDL_Rect& src, const SDL_FRect& dst, const glm::vec4& tinta) {
+void Image::drawSliced(const UiDrawContext& context, const SDL_Rect& src, const SDL_FRect& dst,
+                       const glm::vec4& tinta) {
   const int b = static_cast<int>(sliceBorder);
   const float scale = transform().lossyScale().x;  // canvas units to pixels
   const float edge = (sliceBorderOnScreen > 0 ? sliceBorderOnScreen : sliceBorder) * scale;

@@ -12,7 +12,9 @@ Graphic* Selectable::targetGraphic() const {
   return gameObject().getComponent<Graphic>();
 }
 
-void Selectable::select() { scene().system<UiSystem>().setSelected(this); }
+void Selectable::select() {
+  scene().system<UiSystem>().setSelected(this);
+}
 
 bool Selectable::isSelected() const {
   UiSystem* ui = scene().findSystem<UiSystem>();

@@ -7,7 +7,13 @@
 #include "flow/ConfiguracaoPlayGames.h"
 
 namespace telas::ids {
-inline const std::string& achievementFinish() { return ConfiguracaoPlayGames::achievementFinish; }
-inline const std::string& achievementAllStars() { return ConfiguracaoPlayGames::achievementAllStars; }
-inline const std::string& leaderboardStars() { return ConfiguracaoPlayGames::leaderboardStars; }
+inline const std::string& achievementFinish() {
+  return ConfiguracaoPlayGames::achievementFinish;
+}
+inline const std::string& achievementAllStars() {
+  return ConfiguracaoPlayGames::achievementAllStars;
+}
+inline const std::string& leaderboardStars() {
+  return ConfiguracaoPlayGames::leaderboardStars;
+}
 }  // namespace telas::ids

@@ -1,9 +1,8 @@
 // Clips on objects: sprite frames at their rate, position, scale, alpha and active tracks on the
 // object and its children, the values put back on entering a state that does not animate them,
 // and clip events.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -22,9 +21,9 @@ class ClipTest : public AnimatorTest {
     AnimatorTest::SetUp();
     atlasName = std::string("clips-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 40, 10, 32, SDL_PIXELFORMAT_ARGB8888);
-    atlas = Atlas::fromSurface(atlasName, image,
-                               {{"c0", 0, 0, 10, 10}, {"c1", 10, 0, 10, 10}, {"c2", 20, 0, 10, 10}, {"c3", 30, 0, 10, 10}},
-                               10.0f);
+    atlas = Atlas::fromSurface(
+        atlasName, image, {{"c0", 0, 0, 10, 10}, {"c1", 10, 0, 10, 10}, {"c2", 20, 0, 10, 10}, {"c3", 30, 0, 10, 10}},
+        10.0f);
     SDL_FreeSurface(image);
   }
   int frameOf(const GameObject& o) const { return o.getComponent<SpriteRenderer>()->sprite().frame; }
@@ -34,8 +33,10 @@ class ClipTest : public AnimatorTest {
 
 TEST_F(ClipTest, spriteFramesFollowTheFrameRateLoopingOrHoldingTheLast) {
   const std::string json = R"({"states": [
-      {"name": "corre", "clip": {"atlas": ")" + atlasName + R"(", "fps": 10, "frames": ["c0", "c1", "c2", "c3"]}},
-      {"name": "cai", "clip": {"atlas": ")" + atlasName + R"(", "fps": 10, "loop": false, "frames": ["c2", "c3"]}}]})";
+      {"name": "corre", "clip": {"atlas": ")" +
+                           atlasName + R"(", "fps": 10, "frames": ["c0", "c1", "c2", "c3"]}},
+      {"name": "cai", "clip": {"atlas": ")" +
+                           atlasName + R"(", "fps": 10, "loop": false, "frames": ["c2", "c3"]}}]})";
   Animator& a = animated(json);
   a.gameObject().addComponent<SpriteRenderer>();
   const struct {
@@ -120,7 +121,8 @@ class Ouvinte : public Behaviour, public AnimationEventReceiver {
 TEST_F(ClipTest, clipEventsReachReceiversAndHandlersEachTimeTheyArePassed) {
   Animator& a = animated(R"({"states": [
       {"name": "entra", "clip": {"length": 1, "loop": false, "events": [{"time": 0, "name": "comeca"}, {"time": 0.9, "name": "autoHide"}]}},
-      {"name": "gira", "clip": {"length": 0.5, "events": [{"time": 0.25, "name": "volta"}]}}]})", "transicao");
+      {"name": "gira", "clip": {"length": 0.5, "events": [{"time": 0.25, "name": "volta"}]}}]})",
+                         "transicao");
   auto& ouvinte = a.gameObject().addComponent<Ouvinte>();
   int voltas = 0;
   a.addEventHandler("volta", [&] { ++voltas; });
@@ -137,7 +139,8 @@ TEST_F(ClipTest, clipEventsReachReceiversAndHandlersEachTimeTheyArePassed) {
 
 TEST_F(ClipTest, missingFramesChildrenAndBehavioursAreEachReportedOnce) {
   const std::string json = R"({"states": [{"name": "A", "behaviours": ["naoRegistrado"], "clip": {
-      "atlas": ")" + atlasName + R"(", "frames": ["c0", "sumiu"], "tracks": [
+      "atlas": ")" + atlasName +
+                           R"(", "frames": ["c0", "sumiu"], "tracks": [
       {"path": "bracos/esquerdo", "property": "alpha", "keys": [{"time": 0, "value": 0.5}]}]}}]})";
   for (const char* name : {"primeiro", "segundo"}) {
     Animator& a = animated(json, name);

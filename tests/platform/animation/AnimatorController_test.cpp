@@ -1,9 +1,10 @@
 // Reading state machines: faults are refused with the place they are at and the file they are in.
+#include "platform/animation/AnimatorController.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/animation/AnimatorController.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -46,7 +47,8 @@ TEST(AnimatorController, faultsAreNamedByTheirPlace) {
        "state \"A\", clip, track 1, key 2: times must not go backwards"},
       {R"({"states": [{"name": "A"}], "defaultState": "Z"})", "defaultState: \"Z\" is not among the states"},
       // Numbers that would be infinite as floats, or times no run reaches, are refused by place.
-      {R"({"states": [{"name": "A", "speed": 1e300}]})", "state \"A\": \"speed\" is 1e+300, outside -1000000 to 1000000"},
+      {R"({"states": [{"name": "A", "speed": 1e300}]})",
+       "state \"A\": \"speed\" is 1e+300, outside -1000000 to 1000000"},
       {R"({"states": [{"name": "A", "clip": {"atlas": "x", "frames": ["f"], "fps": 1e308}}]})",
        "state \"A\", clip: \"fps\" is 1e+308, outside -1000000 to 1000000"},
       {R"({"states": [{"name": "A", "clip": {"tracks": [{"property": "position", "keys": [{"time": 0, "value": [1, 1e39]}]}]}}]})",
@@ -54,7 +56,8 @@ TEST(AnimatorController, faultsAreNamedByTheirPlace) {
       {"{" + twoStates + R"(, "transitions": [{"from": "A", "to": "B", "exitTime": 1e300}]})",
        "transition 1 (A -> B): \"exitTime\" must be a number from 0 to 1000000"},
       {R"({"states": [{"name": "A"}], "x": 1e400})", "teste.json: number overflow parsing '1e400'"},
-      {"{\"states\": " + std::string(100, '[') + std::string(100, ']') + "}", "teste.json:1:75: lists and objects nest more than 64 deep"},
+      {"{\"states\": " + std::string(100, '[') + std::string(100, ']') + "}",
+       "teste.json:1:75: lists and objects nest more than 64 deep"},
   };
   for (const Case& c : cases) EXPECT_EQ(faultOf(c.json), c.fault) << c.json;
 }

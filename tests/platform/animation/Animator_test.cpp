@@ -17,7 +17,8 @@ const char* kParameters = R"("parameters": [
 
 std::string twoStates(const std::string& conditions) {
   return std::string("{") + kParameters + R"(, "states": [{"name": "A"}, {"name": "B"}],
-      "transitions": [{"from": "A", "to": "B", "conditions": )" + conditions + "}]}";
+      "transitions": [{"from": "A", "to": "B", "conditions": )" +
+         conditions + "}]}";
 }
 
 struct ConditionCase {
@@ -33,23 +34,38 @@ TEST_F(AnimatorTest, eachKindOfConditionDecidesTheTransition) {
       {"bool if, set", R"([{"parameter": "b", "mode": "if"}])", [](Animator& a) { a.setBool("b", true); }, true},
       {"bool if, unset", R"([{"parameter": "b", "mode": "if"}])", none, false},
       {"bool ifNot, unset", R"([{"parameter": "b", "mode": "ifNot"}])", none, true},
-      {"bool value false, set", R"([{"parameter": "b", "value": false}])", [](Animator& a) { a.setBool("b", true); }, false},
-      {"int greater, above", R"([{"parameter": "i", "mode": "greater", "value": 2}])", [](Animator& a) { a.setInteger("i", 3); }, true},
-      {"int greater, equal", R"([{"parameter": "i", "mode": "greater", "value": 2}])", [](Animator& a) { a.setInteger("i", 2); }, false},
+      {"bool value false, set", R"([{"parameter": "b", "value": false}])", [](Animator& a) { a.setBool("b", true); },
+       false},
+      {"int greater, above", R"([{"parameter": "i", "mode": "greater", "value": 2}])",
+       [](Animator& a) { a.setInteger("i", 3); }, true},
+      {"int greater, equal", R"([{"parameter": "i", "mode": "greater", "value": 2}])",
+       [](Animator& a) { a.setInteger("i", 2); }, false},
       {"int less, default 1", R"([{"parameter": "i", "mode": "less", "value": 2}])", none, true},
-      {"int equals", R"([{"parameter": "i", "mode": "equals", "value": 2}])", [](Animator& a) { a.setInteger("i", 2); }, true},
+      {"int equals", R"([{"parameter": "i", "mode": "equals", "value": 2}])", [](Animator& a) { a.setInteger("i", 2); },
+       true},
       {"int equals, other", R"([{"parameter": "i", "mode": "equals", "value": 2}])", none, false},
       {"int notEqual", R"([{"parameter": "i", "mode": "notEqual", "value": 2}])", none, true},
-      {"int notEqual, equal", R"([{"parameter": "i", "mode": "notEqual", "value": 2}])", [](Animator& a) { a.setInteger("i", 2); }, false},
-      {"float greater", R"([{"parameter": "f", "mode": "greater", "value": 0.5}])", [](Animator& a) { a.setFloat("f", 0.6f); }, true},
+      {"int notEqual, equal", R"([{"parameter": "i", "mode": "notEqual", "value": 2}])",
+       [](Animator& a) { a.setInteger("i", 2); }, false},
+      {"float greater", R"([{"parameter": "f", "mode": "greater", "value": 0.5}])",
+       [](Animator& a) { a.setFloat("f", 0.6f); }, true},
       {"float greater, default", R"([{"parameter": "f", "mode": "greater", "value": 0.5}])", none, false},
       {"float less, default", R"([{"parameter": "f", "mode": "less", "value": 0.5}])", none, true},
       {"trigger set", R"([{"parameter": "t"}])", [](Animator& a) { a.setTrigger("t"); }, true},
-      {"trigger set and reset", R"([{"parameter": "t"}])", [](Animator& a) { a.setTrigger("t"); a.resetTrigger("t"); }, false},
+      {"trigger set and reset", R"([{"parameter": "t"}])",
+       [](Animator& a) {
+         a.setTrigger("t");
+         a.resetTrigger("t");
+       },
+       false},
       {"all must hold, one does", R"([{"parameter": "b"}, {"parameter": "i", "mode": "greater", "value": 5}])",
        [](Animator& a) { a.setBool("b", true); }, false},
       {"all must hold, both do", R"([{"parameter": "b"}, {"parameter": "i", "mode": "greater", "value": 5}])",
-       [](Animator& a) { a.setBool("b", true); a.setInteger("i", 6); }, true},
+       [](Animator& a) {
+         a.setBool("b", true);
+         a.setInteger("i", 6);
+       },
+       true},
   };
   for (const ConditionCase& c : cases) {
     Animator& a = animated(twoStates(c.conditions), c.name);
@@ -172,10 +188,32 @@ TEST_F(AnimatorTest, aStatesLeaveHookRunsExactlyOnceWhenTheStateEnds) {
     "transitions": [{"from": "A", "to": "pula", "conditions": [{"parameter": "b"}]},
                     {"from": "pula", "to": "A", "conditions": [{"parameter": "t"}]}]})";
   const LeaveCase cases[] = {
-      {"by a transition", [](Animator& a) { a.setTrigger("t"); a.step(0.1f); a.step(0.1f); }, 1},
-      {"by rebind", [](Animator& a) { a.rebind(); a.step(0.1f); a.rebind(); }, 1},
-      {"by play", [](Animator& a) { a.play("A"); a.step(0.1f); }, 1},
-      {"not by switching off", [](Animator& a) { a.setEnabled(false); a.gameObject().setActive(false); }, 0},
+      {"by a transition",
+       [](Animator& a) {
+         a.setTrigger("t");
+         a.step(0.1f);
+         a.step(0.1f);
+       },
+       1},
+      {"by rebind",
+       [](Animator& a) {
+         a.rebind();
+         a.step(0.1f);
+         a.rebind();
+       },
+       1},
+      {"by play",
+       [](Animator& a) {
+         a.play("A");
+         a.step(0.1f);
+       },
+       1},
+      {"not by switching off",
+       [](Animator& a) {
+         a.setEnabled(false);
+         a.gameObject().setActive(false);
+       },
+       0},
       {"not by removal", [](Animator& a) { a.gameObject().destroy(); }, 0},
   };
   for (const LeaveCase& c : cases) {

@@ -1,10 +1,11 @@
 // The level loader knows Tiled, not this game: the map properties it takes come from the schema
 // it is given.
+#include "platform/content/LevelLoader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "platform/content/LevelLoader.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -30,10 +31,14 @@ TEST(LevelLoader, takesTheMapPropertiesOfTheSchemaItIsGivenAndRefusesTheRestByNa
                      {"theme", nullptr}};
   OutroEsquema esquema(std::move(s));
   auto mapa = [&](const char* nome, const char* tipo, nlohmann::json valor) {
-    nlohmann::json m = {{"type", "map"},       {"orientation", "orthogonal"},
-                        {"width", 4},          {"height", 4},
-                        {"tilewidth", 64},     {"tileheight", 64},
-                        {"infinite", false},   {"tilesets", nlohmann::json::array()},
+    nlohmann::json m = {{"type", "map"},
+                        {"orientation", "orthogonal"},
+                        {"width", 4},
+                        {"height", 4},
+                        {"tilewidth", 64},
+                        {"tileheight", 64},
+                        {"infinite", false},
+                        {"tilesets", nlohmann::json::array()},
                         {"layers", nlohmann::json::array()},
                         {"properties", {{{"name", nome}, {"type", tipo}, {"value", valor}}}}};
     auto file = game.dataDir() / "m.tmj";

@@ -2,7 +2,6 @@
 #include "platform/content/TiledMap.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>
@@ -81,7 +80,8 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
       {[](auto& j) { j["layers"][1]["type"] = "strange"; }, "layer \"objetos\": unknown layer type \"strange\""},
       // Numbers that would become infinite, overflow or ask for gigabytes are refused by place.
       {[](auto& j) { j["layers"][1]["objects"][0]["x"] = 1e308; }, "object 7: \"x\" is 1e+308, outside"},
-      {[](auto& j) { j["layers"][1]["objects"][1]["width"] = -64; }, "object 8 \"inimigoA\": \"width\" is -64, outside"},
+      {[](auto& j) { j["layers"][1]["objects"][1]["width"] = -64; },
+       "object 8 \"inimigoA\": \"width\" is -64, outside"},
       {[](auto& j) { j["layers"][0]["offsetx"] = 1e308; }, "layer \"chao\": \"offsetx\" is 1e+308, outside"},
       {[](auto& j) { j["layers"][0]["opacity"] = 7; }, "layer \"chao\": \"opacity\" is 7, outside 0 to 1"},
       {[](auto& j) { j["layers"][0]["data"][0] = 4294967296; }, "layer \"chao\": tile 0 is not a tile id"},
@@ -90,13 +90,13 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
       {[](auto& j) { j["properties"][1]["value"] = 1e300; }, "property \"cameraSize\": 1e+300 is outside"},
       {[](auto& j) { j["tilewidth"] = 1e10; }, "\"tilewidth\" must be a whole number"},
       {[](auto& j) {
-         j["tilesets"][0] = {{"firstgid", 1}, {"name", "grande"}, {"tilewidth", 64}, {"tileheight", 64},
-                             {"tilecount", 2147483647}, {"columns", 4}, {"image", "x.png"}};
+         j["tilesets"][0] = {{"firstgid", 1},           {"name", "grande"}, {"tilewidth", 64}, {"tileheight", 64},
+                             {"tilecount", 2147483647}, {"columns", 4},     {"image", "x.png"}};
        },
        "tileset \"grande\": \"tilecount\" is 2147483647, outside 0 to 65536"},
       {[](auto& j) {
          j["tilesets"][0] = {{"firstgid", 268435000}, {"name", "fim"}, {"tilewidth", 64}, {"tileheight", 64},
-                             {"tilecount", 1000}, {"columns", 4}, {"image", "x.png"}};
+                             {"tilecount", 1000},     {"columns", 4},  {"image", "x.png"}};
        },
        "tileset \"fim\": its tiles run past the largest tile id"},
       {[](auto& j) {

@@ -36,11 +36,11 @@ nlohmann::json readJson(const std::filesystem::path& p) {
 }  // namespace
 
 TEST(CommandLine, badOptionsAndValuesSayWhatWasWrongInOneLineAndExitCode2) {
-  for (const char* args : {"--bogus", "--frames", "--frames ten", "--fps 0", "--seconds -1", "--scene",
-                           "--frames 5 --seconds 1", "--at-frame 3", "--size 10", "--seconds 1e300",
-                           "--seconds 1000001", "--frames 99999999999999999999", "--seed -1",
-                           "--frames 5 --screenshot x.png --at-frame 6", "--seconds 1 --screenshot x.png --at-frame 61",
-                           "--record"}) {
+  for (const char* args :
+       {"--bogus", "--frames", "--frames ten", "--fps 0", "--seconds -1", "--scene", "--frames 5 --seconds 1",
+        "--at-frame 3", "--size 10", "--seconds 1e300", "--seconds 1000001", "--frames 99999999999999999999",
+        "--seed -1", "--frames 5 --screenshot x.png --at-frame 6", "--seconds 1 --screenshot x.png --at-frame 61",
+        "--record"}) {
     Outcome r = runGame(std::string("--headless ") + args);
     EXPECT_EQ(r.code, 2) << args;
     EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
@@ -134,8 +134,8 @@ TEST(CommandLine, aScreenshotTheRunEndsBeforeIsAnErrorNotASilentSuccess) {
 TEST(CommandLine, headlessRunWritesTheStateFileCountingUnscaledTime) {
   astro::test::TempDir dir;
   auto state = dir.path() / "state.json";
-  Outcome r = runGame("--headless --scene MainMenu --fps 50 --seconds 2 --data-dir " + dir.path().string() + " --state " +
-                  state.string());
+  Outcome r = runGame("--headless --scene MainMenu --fps 50 --seconds 2 --data-dir " + dir.path().string() +
+                      " --state " + state.string());
   ASSERT_EQ(r.code, 0) << r.output;
   auto s = readJson(state);
   EXPECT_EQ(s["scene"], "MainMenu");
@@ -155,7 +155,7 @@ TEST(CommandLine, headlessScreenshotWritesAPngOfTheAskedSize) {
   astro::test::TempDir dir;
   auto png = dir.path() / "shot.png";
   Outcome r = runGame("--headless --scene MainMenu --frames 3 --size 320x200 --screenshot " + png.string() +
-                  " --at-frame 2 --data-dir " + dir.path().string());
+                      " --at-frame 2 --data-dir " + dir.path().string());
   ASSERT_EQ(r.code, 0) << r.output;
   std::ifstream in(png, std::ios::binary);
   unsigned char header[24] = {};

@@ -138,8 +138,8 @@ TEST_F(SceneLifecycle, hooksRunInFrameOrderAndStartComesBeforeTheFirstFrame) {
   trace.clear();
   game.stepFrames(2);  // 1/60 s each: the first frame has no fixed step, the second has one
   EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.lateUpdate",
-                                             "b.lateUpdate", "a.fixedUpdate", "b.fixedUpdate", "a.update",
-                                             "b.update", "a.lateUpdate", "b.lateUpdate"}));
+                                             "b.lateUpdate", "a.fixedUpdate", "b.fixedUpdate", "a.update", "b.update",
+                                             "a.lateUpdate", "b.lateUpdate"}));
   g_trace = nullptr;
 }
 

@@ -65,7 +65,7 @@ class Sequences : public astro::test::GameTest {};
 TEST_F(Sequences, sequenceWaitsItsScaledSecondsAndNotAFrameLess) {
   Waiter* w = nullptr;
   game.loadScene("t", [&](Scene& s) { w = &s.createObject("w").addComponent<Waiter>(); });
-  game.stepFrames(1);  // starts in frame 1, at 1/60 s
+  game.stepFrames(1);   // starts in frame 1, at 1/60 s
   game.stepFrames(35);  // 35 more frames: 0.583 s waited
   EXPECT_FALSE(w->afterSeconds);
   game.stepFrames(1);  // 36 frames: 0.6 s

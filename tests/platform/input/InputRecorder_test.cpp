@@ -5,8 +5,8 @@
 
 #include <fstream>
 #include <functional>
-#include <utility>
 #include <sstream>
+#include <utility>
 
 #include "platform/input/InputTimeline.h"
 #include "support/GameFixture.h"
@@ -45,7 +45,7 @@ TEST(InputRecorder, writesDeviceTouchClicksAndMenuMovesAsATimelineOfTheirFrames)
   input.setButton(Source::Virtual, "Jump", true);  // an on-screen button held
   game.stepFrames(3);
   input.setButton(Source::Virtual, "Jump", false);
-  input.setKey("Escape", true);  // held over several frames: one key event
+  input.setKey("Escape", true);                    // held over several frames: one key event
   inFrame = [&] { input.noteClick("btnJogar"); };  // the interface reports a pointer's click
   game.stepFrames(3);
   input.setKey("Escape", false);

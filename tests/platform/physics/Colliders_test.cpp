@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "support/GameFixture.h"
 #include "PhysicsTestKit.h"
+#include "support/GameFixture.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -26,7 +26,11 @@ TEST_F(Colliders, eachShapeRestsOnTheFloorAtItsOwnHeight) {
   };
   const Case cases[] = {
       {"box", [](GameObject& o) { o.addComponent<BoxCollider2D>(glm::vec2(1.0f, 2.0f)); }, 1.0f},
-      {"box with an offset", [](GameObject& o) { o.addComponent<BoxCollider2D>().setOffset({0.0f, 0.5f}); }, 0.0f},
+      {"box with an offset",
+       [](GameObject& o) {
+         o.addComponent<BoxCollider2D>().setOffset({0.0f, 0.5f});
+       },
+       0.0f},
       {"box on a scaled object",
        [](GameObject& o) {
          o.transform().setLocalScale({2.0f, 3.0f, 1.0f});
@@ -40,7 +44,10 @@ TEST_F(Colliders, eachShapeRestsOnTheFloorAtItsOwnHeight) {
        0.25f},
       {"capsule shorter than wide (a circle)",
        [](GameObject& o) { o.addComponent<CapsuleCollider2D>(glm::vec2(1.0f, 0.6f)); }, 0.5f},
-      {"triangle", [](GameObject& o) { o.addComponent<PolygonCollider2D>(std::vector<glm::vec2>{{-1, 0}, {1, 0}, {0, 1}}); },
+      {"triangle",
+       [](GameObject& o) {
+         o.addComponent<PolygonCollider2D>(std::vector<glm::vec2>{{-1, 0}, {1, 0}, {0, 1}});
+       },
        0.0f},
       {"concave L, clockwise",
        [](GameObject& o) {
@@ -57,7 +64,10 @@ TEST_F(Colliders, eachShapeRestsOnTheFloorAtItsOwnHeight) {
          o.addComponent<PolygonCollider2D>(ring);
        },
        std::cos(glm::radians(18.0f))},
-      {"open edge", [](GameObject& o) { o.addComponent<EdgeCollider2D>(std::vector<glm::vec2>{{-1, -0.5f}, {1, -0.5f}}); },
+      {"open edge",
+       [](GameObject& o) {
+         o.addComponent<EdgeCollider2D>(std::vector<glm::vec2>{{-1, -0.5f}, {1, -0.5f}});
+       },
        0.5f},
   };
   for (const auto& c : cases) {

@@ -4,11 +4,11 @@
 
 #include <map>
 #include <memory>
-#include <tuple>
 #include <random>
+#include <tuple>
 
-#include "support/GameFixture.h"
 #include "PhysicsTestKit.h"
+#include "support/GameFixture.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -62,7 +62,8 @@ class Meddler : public Behaviour {
 
  private:
   void note(const char* kind, const GameObject& other) {
-    ledger->trace.push_back(std::to_string(time().frameCount) + " " + gameObject().name + " " + kind + " " + other.name);
+    ledger->trace.push_back(std::to_string(time().frameCount) + " " + gameObject().name + " " + kind + " " +
+                            other.name);
   }
   void meddle(GameObject* other) {
     ++ledger->calls;
@@ -90,7 +91,8 @@ class Meddler : public Behaviour {
         if (own) own->setTrigger(!own->isTrigger());
         break;
       case 5:
-        if (body) body->setBodyType(body->bodyType() == BodyType2D::Dynamic ? BodyType2D::Kinematic : BodyType2D::Dynamic);
+        if (body)
+          body->setBodyType(body->bodyType() == BodyType2D::Dynamic ? BodyType2D::Kinematic : BodyType2D::Dynamic);
         break;
       case 6:
         scene().system<PhysicsWorld>().raycast(transform().position2D(), {0.0f, -1.0f}, 3.0f);
@@ -121,9 +123,15 @@ class Stagehand : public Behaviour {
     GameObject& o = makeBody(scene(), "ator" + std::to_string(made), {at, 6.0f});
     o.tag = "ator";
     switch (made % 4) {
-      case 0: o.addComponent<BoxCollider2D>(glm::vec2(0.8f, 1.5f)); break;
-      case 1: o.addComponent<CapsuleCollider2D>(); break;
-      case 2: o.addComponent<CircleCollider2D>(0.4f).setTrigger(true); break;
+      case 0:
+        o.addComponent<BoxCollider2D>(glm::vec2(0.8f, 1.5f));
+        break;
+      case 1:
+        o.addComponent<CapsuleCollider2D>();
+        break;
+      case 2:
+        o.addComponent<CircleCollider2D>(0.4f).setTrigger(true);
+        break;
       default: {
         o.addComponent<CircleCollider2D>(0.3f);
         GameObject& child = scene().createObject("ator" + std::to_string(made) + "pe", &o);

@@ -2,11 +2,11 @@
 // and makers for grounds and bodies.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <box2d/box2d.h>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"

@@ -2,8 +2,8 @@
 // the other collider and the other object told apart; and what removal and switching off do.
 #include <gtest/gtest.h>
 
-#include "support/GameFixture.h"
 #include "PhysicsTestKit.h"
+#include "support/GameFixture.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -162,7 +162,8 @@ TEST_F(PhysicsContacts, theCameraColliderWakesEveryKindOfTriggerArea) {
     GameObject& camera = makeThing(s, "MainCamera", {0.0f, 0.0f});
     camera.tag = "MainCamera";
     if (c.camera != Kind::NoBody) {
-      auto& rb = camera.addComponent<Rigidbody2D>(c.camera == Kind::Kinematic ? BodyType2D::Kinematic : BodyType2D::Dynamic);
+      auto& rb =
+          camera.addComponent<Rigidbody2D>(c.camera == Kind::Kinematic ? BodyType2D::Kinematic : BodyType2D::Dynamic);
       rb.setGravityScale(0.0f);
     }
     camera.addComponent<BoxCollider2D>(glm::vec2(2.0f, 2.0f)).setTrigger(true);
@@ -260,9 +261,15 @@ TEST_F(PhysicsContacts, switchingOffEndsContactsAtOnceAndSwitchingOnStartsThemAg
     ASSERT_EQ(zoneLog.count("triggerEnter", "visita"), 1);
 
     switch (how) {
-      case How::DisableCollider: guestCollider.setEnabled(false); break;
-      case How::HideObject: guest.setActive(false); break;
-      case How::RemoveCollider: guestCollider.destroy(); break;
+      case How::DisableCollider:
+        guestCollider.setEnabled(false);
+        break;
+      case How::HideObject:
+        guest.setActive(false);
+        break;
+      case How::RemoveCollider:
+        guestCollider.destroy();
+        break;
     }
     // Switching off and hiding end the contact on the spot; a removal at the end of the frame.
     EXPECT_EQ(zoneLog.count("triggerExit", "visita"), how == How::RemoveCollider ? 0 : 1);
@@ -272,9 +279,15 @@ TEST_F(PhysicsContacts, switchingOffEndsContactsAtOnceAndSwitchingOnStartsThemAg
     EXPECT_EQ(zoneLog.count("triggerEnter", "visita"), 1);
 
     switch (how) {
-      case How::DisableCollider: guestCollider.setEnabled(true); break;
-      case How::HideObject: guest.setActive(true); break;
-      case How::RemoveCollider: guest.addComponent<BoxCollider2D>(glm::vec2(1.0f)); break;
+      case How::DisableCollider:
+        guestCollider.setEnabled(true);
+        break;
+      case How::HideObject:
+        guest.setActive(true);
+        break;
+      case How::RemoveCollider:
+        guest.addComponent<BoxCollider2D>(glm::vec2(1.0f));
+        break;
     }
     local.stepFrames(3);
     EXPECT_EQ(zoneLog.count("triggerEnter", "visita"), 2);

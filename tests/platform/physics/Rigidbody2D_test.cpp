@@ -2,8 +2,8 @@
 // objects, mass and impulses, gravity, and bodies kept across a scene load.
 #include <gtest/gtest.h>
 
-#include "support/GameFixture.h"
 #include "PhysicsTestKit.h"
+#include "support/GameFixture.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -126,7 +126,8 @@ TEST_F(Bodies, frozenRotationKeepsABodyUprightAndRotationWritesTheObjectsTurn) {
   GameObject& spinning = makeBody(scene(), "gira", {5.0f, 1.0f});
   spinning.addComponent<BoxCollider2D>();
   for (GameObject* o : {&upright, &spinning}) {
-    o->getComponent<Rigidbody2D>()->addImpulseAtPoint({2.0f, 0.0f}, o->transform().position2D() + glm::vec2(0.0f, 0.5f));
+    o->getComponent<Rigidbody2D>()->addImpulseAtPoint({2.0f, 0.0f},
+                                                      o->transform().position2D() + glm::vec2(0.0f, 0.5f));
   }
   game.stepFrames(6);
   EXPECT_EQ(upright.transform().eulerAngles().z, 0.0f);

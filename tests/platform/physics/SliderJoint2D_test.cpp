@@ -2,8 +2,8 @@
 // its limits.
 #include <gtest/gtest.h>
 
-#include "support/GameFixture.h"
 #include "PhysicsTestKit.h"
+#include "support/GameFixture.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -24,7 +24,8 @@ class Slider : public GameTest {
 };
 
 TEST_F(Slider, theMotorDrivesTheBodyAlongTheLineAtItsSpeed) {
-  const std::pair<float, glm::vec2> cases[] = {{0.0f, {1, 0}}, {90.0f, {0, 1}}, {180.0f, {-1, 0}}, {45.0f, {0.7071f, 0.7071f}}};
+  const std::pair<float, glm::vec2> cases[] = {
+      {0.0f, {1, 0}}, {90.0f, {0, 1}}, {180.0f, {-1, 0}}, {45.0f, {0.7071f, 0.7071f}}};
   for (const auto& [angle, direction] : cases) {
     SCOPED_TRACE(angle);
     TestGame local;

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "PhysicsTestKit.h"
 #include "platform/physics/detail/Geometry.h"
 #include "support/GameFixture.h"
-#include "PhysicsTestKit.h"
 
 using namespace astro;
 using namespace astro::test;
@@ -93,7 +93,8 @@ TEST(TileGround, rectanglesCoverEverySolidCellOnce) {
         glm::vec2 centre(static_cast<float>(x) + 0.5f, -static_cast<float>(row) - 0.5f);
         int inside = 0;
         for (const auto& r : rects) {
-          inside += std::abs(centre.x - r.centre.x) < 0.5f * r.size.x && std::abs(centre.y - r.centre.y) < 0.5f * r.size.y;
+          inside +=
+              std::abs(centre.x - r.centre.x) < 0.5f * r.size.x && std::abs(centre.y - r.centre.y) < 0.5f * r.size.y;
         }
         EXPECT_EQ(inside, grid.solid(x, row) ? 1 : 0) << x << "," << row;
       }

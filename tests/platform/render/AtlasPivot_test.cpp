@@ -14,5 +14,7 @@ TEST(AtlasPivot, aTopLeftPivotPairIsTurnedIntoTheBottomLeftPivot) {
   EXPECT_FLOAT_EQ(f.pivot.y, 0.25f);
   EXPECT_EQ(atlas->frame(atlas->findFrame("centro")).pivot, glm::vec2(0.5f));
   EXPECT_THROW(astro::Atlas::parse(R"({"image": "a.png", "frames": {"x": {"x": 0, "y": 0, "w": 1, "h": 1,
-      "pivot": 0.5}}})", ".", "teste"), std::runtime_error);
+      "pivot": 0.5}}})",
+                                   ".", "teste"),
+               std::runtime_error);
 }

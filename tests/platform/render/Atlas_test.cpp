@@ -11,7 +11,9 @@ using namespace astro::test;
 
 namespace {
 
-void write(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+void write(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+}
 
 int errorsStartingWith(const LogCapture& log, const std::string& start) {
   int n = 0;
@@ -20,7 +22,8 @@ int errorsStartingWith(const LogCapture& log, const std::string& start) {
 }
 
 TEST_F(RenderTest, anAtlasIndexGivesFramesWithTheirPivotsAndUnits) {
-  SDL_Surface* image = makeImage(30, 20, {{0, 0, 10, 20, Color::bytes(255, 0, 0)}, {10, 0, 20, 20, Color::bytes(0, 0, 255)}});
+  SDL_Surface* image =
+      makeImage(30, 20, {{0, 0, 10, 20, Color::bytes(255, 0, 0)}, {10, 0, 20, 20, Color::bytes(0, 0, 255)}});
   savePng(image, (game.dataDir() / "herois.png").string());
   SDL_FreeSurface(image);
   write(game.dataDir() / "herois.json", R"({"image": "herois.png", "pixelsPerUnit": 10,
@@ -51,8 +54,10 @@ TEST_F(RenderTest, aBadIndexIsRefusedWithItsFileAndFault) {
   } cases[] = {
       {"a.json", "{", "not JSON"},
       {"b.json", R"({"frames": {}})", "needs \"image\", the file name of the picture"},
-      {"c.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "y": 0, "w": 0, "h": 4}}})", "frame \"f\" has a negative or empty rectangle"},
-      {"d.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "w": 2, "h": 4}}})", "frame \"f\" needs a whole number \"y\""},
+      {"c.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "y": 0, "w": 0, "h": 4}}})",
+       "frame \"f\" has a negative or empty rectangle"},
+      {"d.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "w": 2, "h": 4}}})",
+       "frame \"f\" needs a whole number \"y\""},
       {"e.json", R"({"image": "x.png", "pixelsPerUnit": 0, "frames": {}})", "\"pixelsPerUnit\" must be above 0"},
       {"f.json", R"({"image": "x.png", "pixelsPerUnit": 1e300, "frames": {}})", "\"pixelsPerUnit\" must be above 0"},
       {"g.json", R"({"image": "x.png", "frames": {"f": {"x": 0, "y": 0, "w": 4, "h": 4, "pivot": [0.5, 1e39]}}})",
@@ -73,7 +78,8 @@ TEST_F(RenderTest, aBadIndexIsRefusedWithItsFileAndFault) {
 }
 
 TEST_F(RenderTest, anUnreadableImageIsReportedOnceAndItsFramesShowAsPlaceholders) {
-  write(game.dataDir() / "sem-imagem.json", R"({"image": "sumiu.png", "pixelsPerUnit": 10, "frames": {"f": {"x": 0, "y": 0, "w": 10, "h": 10}}})");
+  write(game.dataDir() / "sem-imagem.json",
+        R"({"image": "sumiu.png", "pixelsPerUnit": 10, "frames": {"f": {"x": 0, "y": 0, "w": 10, "h": 10}}})");
   auto loaded = Atlas::load((game.dataDir() / "sem-imagem.json").string());
   ASSERT_TRUE(loaded);
   GameObject& o = game.scene().createObject("fantasma");

@@ -1,9 +1,10 @@
 // The camera rig: follows after every frame step, with damping and a dead zone, holds still
 // while paused, and owns the view's orthographic size.
+#include "platform/render/CameraRig.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/Camera.h"
-#include "platform/render/CameraRig.h"
 #include "support/GameFixture.h"
 
 using namespace astro;

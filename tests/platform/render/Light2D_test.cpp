@@ -1,10 +1,11 @@
 // The light pass: a global light that darkens or brightens, point lights with colour, radius
 // and intensity, the same on software pixels and through a blended light map, and never on
 // what is drawn after the world.
+#include "platform/render/Light2D.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/Scene.h"
-#include "platform/render/Light2D.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTestKit.h"
 
@@ -76,7 +77,7 @@ TEST_P(LightPass, aPointLightAddsItsColourWithinItsRadius) {
   draw();
   EXPECT_TRUE(sameColor(at(100, 50), {150, 50, 50, 255}, 4));  // 100 x (0.5 + 1) in red
   EXPECT_TRUE(sameColor(at(130, 50), {50, 50, 50, 255}, 3));   // 3 units away: out of reach
-  glm::ivec4 partWay = at(112, 50);                             // 1.2 units: fading
+  glm::ivec4 partWay = at(112, 50);                            // 1.2 units: fading
   EXPECT_GT(partWay.x, 60);
   EXPECT_LT(partWay.x, 145);
   EXPECT_EQ(game.scene().system<RenderSystem>().stats().lights, 1);
@@ -96,8 +97,7 @@ TEST_P(LightPass, aSceneWithoutLightsIsDrawnAsItIsAndTheOverlayIsNeverLit) {
   EXPECT_TRUE(sameColor(at(100, 50), {50, 50, 50, 255}, 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, LightPass,
-                         ::testing::Values(LightCase{"pixels", true}, LightCase{"blended", false}),
+INSTANTIATE_TEST_SUITE_P(Paths, LightPass, ::testing::Values(LightCase{"pixels", true}, LightCase{"blended", false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST(Light2D, falloffIsFullInsideTheInnerRadiusAndNothingAtTheRadius) {

@@ -1,7 +1,8 @@
 // Particle effects: bursts, a steady rate, stopping, lifetimes, gravity, pause and drawing.
+#include "platform/render/ParticleSystem.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTestKit.h"
 
 using namespace astro;

@@ -12,7 +12,8 @@ SDL_Surface* makeImage(int w, int h, std::initializer_list<Block> blocks) {
   SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 0, 0, 0));
   for (const Block& b : blocks) {
     SDL_Rect r{b.x, b.y, b.w, b.h};
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, toByte(b.color.r), toByte(b.color.g), toByte(b.color.b), toByte(b.color.a)));
+    SDL_FillRect(s, &r,
+                 SDL_MapRGBA(s->format, toByte(b.color.r), toByte(b.color.g), toByte(b.color.b), toByte(b.color.a)));
   }
   return s;
 }
@@ -35,14 +36,16 @@ std::shared_ptr<const Atlas> testAtlas(const std::string& name) {
   return atlas;
 }
 
-void savePng(SDL_Surface* image, const std::string& path) { ASSERT_EQ(IMG_SavePNG(image, path.c_str()), 0); }
+void savePng(SDL_Surface* image, const std::string& path) {
+  ASSERT_EQ(IMG_SavePNG(image, path.c_str()), 0);
+}
 
 ::testing::AssertionResult sameColor(glm::ivec4 actual, glm::ivec4 expected, int tolerance) {
   for (int c = 0; c < 3; ++c) {
     if (std::abs(actual[c] - expected[c]) > tolerance) {
-      return ::testing::AssertionFailure() << "pixel (" << actual.x << ", " << actual.y << ", " << actual.z
-                                           << ") is not (" << expected.x << ", " << expected.y << ", "
-                                           << expected.z << ")";
+      return ::testing::AssertionFailure()
+             << "pixel (" << actual.x << ", " << actual.y << ", " << actual.z << ") is not (" << expected.x << ", "
+             << expected.y << ", " << expected.z << ")";
     }
   }
   return ::testing::AssertionSuccess();

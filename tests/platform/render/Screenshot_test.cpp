@@ -1,7 +1,6 @@
 // The headless screenshot: the one binary writes a PNG of the asked frame with no window.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

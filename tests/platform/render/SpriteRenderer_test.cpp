@@ -145,12 +145,9 @@ TEST_F(RenderTest, theMaterialOffsetScrollsThePictureAndWrapsItRound) {
     glm::vec2 offset, scale;
     glm::ivec4 at91, at99, at101, at109;
   } cases[] = {
-      {{0, 0}, {1, 1}, kRed, kRed, kBlue, kBlue},
-      {{0.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed},
-      {{1.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed},
-      {{-0.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed},
-      {{0, 0}, {2, 1}, kRed, kBlue, kRed, kBlue},
-      {{0.25f, 0}, {1, 1}, kRed, kBlue, kBlue, kRed},
+      {{0, 0}, {1, 1}, kRed, kRed, kBlue, kBlue},    {{0.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed},
+      {{1.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed}, {{-0.5f, 0}, {1, 1}, kBlue, kBlue, kRed, kRed},
+      {{0, 0}, {2, 1}, kRed, kBlue, kRed, kBlue},    {{0.25f, 0}, {1, 1}, kRed, kBlue, kBlue, kRed},
   };
   for (const Case& c : cases) {
     m.setTextureOffset("_MainTex", c.offset);

@@ -1,9 +1,10 @@
 // Tile layers: cells in the world, drawing only what is in view, the fading colour and hiding.
+#include "platform/render/Tilemap.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTestKit.h"
-#include "platform/render/Tilemap.h"
 #include "platform/render/TilemapRenderer.h"
 
 using namespace astro;
@@ -16,8 +17,9 @@ class TilemapTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     SDL_Surface* image = makeImage(20, 10, {{0, 0, 10, 10, Color::white()}, {10, 0, 10, 10, Color::bytes(0, 0, 255)}});
-    tileset = Atlas::fromSurface(std::string("tiles-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
-                                 image, {{"0", 0, 0, 10, 10}, {"1", 10, 0, 10, 10}}, 10.0f);
+    tileset =
+        Atlas::fromSurface(std::string("tiles-") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                           image, {{"0", 0, 0, 10, 10}, {"1", 10, 0, 10, 10}}, 10.0f);
     SDL_FreeSurface(image);
     GameObject& o = game.scene().createObject("chao");
     map = &o.addComponent<Tilemap>(4, 2, tileset);

@@ -122,10 +122,12 @@ TEST_F(LocalServices, closingTheAdvertEarlyGivesNoRewardAndFailOrOffNeverLoad) {
     ad->load();
     ASSERT_TRUE(events.waitFor(&Events::loaded, 1));
     ad->show();
-    for (int i = 0; i < 200 && !adverts::showing().active; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200 && !adverts::showing().active; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_TRUE(adverts::showing().active);
     adverts::closeShowing();
-    for (int i = 0; i < 200 && adverts::showing().active; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 200 && adverts::showing().active; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(adverts::showing().active);
     EXPECT_EQ(events.rewards, 0);
   }

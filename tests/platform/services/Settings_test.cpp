@@ -2,7 +2,6 @@
 #include "platform/services/Settings.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <fstream>

@@ -10,8 +10,7 @@ namespace astro::audio {
 int buildEffects(const std::filesystem::path& book, const std::filesystem::path& outDir) {
   const auto doc = readJson(book);
   const std::string file = book.filename().string();
-  if (!doc.contains("sounds") || !doc["sounds"].is_array())
-    throw SourceError(file + ": needs a \"sounds\" list");
+  if (!doc.contains("sounds") || !doc["sounds"].is_array()) throw SourceError(file + ": needs a \"sounds\" list");
   const double rmsTarget = doc.value("rmsTarget", -16.0);
   const double ceiling = doc.value("ceiling", -1.0);
   std::printf("%-22s %9s %9s %7s\n", "sound", "peak dB", "RMS dB", "length");

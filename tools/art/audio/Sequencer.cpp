@@ -34,8 +34,7 @@ std::map<std::string, Instrument> loadInstruments(const std::filesystem::path& p
     if (name == "comment") continue;
     const std::string where = file + ": instrument " + name;
     Instrument ins;
-    if (!j.contains("layers") || !j["layers"].is_array())
-      throw SourceError(where + ": needs a \"layers\" list");
+    if (!j.contains("layers") || !j["layers"].is_array()) throw SourceError(where + ": needs a \"layers\" list");
     for (size_t k = 0; k < j["layers"].size(); ++k)
       ins.layers.push_back(LayerRecipe::from(j["layers"][k], where + ", layer " + std::to_string(k), true));
     ins.gain = j.value("gain", ins.gain);
@@ -103,7 +102,8 @@ int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::pa
   std::vector<std::string> form = score["form"].get<std::vector<std::string>>();
   size_t bars = 0;
   for (const auto& sec : form) {
-    if (!score["sections"].contains(sec)) throw SourceError(file + ": the form names an unknown section \"" + sec + "\"");
+    if (!score["sections"].contains(sec))
+      throw SourceError(file + ": the form names an unknown section \"" + sec + "\"");
     bars += score["sections"][sec].value("bars", 1u);
   }
   const double seconds = static_cast<double>(bars) * stepsPerBar * stepSeconds;
@@ -127,8 +127,8 @@ int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::pa
           throw SourceError(file + ": section " + sec + ", track " + trackName + ": needs a list of bars");
         for (size_t b = 0; b < secBars; ++b) {
           // a shorter list repeats to fill the section
-          const std::string where = file + ": section " + sec + ", track " + trackName + ", bar " +
-                                    std::to_string(b % lines.size() + 1);
+          const std::string where =
+              file + ": section " + sec + ", track " + trackName + ", bar " + std::to_string(b % lines.size() + 1);
           const auto notes = parseBar(lines[b % lines.size()].get<std::string>(), stepsPerBar, where);
           int step = 0;
           for (const auto& n : notes) {
@@ -160,8 +160,8 @@ int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::pa
   }
   Level lv = normalise(stereo, score.value("rmsTarget", -18.0), score.value("ceiling", -1.0));
   writeOgg(out, stereo, score.value("quality", 0.4f), score.value("title", out.stem().string()));
-  std::printf("%-22s %9.1f %9.1f %6.1fs  (%zu bars at %.0f bpm)\n", out.filename().string().c_str(),
-              lv.peakDb, lv.rmsDb, seconds, bars, tempo);
+  std::printf("%-22s %9.1f %9.1f %6.1fs  (%zu bars at %.0f bpm)\n", out.filename().string().c_str(), lv.peakDb,
+              lv.rmsDb, seconds, bars, tempo);
   return 0;
 }
 

@@ -30,11 +30,16 @@ Wave waveFrom(const std::string& name, const std::string& where) {
 float oscillate(Wave wave, double phase, float duty, Noise& noise) {
   phase -= std::floor(phase);
   switch (wave) {
-    case Wave::Sine: return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
-    case Wave::Square: return phase < duty ? 0.8f : -0.8f;
-    case Wave::Saw: return static_cast<float>(2 * phase - 1) * 0.8f;
-    case Wave::Triangle: return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
-    case Wave::Noise: return noise.next();
+    case Wave::Sine:
+      return static_cast<float>(std::sin(2 * std::numbers::pi * phase));
+    case Wave::Square:
+      return phase < duty ? 0.8f : -0.8f;
+    case Wave::Saw:
+      return static_cast<float>(2 * phase - 1) * 0.8f;
+    case Wave::Triangle:
+      return static_cast<float>(phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase);
+    case Wave::Noise:
+      return noise.next();
   }
   return 0;
 }
@@ -70,8 +75,7 @@ Envelope Envelope::from(const nlohmann::json& j, const std::string& where) {
 
 float Filter::process(float in, float cutoffHz) {
   if (kind_ == Kind::None) return in;
-  float f = 2.0f * std::sin(static_cast<float>(std::numbers::pi) *
-                            std::clamp(cutoffHz, 20.0f, 16000.0f) / kSampleRate);
+  float f = 2.0f * std::sin(static_cast<float>(std::numbers::pi) * std::clamp(cutoffHz, 20.0f, 16000.0f) / kSampleRate);
   // two passes per sample keep the filter stable near the top of the range
   float high = 0;
   for (int k = 0; k < 2; ++k) {
@@ -80,10 +84,14 @@ float Filter::process(float in, float cutoffHz) {
     band_ += 0.5f * f * high;
   }
   switch (kind_) {
-    case Kind::Lowpass: return low_;
-    case Kind::Highpass: return high;
-    case Kind::Bandpass: return band_;
-    case Kind::None: break;
+    case Kind::Lowpass:
+      return low_;
+    case Kind::Highpass:
+      return high;
+    case Kind::Bandpass:
+      return band_;
+    case Kind::None:
+      break;
   }
   return in;
 }

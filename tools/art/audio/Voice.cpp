@@ -18,9 +18,9 @@ std::pair<double, double> pair(const nlohmann::json& v, const std::string& where
 }  // namespace
 
 LayerRecipe LayerRecipe::from(const nlohmann::json& j, const std::string& where, bool relative) {
-  static const std::set<std::string> known = {
-      "wave", "freq", "ratio", "curve", "sweep", "start", "dur", "env", "gain", "duty", "detune",
-      "vibrato", "tremolo", "arp", "filter", "pitchDrop", "seed", "comment"};
+  static const std::set<std::string> known = {"wave",    "freq", "ratio",  "curve",     "sweep",  "start",
+                                              "dur",     "env",  "gain",   "duty",      "detune", "vibrato",
+                                              "tremolo", "arp",  "filter", "pitchDrop", "seed",   "comment"};
   if (!j.is_object()) throw SourceError(where + ": a layer must be an object");
   for (const auto& [key, value] : j.items()) {
     if (!known.count(key)) throw SourceError(where + ": unknown field \"" + key + "\"");
@@ -80,8 +80,8 @@ LayerRecipe LayerRecipe::from(const nlohmann::json& j, const std::string& where,
   return s;
 }
 
-void renderLayer(const LayerRecipe& s, std::vector<float>& out, long at, double baseHz,
-                 float velocity, float holdOverride, bool wrap) {
+void renderLayer(const LayerRecipe& s, std::vector<float>& out, long at, double baseHz, float velocity,
+                 float holdOverride, bool wrap) {
   const float hold = holdOverride > 0 ? holdOverride : s.hold;
   const float total = hold + s.env.r;
   const long count = static_cast<long>(total * kSampleRate);
@@ -102,8 +102,7 @@ void renderLayer(const LayerRecipe& s, std::vector<float>& out, long at, double 
     }
     const float t = static_cast<float>(i) / kSampleRate;
     const float k = std::min(t / sweep, 1.0f);
-    double f = s.expCurve ? s.f0 * std::pow(s.f1 / s.f0, static_cast<double>(k))
-                          : s.f0 + (s.f1 - s.f0) * k;
+    double f = s.expCurve ? s.f0 * std::pow(s.f1 / s.f0, static_cast<double>(k)) : s.f0 + (s.f1 - s.f0) * k;
     f *= baseHz * detune;
     if (!s.arp.empty()) {
       size_t step = static_cast<size_t>(t / s.arpStep);

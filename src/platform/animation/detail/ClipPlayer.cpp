@@ -1,8 +1,9 @@
 // Track targets, rest values and writing clip values.
 #include "platform/animation/detail/ClipPlayer.h"
 
-#include <cmath>
 #include <fmt/format.h>
+
+#include <cmath>
 #include <set>
 
 #include "platform/engine/Log.h"
@@ -11,7 +12,6 @@
 namespace astro::detail {
 
 namespace {
-
 
 float clipTime(const AnimationClip& clip, float seconds) {
   if (clip.length <= 0.0f) return 0.0f;
@@ -52,9 +52,15 @@ void ClipPlayer::bind(GameObject& root, const AnimatorController& controller) {
         b.target = Handle<GameObject>(target);
         b.property = track.property;
         switch (track.property) {
-          case AnimatedProperty::Position: b.rest = target->transform().localPosition(); break;
-          case AnimatedProperty::Scale: b.rest = target->transform().localScale(); break;
-          case AnimatedProperty::Active: b.rest.x = target->activeSelf() ? 1.0f : 0.0f; break;
+          case AnimatedProperty::Position:
+            b.rest = target->transform().localPosition();
+            break;
+          case AnimatedProperty::Scale:
+            b.rest = target->transform().localScale();
+            break;
+          case AnimatedProperty::Active:
+            b.rest.x = target->activeSelf() ? 1.0f : 0.0f;
+            break;
           case AnimatedProperty::Alpha: {
             auto alphas = target->getComponents<AlphaTarget>();
             b.rest.x = alphas.empty() ? 1.0f : alphas.front()->alpha();
@@ -79,9 +85,15 @@ void ClipPlayer::writeRest(Binding& b) {
   GameObject* target = b.target.get();
   if (!target) return;
   switch (b.property) {
-    case AnimatedProperty::Position: target->transform().setLocalPosition(b.rest); break;
-    case AnimatedProperty::Scale: target->transform().setLocalScale(b.rest); break;
-    case AnimatedProperty::Active: target->setActive(b.rest.x > 0.5f); break;
+    case AnimatedProperty::Position:
+      target->transform().setLocalPosition(b.rest);
+      break;
+    case AnimatedProperty::Scale:
+      target->transform().setLocalScale(b.rest);
+      break;
+    case AnimatedProperty::Active:
+      target->setActive(b.rest.x > 0.5f);
+      break;
     case AnimatedProperty::Alpha:
       for (AlphaTarget* a : target->getComponents<AlphaTarget>()) a->setAlpha(b.rest.x);
       break;
@@ -99,7 +111,8 @@ void ClipPlayer::writeTrack(Binding& b, const AnimationTrack& track, float time,
   if (track.property == AnimatedProperty::Sprite) {
     int frame = track.frameAt(time);
     if (frame < 0 || (!force && frame == b.lastFrame)) return;
-    for (SpriteTarget* s : target->getComponents<SpriteTarget>()) s->setSprite(track.frames[static_cast<size_t>(frame)]);
+    for (SpriteTarget* s : target->getComponents<SpriteTarget>())
+      s->setSprite(track.frames[static_cast<size_t>(frame)]);
     b.lastFrame = frame;
     return;
   }
@@ -114,11 +127,14 @@ void ClipPlayer::writeTrack(Binding& b, const AnimationTrack& track, float time,
     case AnimatedProperty::Scale:
       t.setLocalScale(track.components == 2 ? glm::vec3(v.x, v.y, t.localScale().z) : v);
       break;
-    case AnimatedProperty::Active: target->setActive(v.x > 0.5f); break;
+    case AnimatedProperty::Active:
+      target->setActive(v.x > 0.5f);
+      break;
     case AnimatedProperty::Alpha:
       for (AlphaTarget* a : target->getComponents<AlphaTarget>()) a->setAlpha(v.x);
       break;
-    case AnimatedProperty::Sprite: break;
+    case AnimatedProperty::Sprite:
+      break;
   }
 }
 
@@ -143,7 +159,9 @@ void ClipPlayer::enter(const AnimationClip* clip, int clipIndex, float seconds) 
   if (clip) write(*clip, clipIndex, seconds, true);
 }
 
-void ClipPlayer::apply(const AnimationClip& clip, int clipIndex, float seconds) { write(clip, clipIndex, seconds, false); }
+void ClipPlayer::apply(const AnimationClip& clip, int clipIndex, float seconds) {
+  write(clip, clipIndex, seconds, false);
+}
 
 void ClipPlayer::restoreAll() {
   for (Binding& b : bindings_) writeRest(b);

@@ -2,9 +2,8 @@
 // track drives, their values from before any animation, and writing values only on change.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"

@@ -2,6 +2,7 @@
 #include "platform/animation/detail/ControllerReader.h"
 
 #include <fmt/format.h>
+
 #include <map>
 #include <stdexcept>
 
@@ -38,7 +39,8 @@ float number(const json& o, const char* key, float fallback, const std::string& 
 
 // A number inside a key's value or a default, with the same bounds.
 float bounded(const json& v, const std::string& where) {
-  if (!numberWithin(v, -kLargest, kLargest)) fault(where, fmt::format("{} is outside -{:.10g} to {:.10g}", v.dump(), kLargest, kLargest));
+  if (!numberWithin(v, -kLargest, kLargest))
+    fault(where, fmt::format("{} is outside -{:.10g} to {:.10g}", v.dump(), kLargest, kLargest));
   return v.get<float>();
 }
 
@@ -160,8 +162,10 @@ class ControllerReader {
     track.path = text(t, "path", where, false);
     std::string property = text(t, "property", where);
     static const std::map<std::string, AnimatedProperty, std::less<>> kProperties{
-        {"sprite", AnimatedProperty::Sprite}, {"position", AnimatedProperty::Position},
-        {"scale", AnimatedProperty::Scale},   {"alpha", AnimatedProperty::Alpha},
+        {"sprite", AnimatedProperty::Sprite},
+        {"position", AnimatedProperty::Position},
+        {"scale", AnimatedProperty::Scale},
+        {"alpha", AnimatedProperty::Alpha},
         {"active", AnimatedProperty::Active}};
     auto p = kProperties.find(property);
     if (p == kProperties.end()) {
@@ -244,7 +248,8 @@ class ControllerReader {
       if (const json* clip = member(s, "clip")) {
         if (clip->is_string()) {
           auto it = clipIndex_.find(clip->get<std::string>());
-          if (it == clipIndex_.end()) fault(where, fmt::format("clip \"{}\" is not among the clips", clip->get<std::string>()));
+          if (it == clipIndex_.end())
+            fault(where, fmt::format("clip \"{}\" is not among the clips", clip->get<std::string>()));
           state.clip = it->second;
         } else {
           c_.clips_.push_back(readClip(*clip, state.name, where + ", clip"));
@@ -289,12 +294,13 @@ class ControllerReader {
         break;
       case ParameterType::Int:
       case ParameterType::Float: {
-        static const std::map<std::string, ConditionMode, std::less<>> kModes{
-            {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
-            {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual}};
+        static const std::map<std::string, ConditionMode, std::less<>> kModes{{"greater", ConditionMode::Greater},
+                                                                              {"less", ConditionMode::Less},
+                                                                              {"equals", ConditionMode::Equals},
+                                                                              {"notEqual", ConditionMode::NotEqual}};
         auto m = kModes.find(mode);
         bool allowed = m != kModes.end() && (p.type == ParameterType::Int || m->second == ConditionMode::Greater ||
-                                            m->second == ConditionMode::Less);
+                                             m->second == ConditionMode::Less);
         if (!allowed) {
           fault(where, p.type == ParameterType::Int ? "an int's condition is greater, less, equals or notEqual"
                                                     : "a float's condition is greater or less");
@@ -338,7 +344,8 @@ class ControllerReader {
           tr.conditions.push_back(readCondition((*conditions)[k], fmt::format("{}, condition {}", where, k + 1)));
         }
       }
-      if (tr.conditions.empty() && !tr.hasExitTime) fault(where, "needs conditions or an \"exitTime\", or it never fires");
+      if (tr.conditions.empty() && !tr.hasExitTime)
+        fault(where, "needs conditions or an \"exitTime\", or it never fires");
       int index = static_cast<int>(c_.transitions_.size());
       if (tr.from == AnimatorTransition::kAnyState) {
         c_.anyState_.push_back(index);
@@ -353,6 +360,8 @@ class ControllerReader {
   std::map<std::string, int, std::less<>> clipIndex_;
 };
 
-void readController(AnimatorController& controller, const json& doc) { ControllerReader(controller).read(doc); }
+void readController(AnimatorController& controller, const json& doc) {
+  ControllerReader(controller).read(doc);
+}
 
 }  // namespace astro::detail

@@ -17,7 +17,9 @@ constexpr int kChannels = 32;
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 
-int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int mixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 Output& Output::instance() {
@@ -80,7 +82,9 @@ bool Output::playMusic(Mix_Music* music, bool loop, float volume, std::uint64_t 
   return true;
 }
 
-bool Output::musicPlaying(std::uint64_t voice) const { return open_ && musicVoice_ == voice && Mix_PlayingMusic(); }
+bool Output::musicPlaying(std::uint64_t voice) const {
+  return open_ && musicVoice_ == voice && Mix_PlayingMusic();
+}
 
 void Output::setMusicVolume(float volume, std::uint64_t voice) {
   if (!musicPlaying(voice)) return;

@@ -20,7 +20,9 @@ constexpr float kStickDeadZone = 0.25f;   // of full deflection; smaller counts 
 constexpr float kStickNavigation = 0.5f;  // deflection at which the stick navigates menus
 constexpr float kTriggerPressed = 0.5f;
 
-float axisValue(Sint16 raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); }
+float axisValue(Sint16 raw) {
+  return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f);
+}
 
 float deadZoned(float v) {
   if (std::fabs(v) < kStickDeadZone) return 0.0f;
@@ -29,7 +31,9 @@ float deadZoned(float v) {
 }
 
 // The larger magnitude wins, so a centred stick does not cancel a held key.
-float strongest(float a, float b) { return std::fabs(b) > std::fabs(a) ? b : a; }
+float strongest(float a, float b) {
+  return std::fabs(b) > std::fabs(a) ? b : a;
+}
 }  // namespace
 
 DeviceInput::~DeviceInput() {

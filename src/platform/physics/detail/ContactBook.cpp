@@ -172,7 +172,8 @@ void ContactBook::flush(const Collider2D& collider) {
 }
 
 void ContactBook::forget(const Collider2D& collider) {
-  std::erase_if(pairs_, [&](const auto& entry) { return entry.first.first == &collider || entry.first.second == &collider; });
+  std::erase_if(pairs_,
+                [&](const auto& entry) { return entry.first.first == &collider || entry.first.second == &collider; });
 }
 
 void ContactBook::flushObject(const GameObject& object) {

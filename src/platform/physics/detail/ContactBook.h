@@ -2,16 +2,16 @@
 // handed to behaviours after the step as one enter and one exit per pair.
 #pragma once
 
+#include <box2d/box2d.h>
+
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <box2d/box2d.h>
-#include <glm/glm.hpp>
 
 #include "platform/engine/Handle.h"
 #include "platform/physics/Collider2D.h"

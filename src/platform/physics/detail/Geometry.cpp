@@ -9,8 +9,12 @@
 namespace astro::detail {
 
 namespace {
-float cross(glm::vec2 a, glm::vec2 b) { return a.x * b.y - a.y * b.x; }
-float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return cross(a - o, b - o); }
+float cross(glm::vec2 a, glm::vec2 b) {
+  return a.x * b.y - a.y * b.x;
+}
+float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+  return cross(a - o, b - o);
+}
 
 glm::mat2 rotation(float angle) {
   float c = std::cos(angle), s = std::sin(angle);

@@ -4,9 +4,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace astro {
 class Transform;
@@ -44,7 +43,9 @@ struct Stamps {
   std::uint64_t chain = 0;  ///< changes only when the chain of parents changes
 };
 Stamps hierarchyStamps(const Transform& transform);
-inline std::uint64_t hierarchyStamp(const Transform& transform) { return hierarchyStamps(transform).state; }
+inline std::uint64_t hierarchyStamp(const Transform& transform) {
+  return hierarchyStamps(transform).state;
+}
 /// Steps from the transform up to its root (0 for a root).
 int depthOf(const Transform& transform);
 

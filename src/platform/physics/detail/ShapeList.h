@@ -1,16 +1,20 @@
 // The Box2D shapes one collider is made of, in its body's frame, before they become fixtures.
 #pragma once
 
+#include <box2d/box2d.h>
+
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include <box2d/box2d.h>
-#include <glm/glm.hpp>
-
 namespace astro::detail {
 
-inline b2Vec2 toB2(glm::vec2 v) { return b2Vec2(v.x, v.y); }
-inline glm::vec2 fromB2(const b2Vec2& v) { return glm::vec2(v.x, v.y); }
+inline b2Vec2 toB2(glm::vec2 v) {
+  return b2Vec2(v.x, v.y);
+}
+inline glm::vec2 fromB2(const b2Vec2& v) {
+  return glm::vec2(v.x, v.y);
+}
 
 class ShapeList {
  public:

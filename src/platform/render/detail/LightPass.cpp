@@ -25,7 +25,9 @@ constexpr int kCellShift = 3;  // light is sampled every 8 pixels
 constexpr int kCell = 1 << kCellShift;
 constexpr float kOne = 128.0f;  // factors in fixed point: 128 is 1, 255 just under 2
 
-std::uint8_t fixedFactor(float v) { return static_cast<std::uint8_t>(std::clamp(v * kOne + 0.5f, 0.0f, 255.0f)); }
+std::uint8_t fixedFactor(float v) {
+  return static_cast<std::uint8_t>(std::clamp(v * kOne + 0.5f, 0.0f, 255.0f));
+}
 
 // bytes[i] = min(255, bytes[i] * factor[i] / 128)
 void multiplyBytes(std::uint8_t* __restrict bytes, int count, const std::uint8_t* __restrict factor) {
@@ -63,7 +65,8 @@ struct Grid {
   std::vector<glm::vec3> value;
 };
 
-Grid sampleGrid(const Camera& camera, glm::ivec2 size, const glm::vec3& ambient, const std::vector<PointLight>& points) {
+Grid sampleGrid(const Camera& camera, glm::ivec2 size, const glm::vec3& ambient,
+                const std::vector<PointLight>& points) {
   Grid g;
   g.width = (size.x >> kCellShift) + 2;
   g.height = (size.y >> kCellShift) + 2;
@@ -178,7 +181,8 @@ void applyDirect(SDL_Surface* s, const Grid& g, const glm::vec3& ambient) {
       int i = x >> kCellShift, fx = x & (kCell - 1);
       const std::uint16_t* a = row + i * 4;
       std::uint16_t* o = &out[static_cast<size_t>(x * 4)];
-      for (int c = 0; c < 4; ++c) o[c] = static_cast<std::uint16_t>((a[c] * (kCell - fx) + a[c + 4] * fx) >> kCellShift);
+      for (int c = 0; c < 4; ++c)
+        o[c] = static_cast<std::uint16_t>((a[c] * (kCell - fx) + a[c + 4] * fx) >> kCellShift);
     }
   };
 
@@ -220,8 +224,8 @@ void applyBlended(SDL_Renderer* renderer, TextureStore& store, const Grid& g) {
     glm::vec3 f = glm::clamp(g.value[k], glm::vec3(0.0f), glm::vec3(2.0f));
     float over = std::clamp(std::max({f.x, f.y, f.z}) - 1.0f, 0.0f, 1.0f);
     auto channel = [&](float v) { return static_cast<std::uint32_t>(toByte(v - over)); };
-    texels[k] = (static_cast<std::uint32_t>(toByte(1.0f - over)) << 24) | (channel(f.x) << 16) |
-                (channel(f.y) << 8) | channel(f.z);
+    texels[k] = (static_cast<std::uint32_t>(toByte(1.0f - over)) << 24) | (channel(f.x) << 16) | (channel(f.y) << 8) |
+                channel(f.z);
   }
   SDL_UpdateTexture(map, nullptr, texels.data(), g.width * 4);
   SDL_SetTextureBlendMode(map, SDL_BLENDMODE_MUL);

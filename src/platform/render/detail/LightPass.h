@@ -1,9 +1,8 @@
 // The light pass: multiplies what the world pass drew by the light falling on each pixel.
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
