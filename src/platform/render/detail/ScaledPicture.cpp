@@ -157,6 +157,37 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
   return out;
 }
 
+// Clips a part of a picture (fromX, fromY, w, h), drawn at (toX, toY), to the picture's
+// sourceW x sourceH pixels and then to the target; false when nothing of it is left.
+bool clipPart(int& fromX, int& fromY, int& w, int& h, int& toX, int& toY, int sourceW, int sourceH,
+              const SDL_Surface* target) {
+  if (fromX < 0) {
+    w += fromX;
+    toX -= fromX;
+    fromX = 0;
+  }
+  if (fromY < 0) {
+    h += fromY;
+    toY -= fromY;
+    fromY = 0;
+  }
+  w = std::min(w, sourceW - fromX);
+  h = std::min(h, sourceH - fromY);
+  if (toX < 0) {
+    w += toX;
+    fromX -= toX;
+    toX = 0;
+  }
+  if (toY < 0) {
+    h += toY;
+    fromY -= toY;
+    toY = 0;
+  }
+  w = std::min(w, target->w - toX);
+  h = std::min(h, target->h - toY);
+  return w > 0 && h > 0;
+}
+
 }  // namespace
 
 int ScaledPicture::blockWidth(int column) const {
@@ -258,31 +289,7 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
     return;
   }
   // Clip the part to this copy, then to the target.
-  if (fromX < 0) {
-    w += fromX;
-    toX -= fromX;
-    fromX = 0;
-  }
-  if (fromY < 0) {
-    h += fromY;
-    toY -= fromY;
-    fromY = 0;
-  }
-  w = std::min(w, width_ - fromX);
-  h = std::min(h, height_ - fromY);
-  if (toX < 0) {
-    w += toX;
-    fromX -= toX;
-    toX = 0;
-  }
-  if (toY < 0) {
-    h += toY;
-    fromY -= toY;
-    toY = 0;
-  }
-  w = std::min(w, target->w - toX);
-  h = std::min(h, target->h - toY);
-  if (w <= 0 || h <= 0) return;
+  if (!clipPart(fromX, fromY, w, h, toX, toY, width_, height_, target)) return;
 
   const bool plain = mod.plain();
   const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
@@ -314,31 +321,7 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
 
 void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
                                 Modulation mod) const {
-  if (fromX < 0) {
-    w += fromX;
-    toX -= fromX;
-    fromX = 0;
-  }
-  if (fromY < 0) {
-    h += fromY;
-    toY -= fromY;
-    fromY = 0;
-  }
-  w = std::min(w, shown_w_ - fromX);
-  h = std::min(h, shown_h_ - fromY);
-  if (toX < 0) {
-    w += toX;
-    fromX -= toX;
-    toX = 0;
-  }
-  if (toY < 0) {
-    h += toY;
-    fromY -= toY;
-    toY = 0;
-  }
-  w = std::min(w, target->w - toX);
-  h = std::min(h, target->h - toY);
-  if (w <= 0 || h <= 0) return;
+  if (!clipPart(fromX, fromY, w, h, toX, toY, shown_w_, shown_h_, target)) return;
   const bool plain = mod.plain();
   const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
                               static_cast<std::uint16_t>(mod.g * mod.a / 255),
