@@ -256,7 +256,7 @@ nlohmann::json App::stateOf(Engine& engine) {
 
 namespace {
 
-int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputRecorder* recorder) {
+int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputRecorder* recorder, LevelWatch* watch) {
   if (timeline || recorder) {
     engine.setBeforeFrame([timeline, recorder](Engine& e) {
       if (timeline) timeline->apply(e);
@@ -338,8 +338,6 @@ int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputR
   bool fullscreen = place.fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
   updateSize();
   auto last = std::chrono::steady_clock::now();
-  std::optional<LevelWatch> watch;
-  if (o.watch) watch.emplace(o.level);
   auto lastLook = last;
   long frame = 0;
   while (!engine.quitRequested() && (frames < 0 || frame < frames)) {
@@ -459,6 +457,10 @@ int App::run(int argc, char** argv) {
     engine.setRenderTarget(nullptr, {o.width, o.height});
     if (registry().setup) registry().setup(engine);
 
+    // The watch takes the files as they are before the first load, so a map saved while the
+    // window opens is reloaded too.
+    std::optional<LevelWatch> watch;
+    if (o.watch && !o.headless) watch.emplace(o.level);
     bool loaded = false;
     if (!o.level.empty()) {
       if (!registry().levelLoader) {
@@ -480,7 +482,7 @@ int App::run(int argc, char** argv) {
       code = 2;
     } else {
       if (recorder) recorder->attach(engine);
-      code = runLoop(engine, o, timeline ? &*timeline : nullptr, recorder.get());
+      code = runLoop(engine, o, timeline ? &*timeline : nullptr, recorder.get(), watch ? &*watch : nullptr);
       if (recorder && !recorder->finish()) {
         std::cerr << "astronauta: cannot write the recording " << o.record << "\n";
         code = code ? code : 1;
