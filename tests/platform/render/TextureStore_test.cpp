@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "platform/render/Pictures.h"
 #include "platform/render/RenderTestKit.h"
 #include "platform/render/detail/ScaledPicture.h"
 
@@ -55,6 +56,24 @@ TEST_F(RenderTest, aPictureIsDecodedOnceForScenesThatShareIt) {
   draw();
   EXPECT_EQ(store.picture(duas), first);
   EXPECT_EQ(store.picture(duas)->id, first->id);
+}
+
+TEST_F(RenderTest, theFastPathKeepsInsideTheRenderersClipRectangle) {
+  useTarget(40, 20);
+  SDL_Surface* image = makeImage(20, 10, {{0, 0, 20, 10, Color::bytes(255, 0, 0)}});
+  const auto file = game.dataDir() / "quadrado.png";
+  savePng(image, file.string());
+  SDL_FreeSurface(image);
+  ASSERT_NE(detail::TextureStore::of(target->renderer()).directTarget(), nullptr) << "the fast path is taken";
+  const SDL_Rect window{10, 5, 10, 10};  // the list's window
+  SDL_RenderSetClipRect(target->renderer(), &window);
+  ASSERT_TRUE(pictures::draw(target->renderer(), file, {0, 0, 20, 10}, {4.0f, 0.0f, 20.0f, 10.0f}, Color{}));
+  SDL_RenderSetClipRect(target->renderer(), nullptr);
+  EXPECT_TRUE(sameColor(at(12, 7), kRed));
+  EXPECT_TRUE(sameColor(at(19, 9), kRed));
+  for (auto [x, y] : {std::pair{8, 7}, std::pair{21, 7}, std::pair{12, 3}, std::pair{23, 2}}) {
+    EXPECT_FALSE(sameColor(at(x, y), kRed)) << "drawn outside the window at " << x << ", " << y;
+  }
 }
 
 // Straight copies into a target of the fast path's format.
