@@ -22,5 +22,8 @@ inline constexpr const char* kControlesOpacidade = "controlesOpacidade";
 /// object: the keyboard keys of each action, {"left": ["Left", "A"], "right": [...], "jump",
 /// "fire", "pause"}, in SDL's key names (absent: the default keys).
 inline constexpr const char* kTeclas = "teclas";
+/// object: the gamepad buttons of each action, {"left": ["dpleft"], ..., "fire": ["x", "b",
+/// "righttrigger"], "pause": ["back"]}, in SDL's gamepad names (absent: the default buttons).
+inline constexpr const char* kBotoes = "botoes";
 
 }  // namespace chaves

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
@@ -86,9 +87,10 @@ astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::
   return valor;
 }
 
-// The keyboard's rows: each action's label and a wide button showing its keys, which waits for the
-// next key pressed; then the button back to the default keys and the line that says why a key was
-// refused.
+// The controls' rows: a heading naming the two devices, then each action's label, a wide button
+// showing its keys, which waits for the next key pressed, and one showing its gamepad buttons,
+// which waits for the next pad button; then the button back to the default controls and the line
+// that says why a key or a button was refused.
 void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosControles& controles) {
   struct Acao {
     astro::Action acao;
@@ -99,24 +101,41 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
                                                               {astro::Action::Jump, Kovani::chave("TECLA PULO")},
                                                               {astro::Action::Fire, Kovani::chave("TECLA TIRO")},
                                                               {astro::Action::Pause, Kovani::chave("TECLA PAUSA")}}};
+  constexpr float kXTecla = 0.0f, kLarguraTecla = 310.0f, kXBotao = 290.0f, kLarguraBotao = 250.0f;
+  astro::GameObject& cabecalho = lista.adicionaLinha("linha_dispositivos", 60.0f);
+  for (const auto& [nome, chave, x, largura] :
+       {std::tuple{"tTeclado", Kovani::chave("TECLADO"), kXTecla, kLarguraTecla},
+        std::tuple{"tControle", Kovani::chave("CONTROLE"), kXBotao, kLarguraBotao}}) {
+    auto& titulo = criaTitulo(cabecalho, nome, Layout::centered({x, 0.0f}, {largura, 50.0f}), "", 28);
+    titulo.bestFit = true;
+    titulo.wrap = false;
+    menu.outrosTextos.emplace_back(&titulo, chave);
+  }
   for (const Acao& a : acoes) {
     const std::string nome = astro::KeyBindings::actionName(a.acao);
     astro::GameObject& linha = lista.adicionaLinha("linha_tecla_" + nome, kAlturaDaLinha);
-    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-220.0f, 0.0f}, {380.0f, 80.0f}), "", 36);
+    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 80.0f}), "", 36);
     rotulo.alignment = astro::TextAnchor::MiddleLeft;
     rotulo.bestFit = true;
     rotulo.wrap = false;
     menu.outrosTextos.emplace_back(&rotulo, a.chave);
-    auto& botao = telas::criaBotaoLargo(linha, "mudaTecla_" + nome, Layout::centered({200.0f, 0.0f}, {400.0f, 96.0f}),
-                                        "tTeclas_" + nome, "");
-    auto* valor = botao.gameObject().getComponentInChildren<astro::Text>();
-    if (valor) {
-      valor->bestFit = true;
-      valor->wrap = false;
-    }
-    controles.tTeclas[static_cast<int>(a.acao)] = valor;
+    auto valorDe = [](astro::Button& botao) {
+      auto* valor = botao.gameObject().getComponentInChildren<astro::Text>();
+      if (valor) {
+        valor->bestFit = true;
+        valor->wrap = false;
+      }
+      return valor;
+    };
+    auto& tecla = telas::criaBotaoLargo(
+        linha, "mudaTecla_" + nome, Layout::centered({kXTecla, 0.0f}, {kLarguraTecla, 96.0f}), "tTeclas_" + nome, "");
+    controles.tTeclas[static_cast<int>(a.acao)] = valorDe(tecla);
+    auto& botao = telas::criaBotaoLargo(
+        linha, "mudaBotao_" + nome, Layout::centered({kXBotao, 0.0f}, {kLarguraBotao, 96.0f}), "tBotoes_" + nome, "");
+    controles.tBotoes[static_cast<int>(a.acao)] = valorDe(botao);
     const astro::Action acao = a.acao;
-    botao.addHandler([&controles, acao] { controles.mudaTecla(acao); });
+    tecla.addHandler([&controles, acao] { controles.mudaTecla(acao); });
+    botao.addHandler([&controles, acao] { controles.mudaBotao(acao); });
   }
   astro::GameObject& linha = lista.adicionaLinha("linha_restauraTeclas", kAlturaDaLinha);
   auto& restaura = telas::criaBotaoLargo(linha, "restauraTeclas", Layout::centered({0.0f, 0.0f}, {520.0f, 96.0f}),

@@ -1,4 +1,4 @@
-// Storing the controls' settings: the on-screen controls and the keyboard keys.
+// Storing the controls' settings: the on-screen controls, the keyboard keys and the pad buttons.
 #include "screens/ajustesDosControles.h"
 
 #include <SDL.h>
@@ -33,10 +33,11 @@ std::string traduz(const char* chave, const Kovani::Argumentos& argumentos = {})
 
 astro::KeyBindings ajustesDosControles::teclasGuardadas() {
   // The settings' rules already put the defaults in place of a stored value that is broken.
-  const nlohmann::json guardado = ajustes().getValue(chaves::kTeclas);
   std::string problema;
-  if (auto teclas = astro::KeyBindings::fromJson(guardado, problema)) return *teclas;
-  return astro::KeyBindings::defaults();
+  auto teclas = astro::KeyBindings::fromJson(ajustes().getValue(chaves::kTeclas), problema);
+  astro::KeyBindings guardadas = teclas ? *teclas : astro::KeyBindings::defaults();
+  if (ajustes().hasKey(chaves::kBotoes)) guardadas.buttonsFromJson(ajustes().getValue(chaves::kBotoes), problema);
+  return guardadas;
 }
 
 void ajustesDosControles::aplicaTeclasGuardadas(astro::Input& entrada) {
@@ -57,18 +58,38 @@ void ajustesDosControles::preenche() {
   if (tValorOpacidade) tValorOpacidade->setText(percentual(telas::opacidadeDosControles()));
   const astro::KeyBindings teclas = teclasGuardadas();
   for (int a = 0; a < astro::KeyBindings::kActions; ++a) {
-    if (!tTeclas[a]) continue;
-    tTeclas[a]->setText(a == esperando_ ? traduz(Kovani::chave("PRESSIONE UMA TECLA"))
-                                        : teclas.describe(static_cast<astro::Action>(a)));
+    const auto acao = static_cast<astro::Action>(a);
+    const bool espera = a == esperando_;
+    if (tTeclas[a]) {
+      tTeclas[a]->setText(espera && !esperaBotao_ ? traduz(Kovani::chave("PRESSIONE UMA TECLA"))
+                                                  : teclas.describe(acao));
+    }
+    if (tBotoes[a]) {
+      tBotoes[a]->setText(espera && esperaBotao_ ? traduz(Kovani::chave("PRESSIONE UM BOTAO"))
+                                                 : teclas.describeButtons(acao));
+    }
   }
 }
 
 void ajustesDosControles::mudaTecla(astro::Action acao) {
   // Return on the row that waits is a key like any other.
-  if (esperando_ == static_cast<int>(acao)) return;
+  if (esperando_ == static_cast<int>(acao) && !esperaBotao_) return;
   esperando_ = static_cast<int>(acao);
-  // The key or button that chose this row is not the answer: only a key pressed from now on is.
+  esperaBotao_ = false;
+  // The key or button that chose this row is not the answer: only one pressed from now on is.
   engine().input().forgetLastDeviceKey();
+  engine().input().forgetLastPadButton();
+  if (tAvisoTeclas) tAvisoTeclas->setText("");
+  preenche();
+}
+
+void ajustesDosControles::mudaBotao(astro::Action acao) {
+  // A on the button that waits is a button like any other.
+  if (esperando_ == static_cast<int>(acao) && esperaBotao_) return;
+  esperando_ = static_cast<int>(acao);
+  esperaBotao_ = true;
+  engine().input().forgetLastDeviceKey();
+  engine().input().forgetLastPadButton();
   if (tAvisoTeclas) tAvisoTeclas->setText("");
   preenche();
 }
@@ -76,6 +97,7 @@ void ajustesDosControles::mudaTecla(astro::Action acao) {
 void ajustesDosControles::restauraTeclas() {
   esperando_ = -1;
   ajustes().deleteKey(chaves::kTeclas);
+  ajustes().deleteKey(chaves::kBotoes);
   aplicaTeclasGuardadas(engine().input());
   if (tAvisoTeclas) tAvisoTeclas->setText("");
   preenche();
@@ -91,9 +113,33 @@ void ajustesDosControles::terminaEspera() {
   preenche();
 }
 
+void ajustesDosControles::recusa(const std::string& nome, std::optional<astro::Action> outra) {
+  if (!tAvisoTeclas) return;
+  if (outra) {
+    const char* chave = esperaBotao_ ? Kovani::chave("BOTAO EM USO{0}{1}") : Kovani::chave("TECLA EM USO{0}{1}");
+    tAvisoTeclas->setText(traduz(chave, {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
+  } else {
+    const char* chave = esperaBotao_ ? Kovani::chave("BOTAO RESERVADO{0}") : Kovani::chave("TECLA RESERVADA{0}");
+    tAvisoTeclas->setText(traduz(chave, {nome}));
+  }
+}
+
 void ajustesDosControles::update() {
   if (esperando_ < 0) return;
+  if (esperaBotao_) {
+    esperaBotao();
+  } else {
+    esperaTecla();
+  }
+}
+
+void ajustesDosControles::esperaTecla() {
   astro::Input& entrada = engine().input();
+  if (entrada.lastPadButton() == SDL_CONTROLLER_BUTTON_BACK) {
+    entrada.forgetLastPadButton();
+    terminaEspera();  // given up from the pad
+    return;
+  }
   const int tecla = entrada.lastDeviceKey();
   if (tecla < 0) return;
   entrada.forgetLastDeviceKey();
@@ -106,19 +152,40 @@ void ajustesDosControles::update() {
   astro::KeyBindings teclas = teclasGuardadas();
   std::string problema;
   if (!teclas.bind(acao, tecla, problema)) {
-    const std::string nome = SDL_GetScancodeName(static_cast<SDL_Scancode>(tecla));
-    if (tAvisoTeclas) {
-      if (auto outra = teclas.actionOf(tecla)) {
-        tAvisoTeclas->setText(
-            traduz(Kovani::chave("TECLA EM USO{0}{1}"), {nome, traduz(kRotulosDasAcoes[static_cast<int>(*outra)])}));
-      } else {
-        tAvisoTeclas->setText(traduz(Kovani::chave("TECLA RESERVADA{0}"), {nome}));
-      }
-    }
+    recusa(SDL_GetScancodeName(static_cast<SDL_Scancode>(tecla)), teclas.actionOf(tecla));
     terminaEspera();
     return;
   }
   ajustes().setValue(chaves::kTeclas, teclas.toJson());
+  aplicaTeclasGuardadas(entrada);
+  if (tAvisoTeclas) tAvisoTeclas->setText("");
+  terminaEspera();
+}
+
+void ajustesDosControles::esperaBotao() {
+  astro::Input& entrada = engine().input();
+  const int tecla = entrada.lastDeviceKey();
+  if (tecla == SDL_SCANCODE_ESCAPE || tecla == SDL_SCANCODE_AC_BACK) {
+    entrada.forgetLastDeviceKey();
+    terminaEspera();  // given up from the keyboard
+    return;
+  }
+  const int botao = entrada.lastPadButton();
+  if (botao < 0) return;
+  entrada.forgetLastPadButton();
+  const auto acao = static_cast<astro::Action>(esperando_);
+  if (botao == SDL_CONTROLLER_BUTTON_BACK && acao != astro::Action::Pause) {
+    terminaEspera();  // Back gives up, as Escape does for a key
+    return;
+  }
+  astro::KeyBindings teclas = teclasGuardadas();
+  std::string problema;
+  if (!teclas.bindButton(acao, botao, problema)) {
+    recusa(astro::KeyBindings::buttonLabel(botao), teclas.actionOfButton(botao));
+    terminaEspera();
+    return;
+  }
+  ajustes().setValue(chaves::kBotoes, teclas.buttonsToJson());
   aplicaTeclasGuardadas(entrada);
   if (tAvisoTeclas) tAvisoTeclas->setText("");
   terminaEspera();

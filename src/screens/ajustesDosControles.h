@@ -1,10 +1,12 @@
 // The settings panel's rows for the controls: the on-screen controls shown or hidden, their size
-// and their opacity, and the keyboard key of each action, each stored at once. The rows show the
-// stored values whenever the panel opens.
+// and their opacity, and the keyboard key and gamepad button of each action, each stored at once.
+// The rows show the stored values whenever the panel opens.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/input/KeyBindings.h"
@@ -21,14 +23,15 @@ class ajustesDosControles : public astro::Behaviour {
   astro::Text* tValorTamanho = nullptr;
   astro::Text* tValorOpacidade = nullptr;
 
-  /// The labels of the actions' keys, in the order of astro::Action, and the line under them
-  /// that says why a key was refused.
+  /// The labels of the actions' keys and pad buttons, in the order of astro::Action, and the
+  /// line under them that says why a key or a button was refused.
   std::array<astro::Text*, astro::KeyBindings::kActions> tTeclas{};
+  std::array<astro::Text*, astro::KeyBindings::kActions> tBotoes{};
   astro::Text* tAvisoTeclas = nullptr;
 
-  /// The stored keys of the actions; the defaults when none are stored.
+  /// The stored keys and buttons of the actions; the defaults for what is not stored.
   static astro::KeyBindings teclasGuardadas();
-  /// Gives the input the stored keys (at start-up and after every change).
+  /// Gives the input the stored keys and buttons (at start-up and after every change).
   static void aplicaTeclasGuardadas(astro::Input& entrada);
 
   /// The panel opened: the rows take the stored values.
@@ -36,11 +39,16 @@ class ajustesDosControles : public astro::Behaviour {
   void preenche();
   void update() override;
 
-  /// The action's button: the next key pressed becomes its key (Escape gives up).
+  /// The action's key button: the next key pressed becomes its key (Escape or the pad's Back
+  /// gives up).
   void mudaTecla(astro::Action acao);
-  /// Back to the default keys of every action.
+  /// The action's pad button: the next gamepad button pressed becomes its button (Back or Escape
+  /// gives up).
+  void mudaBotao(astro::Action acao);
+  /// Back to the default keys and buttons of every action.
   void restauraTeclas();
-  /// A key is awaited, or the wait ended this frame: Escape is the panel's, not the menu's.
+  /// A key or button is awaited, or the wait ended this frame: Escape is the panel's, not the
+  /// menu's.
   bool usaEscape() const;
 
   /// The switch: stores 1 or 0 under "controlesTela".
@@ -52,9 +60,14 @@ class ajustesDosControles : public astro::Behaviour {
 
  private:
   void terminaEspera();
+  void esperaTecla();
+  void esperaBotao();
+  /// Shows why the key or button was refused: the action that has it, or that it is reserved.
+  void recusa(const std::string& nome, std::optional<astro::Action> outra);
   void mudaTamanho(int passos);
   void mudaOpacidade(int passos);
 
-  int esperando_ = -1;             // the action awaiting its key, -1 when none
+  int esperando_ = -1;             // the action awaiting its key or button, -1 when none
+  bool esperaBotao_ = false;       // a pad button is awaited, not a key
   std::uint64_t fimDaEspera_ = 0;  // the frame the last wait ended, plus one (0: none yet)
 };

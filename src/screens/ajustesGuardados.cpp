@@ -44,6 +44,14 @@ void registraRegras() {
                       return astro::KeyBindings::fromJson(v, problema).has_value();
                     },
                     "each action's keys, no key twice", [] { return astro::KeyBindings::defaults().toJson(); }});
+  regras.push_back({chaves::kBotoes,
+                    [](const nlohmann::json& v) {
+                      std::string problema;
+                      astro::KeyBindings botoes = astro::KeyBindings::defaults();
+                      return botoes.buttonsFromJson(v, problema);
+                    },
+                    "each action's gamepad buttons, no button twice",
+                    [] { return astro::KeyBindings::defaults().buttonsToJson(); }});
   astro::Settings::instance().setRules(std::move(regras));
 }
 

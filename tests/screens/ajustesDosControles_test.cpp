@@ -1,5 +1,5 @@
-// The settings panel's rows for the on-screen controls and the keyboard's keys, and the panel's
-// list scrolling to follow the keyboard down to its last row.
+// The settings panel's rows for the on-screen controls, the keyboard's keys and the gamepad's
+// buttons, and the panel's list scrolling to follow the keyboard down to its last row.
 #include <fstream>
 
 #include "platform/animation/Animator.h"
@@ -32,6 +32,31 @@ class ajustesDosControlesTest : public TelaTest {
     game.input().tapDeviceKey(nome);
     game.input().refresh();
     const bool pulou = game.input().getButtonDown("Jump");
+    game.input().endFrame();
+    return pulou;
+  }
+  /// Presses and lets go a gamepad button, then runs two frames.
+  void botao(SDL_GameControllerButton b) {
+    for (bool down : {true, false}) {
+      SDL_Event e{};
+      e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+      e.cbutton.which = 3;
+      e.cbutton.button = static_cast<Uint8>(b);
+      game.input().handleEvent(e);
+    }
+    game.stepFrames(2);
+  }
+  bool pulaComBotao(SDL_GameControllerButton b) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = 3;
+    e.cbutton.button = static_cast<Uint8>(b);
+    game.input().beginFrame();
+    game.input().handleEvent(e);
+    game.input().refresh();
+    const bool pulou = game.input().getButtonDown("Jump");
+    e.type = SDL_CONTROLLERBUTTONUP;
+    game.input().handleEvent(e);
     game.input().endFrame();
     return pulou;
   }
@@ -84,6 +109,42 @@ TEST_F(ajustesDosControlesTest, aKeyChosenForJumpIsStoredAndReplacesTheOldOnesAc
   EXPECT_FALSE(pula("Z"));
 }
 
+TEST_F(ajustesDosControlesTest, aPadButtonChosenForJumpIsStoredAndReplacesTheOldOnesAcrossARestart) {
+  abreAjustes();
+  EXPECT_EQ(texto("tBotoes_jump"), "A / Y");
+  ASSERT_TRUE(clica("mudaBotao_jump"));
+  game.stepFrames(1);
+  EXPECT_EQ(texto("tBotoes_jump"), "PRESS A BUTTON");
+  EXPECT_EQ(texto("tTeclas_jump"), "Space / W / Up");
+  botao(SDL_CONTROLLER_BUTTON_B);
+  EXPECT_EQ(texto("tAvisoTeclas"), "B is already the button of SHOOT");
+  EXPECT_EQ(texto("tBotoes_jump"), "A / Y");
+  ASSERT_TRUE(clica("mudaBotao_jump"));
+  game.stepFrames(1);
+  botao(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(texto("tBotoes_jump"), "LB");
+  EXPECT_EQ(ajustes().getValue("botoes")["jump"], nlohmann::json::array({"leftshoulder"}));
+  EXPECT_TRUE(pulaComBotao(SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+  EXPECT_FALSE(pulaComBotao(SDL_CONTROLLER_BUTTON_A));
+  // Back gives up waiting and leaves the panel open.
+  ASSERT_TRUE(clica("mudaBotao_fire"));
+  game.stepFrames(1);
+  botao(SDL_CONTROLLER_BUTTON_BACK);
+  EXPECT_TRUE(painelAberto());
+  EXPECT_EQ(texto("tBotoes_fire"), "X / B / RT");
+
+  reinicia();
+  EXPECT_TRUE(pulaComBotao(SDL_CONTROLLER_BUTTON_LEFTSHOULDER));
+  EXPECT_FALSE(pulaComBotao(SDL_CONTROLLER_BUTTON_Y));
+  EXPECT_TRUE(pula("Space")) << "the keys did not change";
+
+  abreAjustes();
+  ASSERT_TRUE(clica("restauraTeclas"));
+  EXPECT_FALSE(ajustes().hasKey("botoes"));
+  EXPECT_EQ(texto("tBotoes_jump"), "A / Y");
+  EXPECT_TRUE(pulaComBotao(SDL_CONTROLLER_BUTTON_A));
+}
+
 TEST_F(ajustesDosControlesTest, aBrokenStoredMappingFallsBackToTheDefaultKeysWithOneLogLine) {
   {
     std::ofstream arquivo(ajustes().path());
@@ -97,6 +158,19 @@ TEST_F(ajustesDosControlesTest, aBrokenStoredMappingFallsBackToTheDefaultKeysWit
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("\"teclas\""), std::string::npos) << erros[0];
   EXPECT_TRUE(pula("Space"));
+
+  // The same for the pad's buttons.
+  {
+    std::ofstream arquivo(ajustes().path());
+    arquivo << R"({"som": 1, "botoes": {"left": ["dpleft"], "right": ["dpright"], "jump": ["a"],)"
+            << R"( "fire": ["back"], "pause": ["start"]}})";
+  }
+  game.log().clear();
+  reinicia();
+  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults());
+  const auto errosDosBotoes = game.log().texts(astro::LogLevel::Error);
+  ASSERT_EQ(errosDosBotoes.size(), 1u);
+  EXPECT_NE(errosDosBotoes[0].find("\"botoes\""), std::string::npos) << errosDosBotoes[0];
 }
 
 TEST_F(ajustesDosControlesTest, theRowsStoreTheChoiceAtOnceWithinTheirRanges) {

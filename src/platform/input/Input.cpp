@@ -126,6 +126,7 @@ void Input::setKeyBindings(const KeyBindings& bindings) {
   if (bindings == bindings_) return;
   bindings_ = bindings;
   devices_->keyboardReleased();
+  devices_->padsRebound();
 }
 
 void Input::releaseAll(Source source) {

@@ -67,8 +67,9 @@ class Input {
   /// let go through the device mapping, so it does all a quick tap of that key does (the arrows
   /// also steer and jump). Returns false when SDL knows no key of that name.
   bool tapDeviceKey(std::string_view name);
-  /// The keyboard keys of the actions (the defaults until the game gives the stored ones). A
-  /// change releases what the keyboard held, so no action stays down on a key it lost.
+  /// The keyboard keys and pad buttons of the actions (the defaults until the game gives the
+  /// stored ones). A change releases what the keyboard held, so no action stays down on a key it
+  /// lost; the pads' actions follow the new buttons at once.
   void setKeyBindings(const KeyBindings& bindings);
   const KeyBindings& keyBindings() const { return bindings_; }
   /// The SDL scancode of the last keyboard key that went down (not a repeat), or -1 since
@@ -76,6 +77,11 @@ class Input {
   int lastDeviceKey() const { return lastDeviceKey_; }
   void forgetLastDeviceKey() { lastDeviceKey_ = -1; }
   void noteDeviceKey(int scancode) { lastDeviceKey_ = scancode; }
+  /// The same for the gamepads: the last pad button (or trigger, as KeyBindings numbers them)
+  /// that went down on any pad, or -1.
+  int lastPadButton() const { return lastPadButton_; }
+  void forgetLastPadButton() { lastPadButton_ = -1; }
+  void notePadButton(int button) { lastPadButton_ = button; }
   /// Releases everything one source holds (focus lost, a script's end).
   void releaseAll(Source source);
 
@@ -164,6 +170,7 @@ class Input {
   std::function<void(const std::string&)> clickObserver_;
   KeyBindings bindings_ = KeyBindings::defaults();
   int lastDeviceKey_ = -1;
+  int lastPadButton_ = -1;
   std::unique_ptr<DeviceInput> devices_;
 };
 

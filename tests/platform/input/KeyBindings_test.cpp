@@ -1,5 +1,6 @@
-// The remappable keyboard keys: their stored form read back, broken stored forms refused, a key
-// taken twice refused, and the device following a new jump key at once.
+// The remappable keyboard keys and gamepad buttons: their stored forms read back, broken stored
+// forms refused, a key or button taken twice refused, and the device following a new jump key or
+// button at once.
 #include "platform/input/KeyBindings.h"
 
 #include <SDL.h>
@@ -106,6 +107,89 @@ TEST(KeyBindings, aRemappedJumpKeyJumpsAndTheOldOneNoLongerDoes) {
   input.beginFrame();
   EXPECT_FALSE(input.getKey("Escape"));
   EXPECT_EQ(input.lastDeviceKey(), SDL_SCANCODE_ESCAPE);
+  input.endFrame();
+}
+
+TEST(KeyBindings, theButtonsStoredFormReadsBackAndBrokenFormsLeaveTheButtonsAsTheyWere) {
+  std::string problem;
+  const nlohmann::json stored = KeyBindings::defaults().buttonsToJson();
+  EXPECT_EQ(stored["fire"], nlohmann::json::array({"x", "b", "righttrigger"}));
+  KeyBindings b = KeyBindings::defaults();
+  ASSERT_TRUE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, problem)) << problem;
+  KeyBindings back = KeyBindings::defaults();
+  ASSERT_TRUE(back.buttonsFromJson(b.buttonsToJson(), problem)) << problem;
+  EXPECT_EQ(back, b);
+  EXPECT_EQ(back.describeButtons(Action::Jump), "LB");
+  EXPECT_EQ(KeyBindings::defaults().describeButtons(Action::Fire), "X / B / RT");
+
+  auto with = [&](const char* action, nlohmann::json buttons) {
+    nlohmann::json j = stored;
+    j[action] = std::move(buttons);
+    return j;
+  };
+  const std::pair<const char*, nlohmann::json> cases[] = {
+      {"a key's name", with("jump", {"Space"})},
+      {"the system's button", with("jump", {"guide"})},
+      {"Back outside pause", with("fire", {"back"})},
+      {"a button in two actions", with("jump", {"x"})},
+      {"no buttons", with("left", nlohmann::json::array())},
+  };
+  for (const auto& [what, form] : cases) {
+    KeyBindings kept = b;
+    problem.clear();
+    EXPECT_FALSE(kept.buttonsFromJson(form, problem)) << what;
+    EXPECT_FALSE(problem.empty()) << what;
+    EXPECT_EQ(kept, b) << what;
+  }
+  EXPECT_FALSE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_X, problem));
+  EXPECT_EQ(problem, "\"X\" is already the button of \"fire\"");
+  EXPECT_FALSE(b.bindButton(Action::Fire, SDL_CONTROLLER_BUTTON_BACK, problem));
+  EXPECT_FALSE(b.bindButton(Action::Fire, SDL_CONTROLLER_BUTTON_GUIDE, problem));
+  EXPECT_TRUE(b.bindButton(Action::Fire, KeyBindings::kLeftTrigger, problem));
+  EXPECT_EQ(b.buttonsToJson()["fire"], nlohmann::json::array({"lefttrigger"}));
+}
+
+SDL_Event padEvent(SDL_GameControllerButton button, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+  e.cbutton.which = 7;
+  e.cbutton.button = static_cast<Uint8>(button);
+  return e;
+}
+
+// Presses the button in a frame and tells whether the named control was down in it.
+bool padPress(Input& input, SDL_GameControllerButton button, const char* control, bool key = false) {
+  input.beginFrame();
+  input.handleEvent(padEvent(button, true));
+  input.refresh();
+  const bool down = key ? input.getKeyDown(control) : input.getButton(control);
+  input.handleEvent(padEvent(button, false));
+  input.endFrame();
+  return down;
+}
+
+TEST(KeyBindings, aRemappedPadButtonDoesItsActionAndTheOldOneNoLongerDoes) {
+  Input input;
+  ASSERT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_A, "Jump"));
+  KeyBindings b = KeyBindings::defaults();
+  std::string problem;
+  ASSERT_TRUE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, problem));
+  ASSERT_TRUE(b.bindButton(Action::Pause, SDL_CONTROLLER_BUTTON_START, problem));
+  EXPECT_FALSE(b.bindButton(Action::Right, SDL_CONTROLLER_BUTTON_B, problem)) << "B is fire's";
+  input.setKeyBindings(b);
+  EXPECT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Jump"));
+  EXPECT_FALSE(padPress(input, SDL_CONTROLLER_BUTTON_A, "Jump"));
+  EXPECT_FALSE(padPress(input, SDL_CONTROLLER_BUTTON_Y, "Jump"));
+  EXPECT_EQ(input.lastPadButton(), SDL_CONTROLLER_BUTTON_Y) << "what the controls panel reads";
+  // The new pause button pauses and goes back, and Back still does.
+  EXPECT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_START, "Escape", true));
+  EXPECT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_BACK, "Escape", true));
+  // The d-pad moves as bound, and the stick always moves.
+  input.beginFrame();
+  input.handleEvent(padEvent(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
+  input.refresh();
+  EXPECT_EQ(input.getAxis("Horizontal"), -1.0f);
+  input.handleEvent(padEvent(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false));
   input.endFrame();
 }
 

@@ -1,8 +1,9 @@
 // Keyboard, gamepad and pointer mapping. Keyboard: the input's key bindings (by default arrows or
 // A/D move, Space, W or Up jump, X, J, K or Ctrl fire, Escape pauses); a key of the pause action
-// also reads as Escape, and Escape itself always does. Gamepad: left stick or d-pad move, A or Y
-// jump, X, B or the right trigger fire, Back is Escape; A and Start submit in menus, the d-pad and
-// shoulders navigate.
+// also reads as Escape, and Escape itself always does. Gamepad: the input's button bindings (by
+// default the d-pad moves, A or Y jump, X, B or the right trigger fire, Back pauses) and the left
+// stick, which always moves; a button of the pause action reads as Escape, and Back always does.
+// In menus, whatever the bindings, A and Start submit and the d-pad, stick and shoulders navigate.
 #include "platform/input/detail/DeviceInput.h"
 
 #include <fmt/format.h>
@@ -202,10 +203,13 @@ void DeviceInput::padButton(const SDL_ControllerButtonEvent& e) {
   if (pad.buttons[e.button] == down) return;
   pad.buttons[e.button] = down;
   if (down) {
+    input_.notePadButton(e.button);
+    if (e.button == SDL_CONTROLLER_BUTTON_BACK || input_.keyBindings().doesButton(Action::Pause, e.button)) {
+      input_.pressKey("Escape");  // a pause button pauses and goes back, and does nothing else in menus
+      publish();
+      return;
+    }
     switch (e.button) {
-      case SDL_CONTROLLER_BUTTON_BACK:
-        input_.pressKey("Escape");
-        break;
       case SDL_CONTROLLER_BUTTON_A:
       case SDL_CONTROLLER_BUTTON_START:
         input_.pressNavigation(NavCommand::Submit);
@@ -243,6 +247,15 @@ void DeviceInput::padAxis(const SDL_ControllerAxisEvent& e) {
   pad.axes[e.axis] = now;
   // The stick navigates once each time it is pushed past half way.
   auto crossed = [&](float sign) { return before * sign < kStickNavigation && now * sign >= kStickNavigation; };
+  if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+    // A trigger is a button of its own once pulled past half way.
+    const int trigger =
+        e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? KeyBindings::kLeftTrigger : KeyBindings::kRightTrigger;
+    if (before < kTriggerPressed && now >= kTriggerPressed) {
+      input_.notePadButton(trigger);
+      if (input_.keyBindings().doesButton(Action::Pause, trigger)) input_.pressKey("Escape");
+    }
+  }
   if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
     if (crossed(1)) input_.pressNavigation(NavCommand::Right);
     if (crossed(-1)) input_.pressNavigation(NavCommand::Left);
@@ -297,19 +310,25 @@ void DeviceInput::publish() {
   for (const auto& entry : pads_) {
     const auto& pad = entry.second;  // not a structured binding: clang 14 cannot capture one
     auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };
+    auto held = [&](int button) {
+      if (button == KeyBindings::kLeftTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] >= kTriggerPressed;
+      if (button == KeyBindings::kRightTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] >= kTriggerPressed;
+      return button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX && pad.buttons[button];
+    };
+    auto padAction = [&](Action a) {
+      const auto& list = bindings.buttons(a);
+      return std::any_of(list.begin(), list.end(), held);
+    };
     float padH = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
     float padV = -deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
-    if (b(SDL_CONTROLLER_BUTTON_DPAD_LEFT) != b(SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) {
-      padH = b(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) ? 1.0f : -1.0f;
-    }
+    if (padAction(Action::Left) != padAction(Action::Right)) padH = padAction(Action::Right) ? 1.0f : -1.0f;
     if (b(SDL_CONTROLLER_BUTTON_DPAD_UP) != b(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) {
       padV = b(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : -1.0f;
     }
     horizontal = strongest(horizontal, padH);
     vertical = strongest(vertical, padV);
-    jump = jump || b(SDL_CONTROLLER_BUTTON_A) || b(SDL_CONTROLLER_BUTTON_Y);
-    fire = fire || b(SDL_CONTROLLER_BUTTON_X) || b(SDL_CONTROLLER_BUTTON_B) ||
-           pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] >= kTriggerPressed;
+    jump = jump || padAction(Action::Jump);
+    fire = fire || padAction(Action::Fire);
   }
   input_.setAxis(Input::Source::Device, "Horizontal", horizontal);
   input_.setAxis(Input::Source::Device, "Vertical", vertical);

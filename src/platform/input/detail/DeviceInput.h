@@ -29,6 +29,8 @@ class DeviceInput {
   bool rumble(float strength, int milliseconds);
   /// Lets go every key held (the keys of the actions changed).
   void keyboardReleased();
+  /// The pads' actions read again from what they hold (their buttons changed).
+  void padsRebound() { publish(); }
   /// Releases every key, pad button and pointer held (the window lost the focus).
   void focusLost();
 
