@@ -442,6 +442,11 @@ int App::run(int argc, char** argv) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");  // real pixels on a high-density screen
+  // The software renderer draws straight into the window's own pixels. Without this, SDL opens
+  // a hidden OpenGL window first to choose how to show them, which loads the whole GL driver
+  // (a tenth of a second and some 80 MiB on a machine with no GPU) for a renderer that never
+  // uses it. The environment's SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   Uint32 subsystems = o.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
   if (SDL_Init(subsystems) != 0) {
     std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <cstring>
 #include <set>
 #include <vector>
@@ -50,6 +53,17 @@ glm::ivec2 outputSize(SDL_Renderer* renderer) {
 void reportOnce(const std::string& key, const std::string& message) {
   static std::set<std::string> reported;
   if (reported.insert(key).second) log::error(message);
+}
+
+// Large copies let go give their memory back to the system. Their blocks come from the heap,
+// which would otherwise keep the pages: every zoom of the camera would leave the run larger by
+// the backdrop's old copies.
+void giveBack(std::size_t freed) {
+#if defined(__GLIBC__)
+  if (freed >= kLargeCopyBytes) malloc_trim(0);
+#else
+  (void)freed;
+#endif
 }
 
 // The file decoded for an atlas image at an art scale, and the scale it comes at.
@@ -245,13 +259,16 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   }
   if (copy->bytes() >= kLargeCopyBytes) {
     // A large picture keeps one size: the one it had before a zoom goes at once.
+    std::size_t freed = 0;
     std::erase_if(scaled_, [&](const auto& e) {
       Key other = e.first;
       other.outW = other.outH = 0;
       bool stale = other == last && e.second.copy->bytes() >= kLargeCopyBytes;
-      if (stale) scaledBytes_ -= e.second.copy->bytes();
+      if (stale) freed += e.second.copy->bytes();
       return stale;
     });
+    scaledBytes_ -= freed;
+    giveBack(freed);
   }
   scaledBytes_ += copy->bytes();
   Scaled& entry = scaled_[key];
@@ -350,15 +367,18 @@ void TextureStore::sweepScaled(bool overBudget) {
     std::sort(uses.begin(), uses.end());
     oldest = std::max(oldest, uses[uses.size() / 2]);
   }
+  std::size_t freed = 0;
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     bool old = it->second.lastUsed < oldest || (overBudget && it->second.lastUsed <= oldest && it->second.lastUsed < t);
     if (old) {
-      scaledBytes_ -= it->second.copy->bytes();
+      freed += it->second.copy->bytes();
       it = scaled_.erase(it);
     } else {
       ++it;
     }
   }
+  scaledBytes_ -= freed;
+  giveBack(freed);
 }
 
 void TextureStore::sweep() {
