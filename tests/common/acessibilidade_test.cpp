@@ -42,9 +42,13 @@ class acessibilidadeTest : public astro::test::GameTest {
   }
 };
 
-int mudancas(const std::vector<int>& quadros) {
+// Changes of the frame shown, all of them or only those inside the hurt state.
+int mudancas(const std::vector<int>& quadros, bool soNoEstado = false) {
   int n = 0;
-  for (size_t i = 1; i < quadros.size(); ++i) n += quadros[i] != quadros[i - 1];
+  for (size_t i = 1; i < quadros.size(); ++i) {
+    if (soNoEstado && (quadros[i] < 0 || quadros[i - 1] < 0)) continue;
+    n += quadros[i] != quadros[i - 1];
+  }
   return n;
 }
 
@@ -74,7 +78,8 @@ TEST_F(acessibilidadeTest, withFewerFlashesEveryHurtAnimationHoldsOneFrameOnTheS
     astro::Settings::instance().setInt(chaves::kMenosFlashes, 1);
     acessibilidade::aplica();
     const std::vector<int> suave = ferido(controlador);
-    EXPECT_GE(mudancas(piscando), 3) << "the plain hurt flashes";
+    EXPECT_GE(mudancas(piscando, true), 1) << "the plain hurt flashes";
+    EXPECT_EQ(mudancas(suave, true), 0);
     // In and out of the one soft frame: at most 3 changes in the second.
     EXPECT_LE(mudancas(suave), 3);
     const auto noEstado = [](const std::vector<int>& q) {

@@ -80,7 +80,9 @@ class telasEmTodaJanela : public TelaTest {
   }
   void confere(const std::string& onde) {
     EXPECT_EQ(foraDaJanela(), std::vector<std::string>{}) << onde;
-    if (textoGrande) EXPECT_EQ(textosRuins(), std::vector<std::string>{}) << onde;
+    if (textoGrande) {
+      EXPECT_EQ(textosRuins(), std::vector<std::string>{}) << onde;
+    }
   }
   bool textoGrande = false;
   int rotulos = 0, maiores = 0;

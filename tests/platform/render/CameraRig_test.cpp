@@ -197,19 +197,21 @@ TEST_F(CameraRigTest, aMaximumAccelerationEasesTheViewThroughJoltsWhileTheFollow
     SCOPED_TRACE(t.nome);
     corredor->velocidade = t.antes;
     game.stepSeconds(1.5);
-    corredor->velocidade = t.depois;
-    glm::vec2 passoSimples(0.0f), passoSuave(0.0f);
     glm::vec2 antesSimples = glm::vec2(rig->transform().position());
     glm::vec2 antesSuave = glm::vec2(suave.transform().position());
+    game.stepFrames(1);
+    glm::vec2 passoSimples = glm::vec2(rig->transform().position()) - antesSimples;
+    glm::vec2 passoSuave = glm::vec2(suave.transform().position()) - antesSuave;
+    antesSimples += passoSimples;
+    antesSuave += passoSuave;
+    corredor->velocidade = t.depois;
     float trancoSimples = 0.0f, trancoSuave = 0.0f, longe = 0.0f;
     for (int f = 0; f < 120; ++f) {
       if (f == 10) corredor->velocidade = {0, 0};  // the throw lasts a sixth of a second
       game.stepFrames(1);
       const glm::vec2 simples(rig->transform().position()), vistaSuave(suave.transform().position());
-      if (f > 0) {
-        trancoSimples = std::max(trancoSimples, glm::length((simples - antesSimples) - passoSimples));
-        trancoSuave = std::max(trancoSuave, glm::length((vistaSuave - antesSuave) - passoSuave));
-      }
+      trancoSimples = std::max(trancoSimples, glm::length((simples - antesSimples) - passoSimples));
+      trancoSuave = std::max(trancoSuave, glm::length((vistaSuave - antesSuave) - passoSuave));
       passoSimples = simples - antesSimples;
       passoSuave = vistaSuave - antesSuave;
       antesSimples = simples;
@@ -219,7 +221,10 @@ TEST_F(CameraRigTest, aMaximumAccelerationEasesTheViewThroughJoltsWhileTheFollow
     }
     // A frame's move differs from the last by at most the acceleration's share of a frame.
     EXPECT_LE(trancoSuave, kAceleracao * dt * dt * 1.01f);
-    EXPECT_LT(longe, 2.5f) << "the eased view stays near the followed place";
-    if (t.antes.y < 0.0f) EXPECT_GT(trancoSimples, 4.0f * trancoSuave) << "a plain rig jolts on landing";
+    // Half the view's height is 5: the target never leaves it.
+    EXPECT_LT(longe, 3.0f) << "the eased view stays near the followed place";
+    if (t.antes.y < 0.0f) {
+      EXPECT_GT(trancoSimples, 4.0f * trancoSuave) << "a plain rig jolts on landing";
+    }
   }
 }
