@@ -283,9 +283,23 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
         float va = flipY ? 1.0f - part.v1 : part.v0;
         int sx = static_cast<int>(std::lround(ua * static_cast<float>(w)));
         int sy = static_cast<int>(std::lround(va * static_cast<float>(h)));
+        int cw = std::min(dw, w - sx), ch = std::min(dh, h - sy);
+        if (SDL_RenderIsClipEnabled(renderer_)) {
+          // Drawn straight into the target, the picture keeps to the renderer's clip (a mask) itself.
+          SDL_Rect clip;
+          SDL_RenderGetClipRect(renderer_, &clip);
+          const int left = std::max(x0, clip.x), top = std::max(y0, clip.y);
+          const int right = std::min(x0 + cw, clip.x + clip.w), bottom = std::min(y0 + ch, clip.y + clip.h);
+          if (right <= left || bottom <= top) return;
+          sx += left - x0;
+          sy += top - y0;
+          cw = right - left;
+          ch = bottom - top;
+          x0 = left;
+          y0 = top;
+        }
         SDL_RenderFlush(renderer_);  // what SDL has queued goes under this
-        s->draw(target, sx, sy, std::min(dw, w - sx), std::min(dh, h - sy), x0, y0,
-                {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)});
+        s->draw(target, sx, sy, cw, ch, x0, y0, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)});
         return;
       }
     }
