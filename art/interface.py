@@ -61,6 +61,14 @@ GLYPHS = {
     "musica": lambda: _glyph("M-20,-26 L30,-36 L30,14 A12,10 0 1 1 22,4 L22,-22 L-12,-16 L-12,22 A12,10 0 1 1 -20,12 Z"),
     "vibracao": lambda: _glyph("M-16,-36 h32 a6,6 0 0 1 6,6 v60 a6,6 0 0 1 -6,6 h-32 a6,6 0 0 1 -6,-6 v-60 a6,6 0 0 1 6,-6 Z")
                         + _stroke_glyph("M-34,-14 l-6,7 l6,7 l-6,7 M34,-14 l6,7 l-6,7 l6,7", 5),
+    # Accessibility rows: a soft lightning bolt (fewer flashes), a steady camera (less shake) and
+    # a large letter with a plus (larger text).
+    "menosFlashes": lambda: _glyph("M8,-38 L-24,6 L-3,6 L-10,38 L24,-8 L3,-8 Z"),
+    "menosTremor": lambda: _glyph("M-30,-16 h12 l6,-10 h24 l6,10 h12 a6,6 0 0 1 6,6 v34 a6,6 0 0 1 -6,6 "
+                                  "h-60 a6,6 0 0 1 -6,-6 v-34 a6,6 0 0 1 6,-6 Z")
+                           + circle(0, 6, 13, C["ui1"], stroke=C["contorno"], sw=5),
+    "textoGrande": lambda: _stroke_glyph("M-34,32 L-12,-30 L10,32 M-25,10 h26", 9)
+                           + _stroke_glyph("M28,-30 v26 M15,-17 h26", 7),
     "cadeado": lambda: _stroke_glyph("M-16,-4 v-14 a16,16 0 0 1 32,0 v14", 9)
                        + path("M-28,-6 h56 a6,6 0 0 1 6,6 v30 a6,6 0 0 1 -6,6 h-56 a6,6 0 0 1 -6,-6 v-30 a6,6 0 0 1 6,-6 Z",
                               C["ouro"], stroke=C["contorno"], sw=7, extra='paint-order="stroke"')

@@ -26,4 +26,14 @@ inline constexpr const char* kTeclas = "teclas";
 /// "righttrigger"], "pause": ["back"]}, in SDL's gamepad names (absent: the default buttons).
 inline constexpr const char* kBotoes = "botoes";
 
+/// int flag: reduced flashes: hurt animations show a steady, soft tint instead of flashing, and
+/// bursts are fewer and fainter.
+inline constexpr const char* kMenosFlashes = "menosFlashes";
+/// int flag: reduced camera shake: the view eases into every change of speed (hits, landings,
+/// turns) instead of jolting.
+inline constexpr const char* kMenosTremor = "menosTremor";
+/// int flag: larger interface text: every label drawn up to 125 % where its place has room, and
+/// the settings rows taller.
+inline constexpr const char* kTextoGrande = "textoGrande";
+
 }  // namespace chaves

@@ -3,6 +3,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "common/acessibilidade.h"
 #include "common/tags.h"
 #include "objects/ativadorItem.h"
 #include "objects/capacete.h"
@@ -167,6 +168,12 @@ void criaEstouro(astro::GameObject& planta) {
   p.endColor = astro::Color{1.0f, 0.9f, 0.5f, 0.0f};
   p.gravityModifier = 0.6f;
   p.shapeRadius = 0.5f;
+  if (acessibilidade::menosFlashes()) {
+    // Reduced flashes: half the stars, slower and see-through, so the burst glows rather than pops.
+    p.bursts = {{0.0f, 12}};
+    p.startSpeed = {1.5f, 3.5f};
+    p.startColor = astro::Color{1.0f, 1.0f, 1.0f, 0.6f};
+  }
 }
 }  // namespace
 

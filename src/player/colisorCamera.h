@@ -7,6 +7,7 @@
 namespace astro {
 class BoxCollider2D;
 class Camera;
+class CameraRig;
 }  // namespace astro
 
 class colisorCamera : public astro::Behaviour {
@@ -22,4 +23,5 @@ class colisorCamera : public astro::Behaviour {
  private:
   astro::BoxCollider2D* area = nullptr;
   astro::Camera* camera = nullptr;
+  astro::CameraRig* rig = nullptr;
 };

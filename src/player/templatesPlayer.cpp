@@ -1,6 +1,7 @@
 // Building the astronaut, its bullet and the level camera from the game's art and sounds.
 #include "player/templatesPlayer.h"
 
+#include "common/acessibilidade.h"
 #include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioClip.h"
@@ -104,6 +105,9 @@ astro::GameObject& criaCameraDaFase(astro::Scene& scene, astro::GameObject* alvo
   seguidor.fallSpeed = 13.0f;
   seguidor.fallDamping = 0.06f;
   seguidor.fallLead = 0.15f;
+  // Reduced shake: the view drawn eases into each change of speed (hits, landings, turns); the
+  // followed place, where the wake-up area sits, moves as always.
+  if (acessibilidade::menosTremor()) seguidor.maxAcceleration = acessibilidade::kAceleracaoDaVista;
   rig.addComponent<controlaCamera>();
 
   astro::GameObject& area = scene.createObject("MainCamera", &rig);

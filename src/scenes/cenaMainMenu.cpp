@@ -20,6 +20,7 @@
 #include "platform/ui/Toggle.h"
 #include "scenes/telas.h"
 #include "screens/LevelSelector.h"
+#include "screens/ajustesDeAcessibilidade.h"
 #include "screens/ajustesDosControles.h"
 #include "screens/mainMenuControl.h"
 #include "widgets/btnPadrao.h"
@@ -54,6 +55,9 @@ astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
 }
 
 constexpr float kAlturaDaLinha = 112.0f;  // a row of the settings list, canvas units
+
+// The accessibility rows, after vibration: each a switch that stores and applies its setting.
+void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajustesDeAcessibilidade& ajustes);
 
 // A settings row with its icon, its label and its switch.
 void criaLinhaDeAjuste(listaRolavel& lista, std::string_view icone, std::string nomeDoRotulo,
@@ -152,6 +156,25 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
   menu.teclas = &controles;
 }
 
+void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajustesDeAcessibilidade& ajustes) {
+  struct Linha {
+    const char* icone;
+    const char* rotulo;
+    const char* interruptor;
+    const char* chave;
+    astro::Toggle*& destino;
+  };
+  const Linha linhas[] = {
+      {"menosFlashes", "tMenosFlashes", "toMenosFlashes", Kovani::chave("MENOS FLASHES"), ajustes.toMenosFlashes},
+      {"menosTremor", "tMenosTremor", "toMenosTremor", Kovani::chave("MENOS TREMOR"), ajustes.toMenosTremor},
+      {"textoGrande", "tTextoGrande", "toTextoGrande", Kovani::chave("TEXTO GRANDE"), ajustes.toTextoGrande}};
+  for (const Linha& l : linhas) {
+    astro::Text* rotulo = nullptr;
+    criaLinhaDeAjuste(lista, l.icone, l.rotulo, l.interruptor, rotulo, l.destino);
+    menu.outrosTextos.emplace_back(rotulo, l.chave);
+  }
+}
+
 astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
   astro::GameObject& o = astro::ui::createRect(linha, std::move(nome), Layout::centered({x, -44.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
@@ -198,6 +221,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   criaLinhaDeAjuste(lista, "som", "tSom", "toSom", menu.tSom, menu.toSom);
   criaLinhaDeAjuste(lista, "musica", "tMusica", "toMusica", menu.tMusica, menu.toMusica);
   criaLinhaDeAjuste(lista, "vibracao", "tVibracao", "toVib", menu.tVibracao, menu.toVib);
+  criaLinhasDeAcessibilidade(lista, menu, tela.addComponent<ajustesDeAcessibilidade>());
 
   astro::Text* rotulo = nullptr;
   criaLinhaDeAjuste(lista, "maisJogos", "tControlesTela", "toControles", rotulo, controles.toControles);

@@ -1,6 +1,7 @@
 // Registering the screens and their state sections.
 #include "scenes/telas.h"
 
+#include "common/acessibilidade.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -53,6 +54,7 @@ void registraTelas(astro::Engine& engine) {
   }
   ajustesGuardados::registraRegras();
   ajustesDosControles::aplicaTeclasGuardadas(engine.input());
+  acessibilidade::aplica();
   engine.registerScene("MainMenu", montaMainMenu);
   engine.registerScene("Fases", montaFases);
   engine.registerScene("Thanks", montaThanks);

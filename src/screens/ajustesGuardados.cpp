@@ -27,7 +27,8 @@ void registraRegras() {
   // The values stored at the first launch; any whole number is valid (a flag is on only at 1).
   for (const auto& [chave, padrao] :
        {std::pair{"_firstOpen", 1}, std::pair{"som", 1}, std::pair{"musica", 1}, std::pair{"vibracao", 1},
-        std::pair{"play_games", 0}, std::pair{"estrelas", 0}, std::pair{"fase", 1}}) {
+        std::pair{"play_games", 0}, std::pair{"estrelas", 0}, std::pair{"fase", 1}, std::pair{"menosFlashes", 0},
+        std::pair{"menosTremor", 0}, std::pair{"textoGrande", 0}}) {
     const int valor = padrao;
     regras.push_back({chave, astro::isInt32, "a whole number", [valor] { return nlohmann::json(valor); }});
   }

@@ -94,3 +94,31 @@ TEST(RotasDasFases, everyRouteWinsItsLevelWithEveryStarAndHelmetAndSavesBothReco
   }
   EXPECT_GE(jogadas, 1) << "no level has a route yet";
 }
+
+// The accessibility settings change only what is drawn and how the view moves: a route plays to
+// the same end, object for object, with all of them on.
+TEST(RotasDasFases, theAccessibilitySettingsLeaveEveryLevelPlayingTheSame) {
+  // Level 1 has monsters and a fall; level 3 adds fire-spitters and moving platforms.
+  for (int n : {1, 3}) {
+    const std::filesystem::path mapa = astro::levelPath("Fase_" + std::to_string(n) + ".tmj");
+    const std::filesystem::path rota = astro::levelPath("routes/Fase_" + std::to_string(n) + ".txt");
+    if (!std::filesystem::exists(rota)) continue;
+    SCOPED_TRACE("Fase_" + std::to_string(n));
+    nlohmann::json fins[2];
+    for (int ligado = 0; ligado < 2; ++ligado) {
+      astro::test::TempDir pasta;
+      if (ligado)
+        std::ofstream(pasta.path() / "settings.json") << R"({"menosFlashes": 1, "menosTremor": 1, "textoGrande": 1})";
+      const auto estado = pasta.path() / "estado.json";
+      int codigo = -1;
+      std::string log = executa("--headless --data-dir " + pasta.path().string() + " --level " + mapa.string() +
+                                    " --input " + rota.string() + " --state " + estado.string(),
+                                codigo);
+      ASSERT_EQ(codigo, 0) << log;
+      fins[ligado] = nlohmann::json::parse(std::ifstream(estado));
+      fins[ligado].erase("settings");
+      fins[ligado].erase("camera");  // the eased view may still be gliding in
+    }
+    EXPECT_EQ(fins[1], fins[0]);
+  }
+}

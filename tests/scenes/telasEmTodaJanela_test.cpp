@@ -1,13 +1,17 @@
 // Every screen at every window shape: at a tall phone, a small and a wide landscape, an ultrawide
-// and a square window, every button and switch of every screen and panel lies inside the window.
+// and a square window, every button and switch of every screen and panel lies inside the window,
+// with the interface text at its own size and larger; larger, every label lies inside the window
+// too, is drawn larger where it has room and never smaller.
 #include <fmt/format.h>
 
+#include "common/acessibilidade.h"
 #include "platform/content/Assets.h"
 #include "platform/input/VirtualControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "scenes/montaFase.h"
 #include "screens/telasDeTeste.h"
 #include "widgets/controlesNaTela.h"
@@ -45,7 +49,43 @@ class telasEmTodaJanela : public TelaTest {
     }
     return fora;
   }
-  void confere(const std::string& onde) { EXPECT_EQ(foraDaJanela(), std::vector<std::string>{}) << onde; }
+  /// With larger text: the shown labels outside the window, or drawn smaller than at their own
+  /// size; counts the labels drawn larger.
+  std::vector<std::string> textosRuins() {
+    const glm::vec2 janela = game.engine().viewSize();
+    std::vector<std::string> ruins;
+    for (astro::Text* t : game.scene().findObjectsOfType<astro::Text>()) {
+      if (!t->isActiveAndEnabled() || t->text().empty()) continue;
+      auto* rt = t->gameObject().getComponent<astro::RectTransform>();
+      if (!rt) continue;
+      const astro::Rect caixa = rt->worldRect();
+      astro::Rect r = caixa;
+      if (auto* lista = t->gameObject().getComponentInParent<astro::RectMask>()) {
+        r = lista->gameObject().getComponent<astro::RectTransform>()->worldRect();
+      }
+      constexpr float kFolga = 0.5f;
+      if (r.x < -kFolga || r.y < -kFolga || r.x + r.width > janela.x + kFolga || r.y + r.height > janela.y + kFolga) {
+        ruins.push_back(fmt::format("label {} outside at ({:.0f}, {:.0f})", t->gameObject().name, r.x, r.y));
+      }
+      const glm::vec2 tamanho(caixa.width, caixa.height);
+      const int grande = t->drawnPixelSize(tamanho);
+      astro::Text::setSizeScale(1.0f);
+      const int proprio = t->drawnPixelSize(tamanho);
+      astro::Text::setSizeScale(acessibilidade::kEscalaTextoGrande);
+      if (grande < proprio) ruins.push_back(fmt::format("label {} drawn smaller", t->gameObject().name));
+      ++rotulos;
+      if (grande > proprio) ++maiores;
+    }
+    return ruins;
+  }
+  void confere(const std::string& onde) {
+    EXPECT_EQ(foraDaJanela(), std::vector<std::string>{}) << onde;
+    if (textoGrande) {
+      EXPECT_EQ(textosRuins(), std::vector<std::string>{}) << onde;
+    }
+  }
+  bool textoGrande = false;
+  int rotulos = 0, maiores = 0;
   void abreFase() {
     game.engine().registerScene("Fase_1", [](astro::Scene& s) {
       std::string erro;
@@ -56,48 +96,57 @@ class telasEmTodaJanela : public TelaTest {
 };
 
 TEST_F(telasEmTodaJanela, everyButtonOfEveryScreenAndPanelLiesInsideTheWindow) {
-  for (glm::ivec2 tamanho : kJanelas) {
-    const std::string janela = fmt::format("{} x {}", tamanho.x, tamanho.y);
-    SCOPED_TRACE(janela);
-    game.engine().setRenderTarget(nullptr, tamanho);
+  for (bool grande : {false, true}) {
+    textoGrande = grande;
+    ajustes().setInt(chaves::kTextoGrande, grande ? 1 : 0);
+    acessibilidade::aplica();
+    for (glm::ivec2 tamanho : kJanelas) {
+      const std::string janela = fmt::format("{} x {}, {} text", tamanho.x, tamanho.y, grande ? "larger" : "normal");
+      SCOPED_TRACE(janela);
+      game.engine().setRenderTarget(nullptr, tamanho);
 
-    abre("MainMenu");
-    confere("main menu");
-    for (const char* painel : {"toggleConfig", "toggleNiveis", "openCreditos"}) {
       abre("MainMenu");
-      ASSERT_TRUE(clica(painel));
-      game.stepSeconds(1.0);
-      confere(std::string("main menu, panel of ") + painel);
-    }
+      confere("main menu");
+      for (const char* painel : {"toggleConfig", "toggleNiveis", "openCreditos"}) {
+        abre("MainMenu");
+        ASSERT_TRUE(clica(painel));
+        game.stepSeconds(1.0);
+        confere(std::string("main menu, panel of ") + painel);
+      }
 
-    gravaFases({{1, 3, 3, 1}, {2, 3, 1, 1}, {3, 3, 0, 1}});
-    abre("Fases");
-    confere("level selector");
-    gravaArquivoTruncado();
-    abre("Fases");
-    ASSERT_TRUE(visivel("panelProgressoIlegivel"));
-    confere("level selector, the notice of an unreadable progress file");
+      gravaFases({{1, 3, 3, 1}, {2, 3, 1, 1}, {3, 3, 0, 1}});
+      abre("Fases");
+      confere("level selector");
+      gravaArquivoTruncado();
+      abre("Fases");
+      ASSERT_TRUE(visivel("panelProgressoIlegivel"));
+      confere("level selector, the notice of an unreadable progress file");
 
-    abre("Thanks");
-    confere("thanks screen");
+      abre("Thanks");
+      confere("thanks screen");
 
-    abreFase();
-    ajustes().setInt("controlesTela", 1);
-    ajustes().setInt("controlesTamanho", telas::kTamanhoMaximo);
-    game.stepFrames(1);
-    confere("level 1, with the tutorial and the largest on-screen controls");
-    game.key("Escape");
-    game.stepFrames(2);
-    confere("level 1, paused");
-    for (const char* painel : {"panelGameOver", "panelWin"}) {
-      objeto("panelPause")->setActive(false);
-      objeto(painel)->setActive(true);
+      abreFase();
+      ajustes().setInt("controlesTela", 1);
+      ajustes().setInt("controlesTamanho", telas::kTamanhoMaximo);
       game.stepFrames(1);
-      confere(std::string("level 1, ") + painel);
-      objeto(painel)->setActive(false);
+      confere("level 1, with the tutorial and the largest on-screen controls");
+      game.key("Escape");
+      game.stepFrames(2);
+      confere("level 1, paused");
+      for (const char* painel : {"panelGameOver", "panelWin"}) {
+        objeto("panelPause")->setActive(false);
+        objeto(painel)->setActive(true);
+        game.stepFrames(1);
+        confere(std::string("level 1, ") + painel);
+        objeto(painel)->setActive(false);
+      }
+      game.setTimeScale(1.0f);  // the next screen is loaded directly, not by leaving the level
     }
-    game.setTimeScale(1.0f);  // the next screen is loaded directly, not by leaving the level
   }
+  // Most labels have room to grow.
+  EXPECT_GT(maiores * 2, rotulos) << maiores << " of " << rotulos << " labels drawn larger";
+  ajustes().setInt(chaves::kTextoGrande, 0);
+  acessibilidade::aplica();
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(ajustesDosControlesTest, theKeyboardWalksDownTheListWhichScrollsToKeepThe
   EXPECT_EQ(ui.selected()->gameObject().name, "btnLangEN") << "the stored language, as the panel opens";
   auto* lista = objeto("listaDeAjustes")->getComponent<listaRolavel>();
   EXPECT_EQ(lista->rolagem(), 0.0f);
-  for (int i = 0; i < 14; ++i) {
+  for (int i = 0; i < 17; ++i) {
     game.key("Down");
     game.stepFrames(2);
   }

@@ -167,8 +167,21 @@ void Animator::bind() {
   }
 }
 
-const AnimationClip* Animator::clipOf(int state, int* index) const {
-  int clip = controller_->states()[static_cast<size_t>(state)].clip;
+namespace {
+bool gReducedFlashes = false;
+}
+
+void Animator::setReducedFlashes(bool on) {
+  gReducedFlashes = on;
+}
+
+bool Animator::reducedFlashes() {
+  return gReducedFlashes;
+}
+
+const AnimationClip* Animator::clipOf(int state, int* index, bool drawn) const {
+  const AnimatorState& s = controller_->states()[static_cast<size_t>(state)];
+  int clip = drawn && gReducedFlashes && s.gentleClip >= 0 ? s.gentleClip : s.clip;
   if (index) *index = clip;
   return clip >= 0 ? &controller_->clips()[static_cast<size_t>(clip)] : nullptr;
 }
@@ -188,7 +201,7 @@ void Animator::enter(int state, float normalizedTime) {
   time_ = normalizedTime * controller_->stateLength(state);
   justEntered_ = true;
   int index = -1;
-  const AnimationClip* clip = clipOf(state, &index);
+  const AnimationClip* clip = clipOf(state, &index, true);
   clips_.enter(clip, index, time_);
   callHooks(kEnter);
 }
@@ -315,7 +328,7 @@ void Animator::step(float dt) {
     enter(chosen->to, chosen->offset);
   } else {
     int index = -1;
-    if (const AnimationClip* clip = clipOf(state_, &index)) clips_.apply(*clip, index, time_);
+    if (const AnimationClip* clip = clipOf(state_, &index, true)) clips_.apply(*clip, index, time_);
     callHooks(kUpdate);
   }
   --hookDepth_;

@@ -45,6 +45,12 @@ class Animator : public Component {
   Animator() = default;
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
+  /// For players sensitive to flashing: every animator draws a state's gentle clip, where the
+  /// state has one, instead of its clip (from the next state entered). Timing and events stay
+  /// those of the state's own clip.
+  static void setReducedFlashes(bool on);
+  static bool reducedFlashes();
+
   /// A new controller: parameters back to their defaults; the next step starts in its default
   /// state.
   void setController(std::shared_ptr<const AnimatorController> controller);
@@ -107,7 +113,8 @@ class Animator : public Component {
   void bind();
   void enter(int state, float normalizedTime);
   void leave();
-  const AnimationClip* clipOf(int state, int* index = nullptr) const;
+  /// The state's clip; drawn: the one drawn (its gentle clip while flashes are reduced).
+  const AnimationClip* clipOf(int state, int* index = nullptr, bool drawn = false) const;
   bool conditionsHold(const AnimatorTransition& t) const;
   bool exitReached(const AnimatorTransition& t, float before, float now) const;
   void fireEvents(float before, float now);

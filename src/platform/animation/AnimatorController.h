@@ -50,6 +50,9 @@ struct AnimatorTransition {
 struct AnimatorState {
   std::string name;
   int clip = -1;  ///< none: the state holds for one second and changes nothing
+  /// Drawn instead of clip while Animator::reducedFlashes() is on (-1: none): the same length,
+  /// loop and events as clip, so the state's timing never depends on the setting.
+  int gentleClip = -1;
   float speed = 1.0f;
   std::vector<std::string> behaviours;  ///< state behaviours by registered name
   std::vector<int> transitions;         ///< its own, in the order they are checked

@@ -44,16 +44,46 @@ glm::vec2 CameraRig::targetVelocity(glm::vec2 at, float dt) const {
   return seenTarget_ && dt > 0.0f ? (at - lastTarget_) / dt : glm::vec2(0.0f);
 }
 
+glm::vec2 CameraRig::followPosition() const {
+  return followed_ ? *followed_ : glm::vec2(transform().position());
+}
+
 void CameraRig::snapToTarget() {
   GameObject* target = follow.get();
   if (!target) return;
   glm::vec2 goal = keepInside(targetPosition() + glm::vec2(lead_, 0.0f) - offset);
   transform().setPosition(glm::vec3(goal, transform().position().z));
+  if (followed_) followed_ = goal;
+  viewVelocity_ = glm::vec2(0.0f);
+}
+
+glm::vec2 CameraRig::chase(glm::vec2 view, glm::vec2 followed, glm::vec2 followedVelocity, float dt) {
+  // Aim for the followed place's speed plus a closing speed that can still brake to a stop at
+  // maxAcceleration before the gap is gone, and change speed by no more than it allows.
+  constexpr float kClosing = 0.12f;  // seconds: the closing speed shrinks the gap by this time constant
+  const glm::vec2 gap = followed - view;
+  const float distance = glm::length(gap);
+  glm::vec2 wanted = followedVelocity;
+  if (distance > 0.0f) {
+    wanted += gap / distance * std::min(distance / kClosing, std::sqrt(2.0f * maxAcceleration * distance));
+  }
+  glm::vec2 change = wanted - viewVelocity_;
+  const float most = maxAcceleration * dt;
+  if (glm::length(change) > most) change *= most / glm::length(change);
+  viewVelocity_ += change;
+  glm::vec2 next = view + viewVelocity_ * dt;
+  const glm::vec2 inside = keepInside(next);
+  for (int axis = 0; axis < 2; ++axis) {
+    if (inside[axis] != next[axis]) viewVelocity_[axis] = 0.0f;
+  }
+  return inside;
 }
 
 void CameraRig::start() {
   if (!camera()) log::error(fmt::format("CAMERA RIG {} HAS NO CAMERA", gameObject().name));
   lead_ = direction_ * lookAhead;
+  followed_.reset();
+  if (maxAcceleration > 0.0f) followed_ = glm::vec2(transform().position());
   if (snapOnStart) snapToTarget();
 }
 
@@ -61,7 +91,8 @@ void CameraRig::lateUpdate() {
   GameObject* target = follow.get();
   if (!target) return;
   const float dt = deltaTime();
-  glm::vec3 here = transform().position();
+  const glm::vec3 drawn = transform().position();
+  const glm::vec3 here = followed_ ? glm::vec3(*followed_, drawn.z) : drawn;
   const glm::vec2 at = targetPosition();
   const glm::vec2 velocity = targetVelocity(at, dt);
   lastTarget_ = at;
@@ -91,7 +122,12 @@ void CameraRig::lateUpdate() {
     }
   }
   if (limits) goal = keepInside(goal);
-  if (goal.x != here.x || goal.y != here.y) transform().setPosition({goal.x, goal.y, here.z});
+  if (followed_) {
+    const glm::vec2 speed = dt > 0.0f ? (goal - glm::vec2(here)) / dt : glm::vec2(0.0f);
+    followed_ = goal;
+    goal = dt > 0.0f ? chase(glm::vec2(drawn), goal, speed, dt) : glm::vec2(drawn);
+  }
+  if (goal.x != drawn.x || goal.y != drawn.y) transform().setPosition({goal.x, goal.y, drawn.z});
 }
 
 glm::vec2 CameraRig::keepInside(glm::vec2 centre) const {

@@ -44,6 +44,10 @@ class CameraRig : public Behaviour {
   float fallSpeed = 0.0f;
   float fallDamping = 0.05f;
   float fallLead = 0.0f;
+  /// World units per second squared; above 0, the view drawn chases the place the rig follows
+  /// with at most this change of speed, braking in time, so a hit, a landing or a turn never
+  /// jolts it. The followed place (followPosition()) moves exactly as it would without it.
+  float maxAcceleration = 0.0f;
   /// Centres on the target when the rig starts.
   bool snapOnStart = true;
   /// When set, the view never shows what lies outside this rectangle (a level's edges).
@@ -60,6 +64,9 @@ class CameraRig : public Behaviour {
   /// Where the rig sees its target: moved by physics, between its last two steps, as it is drawn
   /// (PhysicsWorld::motionShift, whether or not drawing interpolates), so the view glides with it.
   glm::vec2 targetPosition() const;
+  /// The place the rig follows: the drawn view's centre, or with maxAcceleration the place the
+  /// view chases. Areas that wake the level belong here, so a gentler view never changes play.
+  glm::vec2 followPosition() const;
   /// The look-ahead now in use: world units ahead of the target along x, signed.
   float lead() const { return lead_; }
 
@@ -69,12 +76,17 @@ class CameraRig : public Behaviour {
  private:
   /// The target's velocity: its body's, or its motion since the last frame.
   glm::vec2 targetVelocity(glm::vec2 at, float dt) const;
+  /// One frame of the drawn view's chase of the followed place; returns the view's new centre.
+  glm::vec2 chase(glm::vec2 view, glm::vec2 followed, glm::vec2 followedVelocity, float dt);
 
   float detachedSize_ = 5.0f;  // kept when there is no camera, so the value still reads back
   float lead_ = 0.0f;
   float direction_ = 1.0f;  // +1 right, -1 left: the way the target last ran
   glm::vec2 lastTarget_{0.0f};
   bool seenTarget_ = false;
+  // With maxAcceleration: the followed place and the drawn view's speed.
+  std::optional<glm::vec2> followed_;
+  glm::vec2 viewVelocity_{0.0f};
 };
 
 }  // namespace astro

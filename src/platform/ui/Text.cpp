@@ -29,33 +29,69 @@ SDL_Surface* renderSurface(TTF_Font* font, const std::string& text, int wrapWidt
 }
 }  // namespace
 
+namespace {
+float gSizeScale = 1.0f;
+}
+
+void Text::setSizeScale(float scale) {
+  gSizeScale = std::max(1.0f, scale);
+}
+
+float Text::sizeScale() {
+  return gSizeScale;
+}
+
+SDL_Surface* Text::fit(int pixelSize, int wrapWidth, int fitWidth, int fitHeight, int& size) const {
+  int minPixels =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(minFontSize) * static_cast<float>(pixelSize) /
+                                               static_cast<float>(std::max(1, fontSize)))));
+  // A larger size is kept only where it fits; below the label's own size only best fit shrinks.
+  const int larger = std::max(pixelSize, static_cast<int>(std::lround(static_cast<float>(pixelSize) * gSizeScale)));
+  const int floor = bestFit ? std::min(minPixels, pixelSize) : pixelSize;
+  for (size = larger;;) {
+    TTF_Font* face = fonts::get(font, size);
+    if (!face) return nullptr;
+    SDL_Surface* surface = renderSurface(face, text_, wrapWidth, alignment);
+    if (!surface) {
+      log::error(fmt::format("LABEL {} CANNOT BE DRAWN: {}", gameObject().name, TTF_GetError()));
+      return nullptr;
+    }
+    const bool fits = surface->h <= fitHeight && surface->w <= fitWidth;
+    const bool mustFit = bestFit || size > pixelSize;
+    if (!mustFit || fits || size <= floor) return surface;
+    SDL_FreeSurface(surface);
+    const int next = static_cast<int>(static_cast<float>(size) * kBestFitStep);
+    size = size > pixelSize ? std::max(pixelSize, next) : std::max(floor, next);
+  }
+}
+
+int Text::drawnPixelSize(glm::vec2 box) const {
+  float scale = transform().lossyScale().y;
+  int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
+  if (text_.empty()) return pixelSize;
+  int size = pixelSize;
+  const int w = static_cast<int>(std::ceil(box.x));
+  if (SDL_Surface* surface = fit(pixelSize, wrap ? std::max(1, w) : 0, w, static_cast<int>(std::ceil(box.y)), size)) {
+    SDL_FreeSurface(surface);
+  }
+  return size;
+}
+
 bool Text::render(SDL_Renderer* renderer, int pixelSize, int wrapWidth, int fitWidth, int fitHeight) {
-  Rendered want{text_, font, pixelSize, wrapWidth, bestFit ? fitWidth : 0, bestFit ? fitHeight : 0, alignment, 0, 0};
+  const bool measures = bestFit || gSizeScale > 1.0f;
+  Rendered want{text_, font, pixelSize, wrapWidth, measures ? fitWidth : 0, measures ? fitHeight : 0, alignment, 0, 0};
   if (texture_.get(renderer) && want.text == rendered_.text && want.font == rendered_.font &&
       want.pixelSize == rendered_.pixelSize && want.wrapWidth == rendered_.wrapWidth &&
       want.fitWidth == rendered_.fitWidth && want.fitHeight == rendered_.fitHeight &&
-      want.alignment == rendered_.alignment) {
+      want.alignment == rendered_.alignment && rendered_.sizeScale == gSizeScale) {
     return true;
   }
   texture_.reset();
   rendered_ = want;
-  int minPixels =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(minFontSize) * static_cast<float>(pixelSize) /
-                                               static_cast<float>(std::max(1, fontSize)))));
-  SDL_Surface* surface = nullptr;
-  for (int size = pixelSize;;) {
-    TTF_Font* face = fonts::get(font, size);
-    if (!face) return false;
-    surface = renderSurface(face, text_, wrapWidth, alignment);
-    if (!surface) {
-      log::error(fmt::format("LABEL {} CANNOT BE DRAWN: {}", gameObject().name, TTF_GetError()));
-      return false;
-    }
-    bool fits = surface->h <= fitHeight && surface->w <= fitWidth;
-    if (!bestFit || fits || size <= minPixels) break;
-    SDL_FreeSurface(surface);
-    size = std::max(minPixels, static_cast<int>(static_cast<float>(size) * kBestFitStep));
-  }
+  rendered_.sizeScale = gSizeScale;
+  int size = pixelSize;
+  SDL_Surface* surface = fit(pixelSize, wrapWidth, fitWidth, fitHeight, size);
+  if (!surface) return false;
   SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface);
   rendered_.width = surface->w;
   rendered_.height = surface->h;

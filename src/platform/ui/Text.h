@@ -28,9 +28,21 @@ class Text : public Graphic {
   bool bestFit = false;
   int minFontSize = 10;
 
+  /// Every label is drawn up to this many times its size (1 by default, for larger interface
+  /// text), as far as its rectangle has room: it never shrinks below its own size for it, and a
+  /// label that fitted at its own size still fits.
+  static void setSizeScale(float scale);
+  static float sizeScale();
+
+  /// The pixel size the label is drawn at in a box of this many pixels (its lossy scale applied):
+  /// what draw() picks, measured without a renderer.
+  int drawnPixelSize(glm::vec2 box) const;
+
   void draw(const UiDrawContext& context) override;
 
  private:
+  /// Renders at the size the rules pick (the caller frees the surface; null after an error line).
+  SDL_Surface* fit(int pixelSize, int wrapWidth, int fitWidth, int fitHeight, int& size) const;
   struct Rendered {
     std::string text;
     FontFace font = FontFace::Sans;
@@ -40,6 +52,7 @@ class Text : public Graphic {
     int fitHeight = 0;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     int width = 0, height = 0;
+    float sizeScale = 1.0f;
   };
   bool render(SDL_Renderer* renderer, int pixelSize, int wrapWidth, int fitWidth, int fitHeight);
 

@@ -167,3 +167,64 @@ TEST_F(CameraRigTest, limitsKeepTheViewInsideTheLevelAndCentreALevelNarrowerThan
   game.stepFrames(1);
   EXPECT_NEAR(view().x, 30.0f, 1e-3f);
 }
+
+TEST_F(CameraRigTest, aMaximumAccelerationEasesTheViewThroughJoltsWhileTheFollowedPlaceMovesAsBefore) {
+  // A second rig on the same target, set up as the levels' but easing its view.
+  GameObject& outra = game.scene().createObject("Gentle Camera");
+  outra.transform().setPosition({0, 0, -10});
+  outra.addComponent<Camera>().depth = 1;
+  CameraRig& suave = outra.addComponent<CameraRig>();
+  for (CameraRig* r : {rig, &suave}) {
+    r->follow = &corredor->gameObject();
+    r->damping = {0.15f, 0.25f};
+    r->deadZone = {1.0f, 1.5f};
+    r->lookAhead = 3.5f;
+    r->fallSpeed = 13.0f;
+    r->fallDamping = 0.06f;
+    r->fallLead = 0.15f;
+  }
+  constexpr float kAceleracao = 120.0f;
+  suave.maxAcceleration = kAceleracao;
+  const float dt = test::TestGame::kFrameTime;
+  struct Tranco {
+    const char* nome;
+    glm::vec2 antes, depois;  // the target's speed, units per second, before and after the jolt
+  };
+  const Tranco trancos[] = {{"a landing after a long fall", {0, -24}, {0, 0}},
+                            {"a hit that throws the astronaut back", {7, 0}, {-6, -3}},
+                            {"a turn round at full run", {7, 0}, {-7, 0}}};
+  for (const Tranco& t : trancos) {
+    SCOPED_TRACE(t.nome);
+    corredor->velocidade = t.antes;
+    game.stepSeconds(1.5);
+    glm::vec2 antesSimples = glm::vec2(rig->transform().position());
+    glm::vec2 antesSuave = glm::vec2(suave.transform().position());
+    game.stepFrames(1);
+    glm::vec2 passoSimples = glm::vec2(rig->transform().position()) - antesSimples;
+    glm::vec2 passoSuave = glm::vec2(suave.transform().position()) - antesSuave;
+    antesSimples += passoSimples;
+    antesSuave += passoSuave;
+    corredor->velocidade = t.depois;
+    float trancoSimples = 0.0f, trancoSuave = 0.0f, longe = 0.0f;
+    for (int f = 0; f < 120; ++f) {
+      if (f == 10) corredor->velocidade = {0, 0};  // the throw lasts a sixth of a second
+      game.stepFrames(1);
+      const glm::vec2 simples(rig->transform().position()), vistaSuave(suave.transform().position());
+      trancoSimples = std::max(trancoSimples, glm::length((simples - antesSimples) - passoSimples));
+      trancoSuave = std::max(trancoSuave, glm::length((vistaSuave - antesSuave) - passoSuave));
+      passoSimples = simples - antesSimples;
+      passoSuave = vistaSuave - antesSuave;
+      antesSimples = simples;
+      antesSuave = vistaSuave;
+      EXPECT_EQ(suave.followPosition(), simples) << "frame " << f;
+      longe = std::max(longe, glm::length(vistaSuave - simples));
+    }
+    // A frame's move differs from the last by at most the acceleration's share of a frame.
+    EXPECT_LE(trancoSuave, kAceleracao * dt * dt * 1.01f);
+    // Half the view's height is 5: the target never leaves it.
+    EXPECT_LT(longe, 3.0f) << "the eased view stays near the followed place";
+    if (t.antes.y < 0.0f) {
+      EXPECT_GT(trancoSimples, 4.0f * trancoSuave) << "a plain rig jolts on landing";
+    }
+  }
+}

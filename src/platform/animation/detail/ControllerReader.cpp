@@ -233,6 +233,18 @@ class ControllerReader {
     return clip;
   }
 
+  // A state's clip: the name of one of the clips, or a clip of its own.
+  int stateClip(const json& clip, const std::string& stateName, const std::string& where, const char* member) {
+    if (clip.is_string()) {
+      auto it = clipIndex_.find(clip.get<std::string>());
+      if (it == clipIndex_.end())
+        fault(where, fmt::format("clip \"{}\" is not among the clips", clip.get<std::string>()));
+      return it->second;
+    }
+    c_.clips_.push_back(readClip(clip, stateName, where + member));
+    return static_cast<int>(c_.clips_.size()) - 1;
+  }
+
   void readStates(const json& doc) {
     const json* list = member(doc, "states");
     if (!list || !list->is_array() || list->empty()) fault("states", "needs at least one state");
@@ -245,16 +257,16 @@ class ControllerReader {
       where = fmt::format("state \"{}\"", state.name);
       if (c_.findState(state.name) >= 0) fault(where, "is declared twice");
       state.speed = number(s, "speed", 1.0f, where);
-      if (const json* clip = member(s, "clip")) {
-        if (clip->is_string()) {
-          auto it = clipIndex_.find(clip->get<std::string>());
-          if (it == clipIndex_.end())
-            fault(where, fmt::format("clip \"{}\" is not among the clips", clip->get<std::string>()));
-          state.clip = it->second;
-        } else {
-          c_.clips_.push_back(readClip(*clip, state.name, where + ", clip"));
-          state.clip = static_cast<int>(c_.clips_.size()) - 1;
-        }
+      if (const json* clip = member(s, "clip")) state.clip = stateClip(*clip, state.name, where, ", clip");
+      if (const json* gentle = member(s, "gentleClip")) {
+        if (state.clip < 0) fault(where, "has a \"gentleClip\" but no \"clip\"");
+        state.gentleClip = stateClip(*gentle, state.name + ".gentle", where, ", gentleClip");
+        // The gentle clip only changes what is drawn: the state keeps its own clip's timing.
+        AnimationClip& calmo = c_.clips_[static_cast<size_t>(state.gentleClip)];
+        const AnimationClip& proprio = c_.clips_[static_cast<size_t>(state.clip)];
+        calmo.length = proprio.length;
+        calmo.loop = proprio.loop;
+        calmo.events.clear();
       }
       if (const json* behaviours = member(s, "behaviours")) {
         if (!behaviours->is_array()) fault(where, "\"behaviours\" must be a list of names");
