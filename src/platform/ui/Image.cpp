@@ -29,6 +29,7 @@ bool Image::setAtlasFrame(std::string_view atlas, std::string_view frame) {
   }
   const AtlasFrame& f = index->frame(found);
   setSprite(index->imagePath().string(), SDL_Rect{f.x, f.y, f.w, f.h});
+  atlas_ = std::move(index);
   return true;
 }
 

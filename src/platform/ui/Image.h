@@ -2,12 +2,15 @@
 // region of one), stretched, kept in proportion or nine-sliced, with an optional outline.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/ui/Graphic.h"
 
 namespace astro {
+
+class Atlas;
 
 class Image : public Graphic {
  public:
@@ -40,6 +43,9 @@ class Image : public Graphic {
 
  private:
   void drawSliced(const UiDrawContext& context, const SDL_Rect& src, const SDL_FRect& dst, const glm::vec4& tinta);
+
+  // The atlas the frame came from, held so that the screen's other images find it read already.
+  std::shared_ptr<const Atlas> atlas_;
 };
 
 }  // namespace astro
