@@ -58,6 +58,34 @@ TEST_F(RenderTest, aPictureIsDecodedOnceForScenesThatShareIt) {
   EXPECT_EQ(store.picture(duas)->id, first->id);
 }
 
+TEST_F(RenderTest, theSoftwareRendererHoldsAPictureOnceAsItsPixelsUntilAFrameIsDrawnTurned) {
+  // Two frames: a one-frame picture keeps only its copy, which is another rule.
+  SDL_Surface* image = makeImage(40, 20, {{0, 0, 40, 20, Color::bytes(0, 255, 0)}});
+  savePng(image, (game.dataDir() / "dois.png").string());
+  SDL_FreeSurface(image);
+  std::ofstream(game.dataDir() / "dois.json") << R"({"image": "dois.png", "pixelsPerUnit": 20,
+      "frames": {"a": {"x": 0, "y": 0, "w": 20, "h": 20}, "b": {"x": 20, "y": 0, "w": 20, "h": 20}}})";
+  auto duas = Atlas::load((game.dataDir() / "dois.json").string());
+  ASSERT_TRUE(duas);
+  GameObject& quadro = game.scene().createObject("quadro");
+  quadro.addComponent<SpriteRenderer>(Sprite::find(duas, "a"));
+  draw();
+  auto& store = detail::TextureStore::of(target->renderer());
+  const detail::TextureStore::Picture* p = store.picture(duas);
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->pixels) << "drawn straight: the decoded pixels serve the copies";
+  EXPECT_EQ(p->texture, nullptr);
+  EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255)));
+  quadro.transform().setEulerAngles({0.0f, 0.0f, 30.0f});
+  draw();
+  EXPECT_NE(p->texture, nullptr) << "drawn turned: the pixels became a texture";
+  EXPECT_FALSE(p->pixels);
+  EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255)));
+  quadro.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  draw();
+  EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255))) << "straight again, copied from the texture";
+}
+
 TEST_F(RenderTest, theFastPathKeepsInsideTheRenderersClipRectangle) {
   useTarget(40, 20);
   SDL_Surface* image = makeImage(20, 10, {{0, 0, 20, 10, Color::bytes(255, 0, 0)}});
@@ -123,6 +151,25 @@ TEST_F(Copies, aDoubledPictureShowsEveryPixelTwiceAndIsClippedToTheTarget) {
   EXPECT_EQ(px(5, 3), 0xFF00FF00u);
   EXPECT_EQ(px(6, 3), 0u);  // past the picture's right edge
   EXPECT_EQ(px(0, 0), 0u);  // above it
+}
+
+TEST(ScaledCopies, aWindowSizedCopyScaledByTwoThreadsCountsBothHalves) {
+  // Clear on top, opaque red below: only the lower rows of blocks, which the second thread
+  // makes, hold pixels.
+  std::uint32_t source[4] = {0x00000000u, 0x00000000u, 0xFFFF0000u, 0xFFFF0000u};
+  detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source), 8, 2, 2};
+  const float rect[4] = {0, 0, 2, 2};
+  auto copy = detail::ScaledPicture::make(from, rect, 640, 640, false, false, false);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->opaque());
+  EXPECT_EQ(copy->bytes(), std::size_t{640} * 320 * 4);
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 640, 640, 32, SDL_PIXELFORMAT_ARGB8888);
+  copy->draw(target, 0, 0, 640, 640, 0, 0, {});
+  auto at = [&](int x, int y) { return static_cast<std::uint32_t*>(target->pixels)[y * 640 + x]; };
+  EXPECT_EQ(at(5, 100), 0u);
+  EXPECT_EQ(at(5, 330), 0xFFFF0000u);
+  EXPECT_EQ(at(639, 639), 0xFFFF0000u);
+  SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <exception>
+#include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -13,6 +15,7 @@
 namespace astro::detail {
 
 namespace {
+constexpr std::size_t kSplitPixels = 512 * 512;  // pictures this large are scaled by two threads
 
 std::uint32_t premultiply(std::uint32_t p) {
   std::uint32_t a = p >> 24;
@@ -219,54 +222,81 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   out->rows_ = (height + kBlock - 1) / kBlock;
   out->blocks_.resize(static_cast<size_t>(out->columns_ * out->rows_));
 
-  std::vector<std::uint32_t> line(static_cast<size_t>(width));
-  std::vector<std::uint32_t> band(static_cast<size_t>(width) * kBlock);
-  for (int br = 0; br < out->rows_; ++br) {
-    const int bh = out->blockHeight(br);
-    for (int y = 0; y < bh; ++y) {
-      const size_t oy = static_cast<size_t>(br * kBlock + y);
-      const std::uint32_t* a = row(ty.first[oy]);
-      const std::uint32_t* b = row(ty.second[oy]);
-      const int wy = ty.weight[oy];
-      std::uint32_t* dst = &band[static_cast<size_t>(y) * static_cast<size_t>(width)];
-      for (int x = 0; x < width; ++x) {
-        const size_t i = static_cast<size_t>(x);
-        std::uint32_t p;
-        if (linear) {
-          std::uint32_t top = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
-          std::uint32_t bottom = mix(premultiply(b[tx.first[i]]), premultiply(b[tx.second[i]]), tx.weight[i]);
-          p = mix(top, bottom, wy);
-        } else {
-          p = premultiply(a[tx.first[i]]);
-        }
-        dst[x] = p;
-      }
-    }
-    for (int bc = 0; bc < out->columns_; ++bc) {
-      const int bw = out->blockWidth(bc);
-      bool any = false, all = true;
+  // Rows of blocks from br0 to br1, with what they add to the copy's size and whether they are
+  // all opaque.
+  auto makeRows = [&](int br0, int br1, bool& opaque, std::size_t& bytes) {
+    std::vector<std::uint32_t> band(static_cast<size_t>(width) * kBlock);
+    for (int br = br0; br < br1; ++br) {
+      const int bh = out->blockHeight(br);
       for (int y = 0; y < bh; ++y) {
-        const std::uint32_t* p =
-            &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
-        for (int x = 0; x < bw; ++x) {
-          std::uint32_t alpha = p[x] >> 24;
-          any = any || alpha != 0;
-          all = all && alpha == 255;
+        const size_t oy = static_cast<size_t>(br * kBlock + y);
+        const std::uint32_t* a = row(ty.first[oy]);
+        const std::uint32_t* b = row(ty.second[oy]);
+        const int wy = ty.weight[oy];
+        std::uint32_t* dst = &band[static_cast<size_t>(y) * static_cast<size_t>(width)];
+        for (int x = 0; x < width; ++x) {
+          const size_t i = static_cast<size_t>(x);
+          std::uint32_t p;
+          if (linear) {
+            std::uint32_t top = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
+            std::uint32_t bottom = mix(premultiply(b[tx.first[i]]), premultiply(b[tx.second[i]]), tx.weight[i]);
+            p = mix(top, bottom, wy);
+          } else {
+            p = premultiply(a[tx.first[i]]);
+          }
+          dst[x] = p;
         }
       }
-      Block& block = out->blocks_[static_cast<size_t>(br * out->columns_ + bc)];
-      out->opaque_ = out->opaque_ && all;
-      if (!any) continue;
-      block.kind = all ? Kind::Opaque : Kind::Mixed;
-      block.pixels = std::make_unique<std::uint32_t[]>(static_cast<size_t>(bw * bh));
-      for (int y = 0; y < bh; ++y) {
-        std::memcpy(&block.pixels[static_cast<size_t>(y * bw)],
-                    &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)],
-                    static_cast<size_t>(bw) * 4);
+      for (int bc = 0; bc < out->columns_; ++bc) {
+        const int bw = out->blockWidth(bc);
+        bool any = false, all = true;
+        for (int y = 0; y < bh; ++y) {
+          const std::uint32_t* p =
+              &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
+          for (int x = 0; x < bw; ++x) {
+            std::uint32_t alpha = p[x] >> 24;
+            any = any || alpha != 0;
+            all = all && alpha == 255;
+          }
+        }
+        Block& block = out->blocks_[static_cast<size_t>(br * out->columns_ + bc)];
+        opaque = opaque && all;
+        if (!any) continue;
+        block.kind = all ? Kind::Opaque : Kind::Mixed;
+        block.pixels = std::make_unique<std::uint32_t[]>(static_cast<size_t>(bw * bh));
+        for (int y = 0; y < bh; ++y) {
+          std::memcpy(&block.pixels[static_cast<size_t>(y * bw)],
+                      &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)],
+                      static_cast<size_t>(bw) * 4);
+        }
+        bytes += static_cast<size_t>(bw * bh) * 4;
       }
-      out->bytes_ += static_cast<size_t>(bw * bh) * 4;
     }
+  };
+
+  // A window-sized picture (a backdrop's layer) is scaled by two threads, each taking half the
+  // rows: the first frame of a level waits for these.
+  bool opaque = true, opaqueBelow = true;
+  std::size_t bytes = 0, bytesBelow = 0;
+  const int half = out->rows_ / 2;
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kSplitPixels && half > 0 &&
+      std::thread::hardware_concurrency() > 1) {
+    std::exception_ptr failed;
+    std::thread below([&] {
+      try {
+        makeRows(half, out->rows_, opaqueBelow, bytesBelow);
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    });
+    makeRows(0, half, opaque, bytes);
+    below.join();
+    if (failed) std::rethrow_exception(failed);
+  } else {
+    makeRows(0, out->rows_, opaque, bytes);
   }
+  out->opaque_ = opaque && opaqueBelow;
+  out->bytes_ = bytes + bytesBelow;
   return out;
 }
 

@@ -194,7 +194,23 @@ bool TextureStore::load(Picture& p) {
   p.width = image->w;
   p.height = image->h;
   if (software_) {
-    // One copy: a streaming texture, whose pixels the scaled copies are read from.
+    // The fast path reads the decoded pixels as they are; a texture is made only for a frame
+    // drawn turned or scaled on the fly.
+    if (image->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(image);
+      if (!argb) return false;
+      image = argb;
+    }
+    p.pixels.reset(image);
+    return true;
+  }
+  return makeTexture(p, image);
+}
+
+bool TextureStore::makeTexture(Picture& p, SDL_Surface* image) {
+  if (software_) {
+    // One copy: a streaming texture, whose pixels the scaled copies are read from from now on.
     p.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, image->w, image->h);
     if (p.texture) SDL_UpdateTexture(p.texture, nullptr, image->pixels, image->pitch);
   } else {
@@ -216,7 +232,8 @@ bool TextureStore::ensureTexture(Picture& p) {
   if (p.texture) return true;
   // A one-frame picture asked for again after it kept only its copy (zoomed, or drawn turned):
   // read once more, until its next copy.
-  return load(p);
+  if (!p.pixels && !load(p)) return false;
+  return p.texture || (p.pixels && makeTexture(p, p.pixels.release()));
 }
 
 const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY) {
@@ -238,10 +255,15 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   }
   recent.asked = t;
   if (recent.changed == t) return nullptr;
-  if (!ensureTexture(p)) return nullptr;
+  if (!p.pixels && !p.texture && !load(p)) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+  if (p.pixels) {
+    pixels = p.pixels->pixels;
+    pitch = p.pixels->pitch;
+  } else if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
+    return nullptr;
+  }
   SourcePixels source{static_cast<const std::uint8_t*>(pixels), pitch, p.width, p.height};
   const float rect[4] = {static_cast<float>(frame.x) * p.scale, static_cast<float>(frame.y) * p.scale,
                          static_cast<float>(frame.w) * p.scale, static_cast<float>(frame.h) * p.scale};
@@ -250,12 +272,13 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   bool enlarged = !p.linear && static_cast<float>(w) >= 2.0f * rect[2] && static_cast<float>(h) >= 2.0f * rect[3];
   auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
                        : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
-  SDL_UnlockTexture(p.texture);
+  if (!p.pixels) SDL_UnlockTexture(p.texture);
   if (!copy) return nullptr;
   if (p.single) {
     // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
-    SDL_DestroyTexture(p.texture);
+    if (p.texture) SDL_DestroyTexture(p.texture);
     p.texture = nullptr;
+    p.pixels.reset();
   }
   if (copy->bytes() >= kLargeCopyBytes) {
     // A large picture keeps one size: the one it had before a zoom goes at once.

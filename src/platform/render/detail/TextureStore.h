@@ -1,6 +1,7 @@
 // The pictures the run draws with, shared by every scene: each atlas image decoded once (the
-// half-size image when the window needs no more), held once as a texture of the renderer, and,
-// on the software renderer, copies of frames scaled once to the size they are drawn at.
+// half-size image when the window needs no more), held once (as a texture of the renderer or, on
+// the software renderer until a texture is needed, as the decoded pixels), and, on the software
+// renderer, copies of frames scaled once to the size they are drawn at.
 #pragma once
 
 #include <SDL.h>
@@ -35,8 +36,11 @@ class TextureStore {
     std::filesystem::path file;         ///< the file decoded (empty for pictures made in memory)
     std::weak_ptr<const Atlas> memory;  ///< a picture made in memory goes with its atlas
     SDL_Texture* texture = nullptr;     ///< null while a one-frame picture keeps only its copy
-    int width = 0, height = 0;          ///< texture pixels
-    float scale = 1.0f;                 ///< texture pixels per pixel of the atlas index
+    /// On the software renderer, the decoded pixels the scaled copies are read from, until a
+    /// frame is drawn turned or scaled on the fly: then they become the texture (never both).
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels{nullptr, SDL_FreeSurface};
+    int width = 0, height = 0;  ///< texture pixels
+    float scale = 1.0f;         ///< texture pixels per pixel of the atlas index
     bool linear = false;
     bool single = false;  ///< one frame: the software renderer keeps only its scaled copy
     bool failed = false;
@@ -99,6 +103,7 @@ class TextureStore {
                 const std::shared_ptr<const Atlas>* memory);
   bool load(Picture& picture);
   bool ensureTexture(Picture& picture);
+  bool makeTexture(Picture& picture, SDL_Surface* image);
   const ScaledPicture* scaled(Picture& picture, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY);
   void drop(std::uint64_t pictureId);
   void sweepScaled(bool overBudget);
