@@ -447,8 +447,9 @@ int App::run(int argc, char** argv) {
   // (a tenth of a second and some 80 MiB on a machine with no GPU) for a renderer that never
   // uses it. The environment's SDL_FRAMEBUFFER_ACCELERATION still decides when it is set.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  Uint32 subsystems = o.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
-  if (SDL_Init(subsystems) != 0) {
+  // The window's subsystems start once the first scene is built (below): the display's set-up
+  // takes tens of milliseconds, in which the scene's pictures are decoded by then.
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
     std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
     return 1;
   }
@@ -485,6 +486,9 @@ int App::run(int argc, char** argv) {
     if (!loaded) {
       std::cerr << "astronauta: nothing to play (see the log above)\n";
       code = 2;
+    } else if (!o.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+      std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
+      code = 1;
     } else {
       if (recorder) recorder->attach(engine);
       code = runLoop(engine, o, timeline ? &*timeline : nullptr, recorder.get(), watch ? &*watch : nullptr);
