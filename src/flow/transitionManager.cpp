@@ -53,6 +53,7 @@ bool cenaExiste(astro::Engine& engine, const std::string& cena) {
 
 astro::Sequence trocaDeCena(astro::Behaviour& dono, astro::GameObject* transition, std::string cena) {
   if (!cenaExiste(dono.engine(), cena)) co_return;
+  dono.engine().prepareScene(cena);  // its pictures decode while the overlay closes
   if (transition) {
     if (auto* t = transition->getComponent<transitionManager>()) t->Sair(true);
   }

@@ -66,6 +66,12 @@ astro::Prefab templateMeteoro(int n) {
       }};
 }
 
+std::vector<std::string> atlasesDoFundo(std::string mundo) {
+  if (std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end()) mundo = "lua";
+  return {"sprites/fundo_estrelas", "sprites/fundo_nebulosa_" + mundo, "sprites/fundo_planetas_" + mundo,
+          "sprites/fundo_horizonte_" + mundo};
+}
+
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo) {
   if (std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end()) mundo = "lua";
 

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Scene.h"
 
 /// Builds the backdrop for the world "mundo" ("lua", "asteroide", "selva", "gelo", "lava",
 /// "estacao"; "lua" when empty or unknown) behind a level whose camera rig is given.
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo);
+/// The atlases that backdrop draws with, far stars first.
+std::vector<std::string> atlasesDoFundo(std::string mundo);
 /// The meteor templates ("meteoro1" to "meteoro3").
 astro::Prefab templateMeteoro(int n);

@@ -53,7 +53,10 @@ void registraCenas(astro::Engine& engine) {
   for (int n = 1; n <= LevelSelector::numberOfLevels; ++n) {
     std::filesystem::path mapa = astro::levelPath(fmt::format("Fase_{}.tmj", n));
     std::error_code ec;
-    if (std::filesystem::exists(mapa, ec)) engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
+    if (std::filesystem::exists(mapa, ec)) {
+      engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
+      engine.registerScenePreparer(fmt::format("Fase_{}", n), [mapa] { preparaFase(mapa); });
+    }
   }
   registraTelas(engine);
 }

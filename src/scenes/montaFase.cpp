@@ -11,6 +11,7 @@
 #include "objects/classesDosObjetos.h"
 #include "platform/content/TiledMap.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/Light2D.h"
@@ -44,6 +45,20 @@ bool nivelValido(const std::filesystem::path& mapa, std::string& erro) {
     return false;
   }
   return true;
+}
+
+void preparaFase(const std::filesystem::path& mapa) {
+  registraClassesDaFase();
+  std::string erro;
+  auto map = astro::tiled::loadMap(mapa, erro);
+  astro::LevelInfo lido;
+  if (!map || !astro::LevelLoader::readInfo(*map, lido, erro)) return;
+  std::vector<std::string> atlases = atlasesDoFundo(infoDaFase(lido).mundo);
+  atlases.insert(atlases.end(), {"sprites/personagens", "sprites/objetos"});
+  // Held until the next level is readied, so the load finds them read.
+  static std::vector<std::shared_ptr<const astro::Atlas>> prontos;
+  prontos.clear();
+  for (const std::string& nome : atlases) prontos.push_back(astro::Atlas::load(nome));
 }
 
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro) {

@@ -12,6 +12,10 @@
 bool nivelValido(const std::filesystem::path& mapa, std::string& erro);
 /// Hands the loader the game's map schema and every map class (once).
 void registraClassesDaFase();
+/// Readies the level's pictures ahead of its load: the backdrop of its world and the
+/// characters' and objects' atlases start decoding. Says nothing of a broken map, which the
+/// load itself reports.
+void preparaFase(const std::filesystem::path& mapa);
 /// Builds the level; on a fault leaves the scene empty and returns false with the error.
 bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::string& erro);
 /// The scene name of a level map: "Fase_" and its "nivel", or the file's stem without one.

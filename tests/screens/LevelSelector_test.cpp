@@ -101,6 +101,17 @@ TEST_F(LevelSelectorTest, withNoFileItSavesLevelOnesRecordShowsItUnlockedAndOpen
   EXPECT_EQ(game.scene().name(), "Fase_1");
 }
 
+TEST_F(LevelSelectorTest, theLevelIsReadiedAsTheChangeToItBegins) {
+  int preparada = 0;
+  game.engine().registerScenePreparer("Fase_1", [&] { ++preparada; });
+  abre("Fases");
+  EXPECT_EQ(preparada, 1);
+  EXPECT_EQ(game.scene().name(), "Fases") << "readied while the overlay closes, before the load";
+  game.stepSeconds(0.6);
+  EXPECT_EQ(game.scene().name(), "Fase_1");
+  EXPECT_EQ(preparada, 1);
+}
+
 TEST_F(LevelSelectorTest, aSingleRecordOpensLevelOneAsOnAFreshGame) {
   gravaFases({{1, 5, 2, 1}});
   abre("Fases");

@@ -43,6 +43,14 @@ void Engine::registerScene(std::string name, SceneBuilder build) {
   scenes_[std::move(name)] = std::move(build);
 }
 
+void Engine::registerScenePreparer(std::string name, std::function<void()> prepare) {
+  preparers_[std::move(name)] = std::move(prepare);
+}
+
+void Engine::prepareScene(std::string_view name) {
+  if (auto it = preparers_.find(name); it != preparers_.end() && it->second) it->second();
+}
+
 bool Engine::hasScene(std::string_view name) const {
   return scenes_.find(name) != scenes_.end();
 }

@@ -45,6 +45,11 @@ class Engine {
 
   // Scenes ----------------------------------------------------------------------------------
   void registerScene(std::string name, SceneBuilder build);
+  /// Work that readies a registered scene ahead of its load (its pictures decoding, say), run by
+  /// prepareScene when a change to it begins.
+  void registerScenePreparer(std::string name, std::function<void()> prepare);
+  /// Runs the scene's preparer, if it has one; a scene change calls it as its wait begins.
+  void prepareScene(std::string_view name);
   bool hasScene(std::string_view name) const;
   std::vector<std::string> sceneNames() const;
   /// Loads a registered scene at the end of the current frame (the last request wins).
@@ -98,6 +103,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   Input input_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::map<std::string, std::function<void()>, std::less<>> preparers_;
   std::optional<std::string> pendingLoad_;
   std::vector<Handle<GameObject>> kept_;
   std::mutex queueMutex_;
