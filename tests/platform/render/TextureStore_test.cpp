@@ -86,6 +86,32 @@ TEST_F(RenderTest, theSoftwareRendererHoldsAPictureOnceAsItsPixelsUntilAFrameIsD
   EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255))) << "straight again, copied from the texture";
 }
 
+TEST_F(RenderTest, aZoomShowsTheLastCopyStretchedWithoutReadingThePictureAgain) {
+  auto duas = twoSizeAtlas(game.dataDir());  // one frame: the copy is all it keeps
+  game.scene().createObject("quadro").addComponent<SpriteRenderer>(Sprite::find(duas, "quadro"));
+  draw();
+  auto& store = detail::TextureStore::of(target->renderer());
+  const detail::TextureStore::Picture* p = store.picture(duas);
+  ASSERT_NE(p, nullptr);
+  ASSERT_FALSE(p->pixels);
+  const glm::ivec4 green{0, 255, 0, 255};
+  for (int i = 1; i <= 5; ++i) {
+    camera->orthographicSize = 5.0f - 0.3f * static_cast<float>(i);
+    draw();
+    EXPECT_FALSE(p->pixels) << "zoom frame " << i;
+    EXPECT_EQ(p->texture, nullptr) << "zoom frame " << i;
+    EXPECT_TRUE(sameColor(at(100, 50), green)) << "zoom frame " << i;
+  }
+  // At size 3.5 the 2-unit square is 28.6 pixels across, centred at (100, 50).
+  EXPECT_TRUE(sameColor(at(112, 50), green));
+  EXPECT_FALSE(sameColor(at(117, 50), green));
+  // Settled: scaled anew, the same place.
+  draw();
+  draw();
+  EXPECT_TRUE(sameColor(at(112, 50), green));
+  EXPECT_FALSE(sameColor(at(117, 50), green));
+}
+
 TEST_F(RenderTest, theFastPathKeepsInsideTheRenderersClipRectangle) {
   useTarget(40, 20);
   SDL_Surface* image = makeImage(20, 10, {{0, 0, 20, 10, Color::bytes(255, 0, 0)}});

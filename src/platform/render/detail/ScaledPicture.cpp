@@ -349,6 +349,40 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
   }
 }
 
+void ScaledPicture::drawStretched(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
+                                  int stretchW, int stretchH, Modulation mod) const {
+  if (mod.a == 0 || stretchW <= 0 || stretchH <= 0) return;
+  if (!clipPart(fromX, fromY, w, h, toX, toY, stretchW, stretchH, target)) return;
+  const bool plain = mod.plain();
+  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
+                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  // The held pixel each shown column comes from.
+  std::vector<int> columns(static_cast<size_t>(w));
+  for (int x = 0; x < w; ++x) {
+    columns[static_cast<size_t>(x)] =
+        std::min(width_ - 1, static_cast<int>(static_cast<std::int64_t>(fromX + x) * width_ / stretchW));
+  }
+  std::vector<std::uint32_t> line(static_cast<size_t>(w));
+  auto* base = static_cast<std::uint8_t*>(target->pixels);
+  for (int y = 0; y < h; ++y) {
+    const int sy = std::min(height_ - 1, static_cast<int>(static_cast<std::int64_t>(fromY + y) * height_ / stretchH));
+    const int br = sy / kBlock, ry = sy - br * kBlock;
+    for (int x = 0; x < w; ++x) {
+      const int sx = columns[static_cast<size_t>(x)], bc = sx / kBlock;
+      const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
+      line[static_cast<size_t>(x)] =
+          block.kind == Kind::Empty ? 0u : block.pixels[static_cast<size_t>(ry * blockWidth(bc) + sx - bc * kBlock)];
+    }
+    auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
+    if (plain) {
+      blendRow(dst, line.data(), w);
+    } else {
+      blendRowModulated(dst, line.data(), w, m);
+    }
+  }
+}
+
 void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
                                 Modulation mod) const {
   if (!clipPart(fromX, fromY, w, h, toX, toY, shown_w_, shown_h_, target)) return;

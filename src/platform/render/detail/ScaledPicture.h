@@ -49,6 +49,11 @@ class ScaledPicture {
   /// 32-bit xRGB target, clipped to the target.
   void draw(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY, Modulation mod) const;
 
+  /// The same with the whole copy stretched to stretchW x stretchH first (nearest pixel): how a
+  /// picture is shown while its size keeps changing (a camera zoom), until it is scaled anew.
+  void drawStretched(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY, int stretchW,
+                     int stretchH, Modulation mod) const;
+
   /// Whether a surface is one the fast path can draw into.
   static bool drawable(const SDL_Surface* target);
 

@@ -236,7 +236,9 @@ bool TextureStore::ensureTexture(Picture& p) {
   return p.texture || (p.pixels && makeTexture(p, p.pixels.release()));
 }
 
-const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY) {
+const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY,
+                                          bool& stretched) {
+  stretched = false;
   Key key{p.id, frame.x, frame.y, frame.w, frame.h, w, h, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
   std::uint64_t t = now();
   if (auto it = scaled_.find(key); it != scaled_.end()) {
@@ -251,10 +253,22 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   Recent& recent = recent_[last];
   if (recent.w == 0 || std::abs(recent.w - w) > 1 || std::abs(recent.h - h) > 1) {
     bool changing = recent.w != 0 && recent.asked + kSettleFrames >= t;
-    recent = {w, h, changing ? t : kNever, t};
+    recent = {w, h, changing ? t : kNever, t, recent.madeW, recent.madeH};
   }
   recent.asked = t;
-  if (recent.changed == t) return nullptr;
+  if (recent.changed == t) {
+    // Zooming: the last copy shown stretched, which needs neither the picture's pixels nor a
+    // texture; a picture that kept only its copy is read again meanwhile, for when it settles.
+    Key made = key;
+    made.outW = recent.madeW;
+    made.outH = recent.madeH;
+    auto it = recent.madeW > 0 ? scaled_.find(made) : scaled_.end();
+    if (it == scaled_.end()) return nullptr;
+    if (!p.pixels && !p.texture && !p.file.empty()) decoder::request(fileFor(p.file, artScale_).first);
+    it->second.lastUsed = t;
+    stretched = true;
+    return it->second.copy.get();
+  }
   if (!p.pixels && !p.texture && !load(p)) return nullptr;
   void* pixels = nullptr;
   int pitch = 0;
@@ -270,18 +284,9 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
   // Pictures enlarged two times or more (soft backdrops drawn at a low resolution) lose
   // nothing when held at half the size and doubled.
   bool enlarged = !p.linear && static_cast<float>(w) >= 2.0f * rect[2] && static_cast<float>(h) >= 2.0f * rect[3];
-  auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
-                       : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
-  if (!p.pixels) SDL_UnlockTexture(p.texture);
-  if (!copy) return nullptr;
-  if (p.single) {
-    // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
-    if (p.texture) SDL_DestroyTexture(p.texture);
-    p.texture = nullptr;
-    p.pixels.reset();
-  }
-  if (copy->bytes() >= kLargeCopyBytes) {
-    // A large picture keeps one size: the one it had before a zoom goes at once.
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 >= kLargeCopyBytes) {
+    // A large picture keeps one size: the one it had before a zoom goes before the new one is
+    // made, so the two are never held together.
     std::size_t freed = 0;
     std::erase_if(scaled_, [&](const auto& e) {
       Key other = e.first;
@@ -293,6 +298,18 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
     scaledBytes_ -= freed;
     giveBack(freed);
   }
+  auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
+                       : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
+  if (!p.pixels) SDL_UnlockTexture(p.texture);
+  if (!copy) return nullptr;
+  if (p.single) {
+    // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+    p.pixels.reset();
+  }
+  recent.madeW = w;
+  recent.madeH = h;
   scaledBytes_ += copy->bytes();
   Scaled& entry = scaled_[key];
   entry.copy = std::move(copy);
@@ -318,7 +335,8 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
     int w = su >= 0.9999f ? dw : static_cast<int>(std::lround(dst.w / su));
     int h = sv >= 0.9999f ? dh : static_cast<int>(std::lround(dst.h / sv));
     if (w > 0 && h > 0 && w <= kLargestScaled && h <= kLargestScaled) {
-      if (const ScaledPicture* s = scaled(p, frame, w, h, flipX, flipY)) {
+      bool stretched = false;
+      if (const ScaledPicture* s = scaled(p, frame, w, h, flipX, flipY, stretched)) {
         float ua = flipX ? 1.0f - part.u1 : part.u0;
         float va = flipY ? 1.0f - part.v1 : part.v0;
         int sx = static_cast<int>(std::lround(ua * static_cast<float>(w)));
@@ -339,7 +357,12 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
           y0 = top;
         }
         SDL_RenderFlush(renderer_);  // what SDL has queued goes under this
-        s->draw(target, sx, sy, cw, ch, x0, y0, {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)});
+        const Modulation mod{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+        if (stretched) {
+          s->drawStretched(target, sx, sy, cw, ch, x0, y0, w, h, mod);
+        } else {
+          s->draw(target, sx, sy, cw, ch, x0, y0, mod);
+        }
         return;
       }
     }

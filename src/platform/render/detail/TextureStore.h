@@ -104,7 +104,10 @@ class TextureStore {
   bool load(Picture& picture);
   bool ensureTexture(Picture& picture);
   bool makeTexture(Picture& picture, SDL_Surface* image);
-  const ScaledPicture* scaled(Picture& picture, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY);
+  /// The copy at w x h, or while that size keeps changing the last copy made, to be shown
+  /// stretched (stretched set); null to draw on the fly.
+  const ScaledPicture* scaled(Picture& picture, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY,
+                              bool& stretched);
   void drop(std::uint64_t pictureId);
   void sweepScaled(bool overBudget);
   void sweep();
@@ -118,6 +121,7 @@ class TextureStore {
     int w = 0, h = 0;
     std::uint64_t changed = 0;  ///< the frame the size last changed in, while it is changing
     std::uint64_t asked = 0;
+    int madeW = 0, madeH = 0;  ///< the size of the copy last made, shown stretched while zooming
   };
   std::unordered_map<Key, Scaled, KeyHash> scaled_;
   std::unordered_map<Key, Recent, KeyHash> recent_;  ///< by frame (sizes 0): the size last made
