@@ -390,34 +390,50 @@ void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w
   const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
                               static_cast<std::uint16_t>(mod.g * mod.a / 255),
                               static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  // One row of the shown size, every pixel of the half-size blocks doubled, made once for the two
+  // rows that show it, with its runs of empty, opaque and mixed blocks.
+  struct Run {
+    int from, to;
+    Kind kind;
+  };
   std::vector<std::uint32_t> line(static_cast<size_t>(w));
+  std::vector<Run> runs;
+  int madeRow = -1;
   auto* base = static_cast<std::uint8_t*>(target->pixels);
   for (int y = 0; y < h; ++y) {
-    // One row of the shown size, every pixel of the half-size blocks doubled.
-    const int sy = (fromY + y) >> 1, br = sy / kBlock, ry = sy - br * kBlock;
-    bool allOpaque = true;
-    for (int x = 0; x < w;) {
-      const int sx = (fromX + x) >> 1, bc = sx / kBlock;
-      const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
-      const int bw = blockWidth(bc);
-      const int shownEnd = std::min(w, ((bc * kBlock + bw) << 1) - fromX);
-      if (block.kind == Kind::Empty) {
-        std::fill(line.begin() + x, line.begin() + shownEnd, 0u);
-        allOpaque = false;
-      } else {
-        allOpaque = allOpaque && block.kind == Kind::Opaque;
-        const std::uint32_t* row = &block.pixels[static_cast<size_t>(ry * bw)];
-        for (int k = x; k < shownEnd; ++k) line[static_cast<size_t>(k)] = row[((fromX + k) >> 1) - bc * kBlock];
+    const int sy = (fromY + y) >> 1;
+    if (sy != madeRow) {
+      madeRow = sy;
+      runs.clear();
+      const int br = sy / kBlock, ry = sy - br * kBlock;
+      for (int x = 0; x < w;) {
+        const int sx = (fromX + x) >> 1, bc = sx / kBlock;
+        const Block& block = blocks_[static_cast<size_t>(br * columns_ + bc)];
+        const int bw = blockWidth(bc);
+        const int shownEnd = std::min(w, ((bc * kBlock + bw) << 1) - fromX);
+        if (block.kind != Kind::Empty) {
+          const std::uint32_t* row = &block.pixels[static_cast<size_t>(ry * bw)];
+          for (int k = x; k < shownEnd; ++k) line[static_cast<size_t>(k)] = row[((fromX + k) >> 1) - bc * kBlock];
+        }
+        if (!runs.empty() && runs.back().kind == block.kind) {
+          runs.back().to = shownEnd;
+        } else {
+          runs.push_back({x, shownEnd, block.kind});
+        }
+        x = shownEnd;
       }
-      x = shownEnd;
     }
     auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
-    if (!plain) {
-      blendRowModulated(dst, line.data(), w, m);
-    } else if (allOpaque) {
-      std::memcpy(dst, line.data(), static_cast<size_t>(w) * 4);
-    } else {
-      blendRow(dst, line.data(), w);
+    for (const Run& run : runs) {
+      const int n = run.to - run.from;
+      if (run.kind == Kind::Empty) continue;
+      if (!plain) {
+        blendRowModulated(dst + run.from, &line[static_cast<size_t>(run.from)], n, m);
+      } else if (run.kind == Kind::Opaque) {
+        std::memcpy(dst + run.from, &line[static_cast<size_t>(run.from)], static_cast<size_t>(n) * 4);
+      } else {
+        blendRow(dst + run.from, &line[static_cast<size_t>(run.from)], n);
+      }
     }
   }
 }
