@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <vector>
 
 #include "platform/render/Pictures.h"
 #include "platform/render/RenderTestKit.h"
@@ -196,6 +198,36 @@ TEST(ScaledCopies, aWindowSizedCopyScaledByTwoThreadsCountsBothHalves) {
   EXPECT_EQ(at(5, 330), 0xFFFF0000u);
   EXPECT_EQ(at(639, 639), 0xFFFF0000u);
   SDL_FreeSurface(target);
+}
+
+TEST(ScaledCopies, aWideRowBlendsExactlyAsPixelByPixel) {
+  // The row is blended many pixels at a time, a lone pixel one by one: the two must agree.
+  constexpr int kWide = 67;
+  std::vector<std::uint32_t> source(kWide), under(kWide);
+  std::uint32_t seed = 12345u;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (int x = 0; x < kWide; ++x) {
+    const std::uint32_t kind = next() % 4;  // clear, opaque, or translucent runs of colour
+    const std::uint32_t alpha = kind == 0 ? 0u : kind == 1 ? 255u : next() % 256;
+    source[static_cast<size_t>(x)] = (alpha << 24) | (next() & 0xFFFFFFu);
+    under[static_cast<size_t>(x)] = 0xFF000000u | (next() & 0xFFFFFFu);
+  }
+  detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source.data()), kWide * 4, kWide, 1};
+  const float rect[4] = {0, 0, kWide, 1};
+  auto copy = detail::ScaledPicture::make(from, rect, kWide, 1, false, false, false);
+  ASSERT_TRUE(copy);
+  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, kWide, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* single = SDL_CreateRGBSurfaceWithFormat(0, kWide, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  std::memcpy(whole->pixels, under.data(), kWide * 4);
+  std::memcpy(single->pixels, under.data(), kWide * 4);
+  copy->draw(whole, 0, 0, kWide, 1, 0, 0, {});
+  for (int x = 0; x < kWide; ++x) copy->draw(single, x, 0, 1, 1, x, 0, {});
+  for (int x = 0; x < kWide; ++x) {
+    EXPECT_EQ(static_cast<std::uint32_t*>(whole->pixels)[x], static_cast<std::uint32_t*>(single->pixels)[x])
+        << "pixel " << x;
+  }
+  SDL_FreeSurface(whole);
+  SDL_FreeSurface(single);
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ASTRO_AVX2_BLEND 1
+#endif
 
 namespace astro::detail {
 
@@ -57,7 +61,7 @@ inline std::uint32_t modulateOne(std::uint32_t s, const std::uint16_t m[4]) {
 }
 
 // dst = src + dst x (1 - src alpha), premultiplied.
-void blendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+void blendRowSse2(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
@@ -88,6 +92,57 @@ void blendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src
       dst[i] = blendOne(dst[i], s);
     }
   }
+}
+
+#if defined(ASTRO_AVX2_BLEND)
+// The same eight pixels at a time, on processors with AVX2 (the same arithmetic, lane for lane).
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
+  x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+__attribute__((target("avx2"))) inline __m256i alphaOfx8(__m256i pixels16) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+__attribute__((target("avx2"))) void blendRowAvx2(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src,
+                                                  int n) {
+  int i = 0;
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  for (; i + 8 <= n; i += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    __m256i a = _mm256_and_si256(s, alphaBits);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaBits)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+      continue;
+    }
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+    __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+    __m256i dlo = _mm256_unpacklo_epi8(d, zero), dhi = _mm256_unpackhi_epi8(d, zero);
+    dlo = div255x8(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(full, alphaOfx8(slo))));
+    dhi = div255x8(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(full, alphaOfx8(shi))));
+    __m256i out = _mm256_packus_epi16(_mm256_add_epi16(slo, dlo), _mm256_add_epi16(shi, dhi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), out);
+  }
+  blendRowSse2(dst + i, src + i, n - i);
+}
+#endif
+
+using BlendRow = void (*)(std::uint32_t* __restrict, const std::uint32_t* __restrict, int);
+
+BlendRow chooseBlendRow() {
+#if defined(ASTRO_AVX2_BLEND)
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return blendRowAvx2;
+#endif
+  return blendRowSse2;
+}
+
+// The backdrop's layers spend most of a software frame here: the widest the processor has.
+const BlendRow blendRowBest = chooseBlendRow();
+
+inline void blendRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+  blendRowBest(dst, src, n);
 }
 
 // The same with the source multiplied by a colour first (m: factors per byte, B, G, R, A).
