@@ -262,7 +262,10 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
     Key made = key;
     made.outW = recent.madeW;
     made.outH = recent.madeH;
-    auto it = recent.madeW > 0 ? scaled_.find(made) : scaled_.end();
+    // Only near its size: a frame shown at two sizes at once (an icon in two panels) keeps
+    // being drawn on the fly, as it would look blocky or grainy stretched far.
+    auto near = [](int held, int wanted) { return held * 4 >= wanted * 3 && held * 3 <= wanted * 4; };
+    auto it = recent.madeW > 0 && near(recent.madeW, w) && near(recent.madeH, h) ? scaled_.find(made) : scaled_.end();
     if (it == scaled_.end()) return nullptr;
     if (!p.pixels && !p.texture && !p.file.empty()) decoder::request(fileFor(p.file, artScale_).first);
     it->second.lastUsed = t;
