@@ -281,25 +281,41 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   // all opaque.
   auto makeRows = [&](int br0, int br1, bool& opaque, std::size_t& bytes) {
     std::vector<std::uint32_t> band(static_cast<size_t>(width) * kBlock);
+    // Linear: a source row scaled across, kept for the next output row, which mostly reads the
+    // same two source rows (two rows held, the one used longer ago replaced).
+    std::vector<std::uint32_t> across[2];
+    int acrossRow[2] = {-1, -1}, older = 0;
+    auto scaledAcross = [&](int sy) -> const std::uint32_t* {
+      for (int k = 0; k < 2; ++k) {
+        if (acrossRow[k] == sy) {
+          older = 1 - k;
+          return across[k].data();
+        }
+      }
+      const int k = older;
+      older = 1 - k;
+      across[k].resize(static_cast<size_t>(width));
+      acrossRow[k] = sy;
+      const std::uint32_t* a = row(sy);
+      for (int x = 0; x < width; ++x) {
+        const size_t i = static_cast<size_t>(x);
+        across[k][i] = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
+      }
+      return across[k].data();
+    };
     for (int br = br0; br < br1; ++br) {
       const int bh = out->blockHeight(br);
       for (int y = 0; y < bh; ++y) {
         const size_t oy = static_cast<size_t>(br * kBlock + y);
-        const std::uint32_t* a = row(ty.first[oy]);
-        const std::uint32_t* b = row(ty.second[oy]);
-        const int wy = ty.weight[oy];
         std::uint32_t* dst = &band[static_cast<size_t>(y) * static_cast<size_t>(width)];
-        for (int x = 0; x < width; ++x) {
-          const size_t i = static_cast<size_t>(x);
-          std::uint32_t p;
-          if (linear) {
-            std::uint32_t top = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
-            std::uint32_t bottom = mix(premultiply(b[tx.first[i]]), premultiply(b[tx.second[i]]), tx.weight[i]);
-            p = mix(top, bottom, wy);
-          } else {
-            p = premultiply(a[tx.first[i]]);
-          }
-          dst[x] = p;
+        if (linear) {
+          const std::uint32_t* top = scaledAcross(ty.first[oy]);
+          const std::uint32_t* bottom = scaledAcross(ty.second[oy]);
+          const int wy = ty.weight[oy];
+          for (int x = 0; x < width; ++x) dst[x] = mix(top[x], bottom[x], wy);
+        } else {
+          const std::uint32_t* a = row(ty.first[oy]);
+          for (int x = 0; x < width; ++x) dst[x] = premultiply(a[tx.first[static_cast<size_t>(x)]]);
         }
       }
       for (int bc = 0; bc < out->columns_; ++bc) {
