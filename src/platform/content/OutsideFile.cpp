@@ -10,24 +10,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/services/Descriptor.h"
+
 namespace astro {
 
 namespace {
-
-// Closes a descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 OutsideFile failed(OutsideFile::Status status, std::string error) {
   OutsideFile out;

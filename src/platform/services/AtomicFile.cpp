@@ -13,6 +13,8 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/services/Descriptor.h"
+
 namespace astro {
 
 namespace {
@@ -21,26 +23,6 @@ bool fail(std::string* error, const std::string& where, const std::string& step,
   if (error) *error = where + ": " + step + ": " + std::strerror(err);
   return false;
 }
-
-// Closes a descriptor on every path out of a function.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int close() {
-    int r = ::close(fd_);
-    fd_ = -1;
-    return r;
-  }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
