@@ -10,8 +10,6 @@
 #include "support/GameFixture.h"
 
 using namespace astro;
-using VirtualControlsTest = astro::test::GameTest;
-
 namespace {
 // Records what behaviours see of the virtual jump in each frame's update.
 class JumpProbe : public Behaviour {
@@ -23,6 +21,23 @@ class JumpProbe : public Behaviour {
   }
 };
 
+class VirtualControlsTest : public astro::test::GameTest {
+ protected:
+  /// A level scene with the controls shown, the probe watching them and the device kept out of
+  /// the virtual view.
+  void showWithProbe() {
+    game.loadScene("Fase_1", [&](Scene& s) {
+      controls = &VirtualControls::create(s);
+      probe = &s.createObject("probe").addComponent<JumpProbe>();
+    });
+    controls->forceShown(true);
+    game.stepFrames(1);
+    game.input().setDeviceFeedsVirtual(false);
+  }
+  VirtualControls* controls = nullptr;
+  JumpProbe* probe = nullptr;
+};
+
 glm::vec2 pixelOf(Scene& s, const char* name) {
   GameObject* o = s.findByNameIncludingInactive(name);
   auto c = o->getComponent<RectTransform>()->worldRect().center();
@@ -31,16 +46,8 @@ glm::vec2 pixelOf(Scene& s, const char* name) {
 }  // namespace
 
 TEST_F(VirtualControlsTest, onScreenButtonsHoldTheVirtualControlsWhilePressed) {
-  VirtualControls* controls = nullptr;
-  JumpProbe* probe = nullptr;
-  game.loadScene("Fase_1", [&](Scene& s) {
-    controls = &VirtualControls::create(s);
-    probe = &s.createObject("probe").addComponent<JumpProbe>();
-  });
-  controls->forceShown(true);
-  game.stepFrames(1);
+  showWithProbe();
   Input& in = game.input();
-  in.setDeviceFeedsVirtual(false);
   Scene& s = game.scene();
 
   in.pointerDown(1, pixelOf(s, "virtualJump"));
@@ -66,7 +73,6 @@ TEST_F(VirtualControlsTest, onScreenButtonsHoldTheVirtualControlsWhilePressed) {
 }
 
 TEST_F(VirtualControlsTest, onScreenControlsAreHiddenOnADesktopUnlessTheSettingIsOne) {
-  VirtualControls* controls = nullptr;
   game.loadScene("Fase_1", [&](Scene& s) { controls = &VirtualControls::create(s); });
   game.stepFrames(1);
   EXPECT_FALSE(game.scene().findByName("virtualJump"));
@@ -77,16 +83,8 @@ TEST_F(VirtualControlsTest, onScreenControlsAreHiddenOnADesktopUnlessTheSettingI
 }
 
 TEST_F(VirtualControlsTest, aTouchOrClickLiftedWithinOneFrameStillPressesTheButton) {
-  VirtualControls* controls = nullptr;
-  JumpProbe* probe = nullptr;
-  game.loadScene("Fase_1", [&](Scene& s) {
-    controls = &VirtualControls::create(s);
-    probe = &s.createObject("probe").addComponent<JumpProbe>();
-  });
-  controls->forceShown(true);
-  game.stepFrames(1);
+  showWithProbe();
   Input& in = game.input();
-  in.setDeviceFeedsVirtual(false);
   for (int pointer : {0, 1}) {  // the mouse, then a finger
     SCOPED_TRACE(pointer);
     glm::vec2 at = pixelOf(game.scene(), "virtualJump");
