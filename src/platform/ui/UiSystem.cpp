@@ -83,19 +83,23 @@ glm::vec2 UiSystem::pixelToWorld(glm::vec2 pixel) const {
 }
 
 void UiSystem::updateLayout() {
+  layOut(canvases());
+}
+
+void UiSystem::layOut(const std::vector<Canvas*>& canvases) {
   std::function<void(GameObject&)> visit = [&](GameObject& o) {
     if (!o.activeSelf()) return;
     if (auto* rt = o.getComponent<RectTransform>()) rt->reflow();
     if (auto* grid = o.getComponent<GridLayoutGroup>(); grid && grid->enabled()) grid->apply();
     for (Transform* child : o.transform().children()) visit(child->gameObject());
   };
-  for (Canvas* c : canvases()) {
+  for (Canvas* c : canvases) {
     c->refresh();
     visit(c->gameObject());
   }
 }
 
-void UiSystem::buildDrawList() {
+void UiSystem::buildDrawList(const std::vector<Canvas*>& canvases) {
   drawList_.clear();
   std::function<void(GameObject&, Canvas*, bool, Rect)> visit = [&](GameObject& o, Canvas* canvas, bool clipped,
                                                                     Rect clip) {
@@ -119,12 +123,14 @@ void UiSystem::buildDrawList() {
     }
     for (Transform* child : o.transform().children()) visit(child->gameObject(), canvas, clipped, clip);
   };
-  for (Canvas* c : canvases()) visit(c->gameObject(), c, false, Rect{});
+  for (Canvas* c : canvases) visit(c->gameObject(), c, false, Rect{});
 }
 
 Graphic* UiSystem::raycast(glm::vec2 world) {
-  updateLayout();
-  buildDrawList();
+  // Laying out may show or hide parts of a canvas, not add or remove canvases.
+  const std::vector<Canvas*> shown = canvases();
+  layOut(shown);
+  buildDrawList(shown);
   for (auto it = drawList_.rbegin(); it != drawList_.rend(); ++it) {
     if (!it->canvas->blocksRaycasts || !it->graphic->raycastTarget) continue;
     if (it->clipped && !it->clip.contains(world)) continue;
@@ -318,9 +324,12 @@ void UiSystem::handleNavigation(const Input& input) {
 }
 
 std::filesystem::path UiSystem::pictureFile(const std::string& path) {
+  if (auto found = foundPictures_.find(path); found != foundPictures_.end()) return found->second;
   if (missingPictures_.count(path)) return {};
   auto file = assetPath(path);
-  if (file.empty()) {
+  if (!file.empty()) {
+    foundPictures_.emplace(path, file);
+  } else {
     missingPictures_.insert(path);
     log::error(fmt::format("UI IMAGE {} NOT LOADED: no such asset", path));
   }
@@ -342,8 +351,10 @@ bool UiSystem::drawPicture(const std::string& path, const SDL_Rect& region, cons
 void UiSystem::render() {
   SDL_Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;
-  updateLayout();
-  buildDrawList();
+  // Laying out may show or hide parts of a canvas, not add or remove canvases.
+  const std::vector<Canvas*> shown = canvases();
+  layOut(shown);
+  buildDrawList(shown);
   for (Selectable* s : scene_.findObjectsOfType<Selectable>()) s->applyTint();
   UiDrawContext context{renderer, this, static_cast<float>(scene_.engine().viewSize().y)};
   bool clipping = false;

@@ -86,7 +86,8 @@ class UiSystem : public SceneSystem {
     Handle<GameObject> hover;
   };
   std::vector<Canvas*> canvases() const;
-  void buildDrawList();
+  void layOut(const std::vector<Canvas*>& canvases);
+  void buildDrawList(const std::vector<Canvas*>& canvases);
   void handlePointer(const PointerEvent& event);
   void handleNavigation(const Input& input);
 
@@ -97,6 +98,7 @@ class UiSystem : public SceneSystem {
   Handle<GameObject> scope_;
   std::filesystem::path pictureFile(const std::string& assetPath);
   std::set<std::string> missingPictures_;
+  std::map<std::string, std::filesystem::path> foundPictures_;  ///< asset files do not move during a run
 };
 
 }  // namespace astro

@@ -231,3 +231,78 @@ TEST(ScaledCopies, aWideRowBlendsExactlyAsPixelByPixel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scaler's definition pixel by pixel: each axis samples at the centre of the output pixel,
+// the two nearest source pixels inside the rectangle, premultiplied, weighed in 256ths.
+std::uint32_t referenceBilinear(const std::vector<std::uint32_t>& source, int sourceW, const float rect[4], int outW,
+                                int outH, int x, int y) {
+  auto axis = [](float start, float span, int out, int limit, int i, int& a, int& b) {
+    int lo = std::clamp(static_cast<int>(std::floor(start)), 0, limit - 1);
+    int hi = std::clamp(static_cast<int>(std::ceil(start + span)) - 1, lo, limit - 1);
+    float f = start + (static_cast<float>(i) + 0.5f) * (span / static_cast<float>(out)) - 0.5f;
+    int first = static_cast<int>(std::floor(f));
+    a = std::clamp(first, lo, hi);
+    b = std::clamp(first + 1, lo, hi);
+    return static_cast<int>(std::lround((f - static_cast<float>(first)) * 256.0f));
+  };
+  auto premultiplied = [&](int sx, int sy) {
+    std::uint32_t p = source[static_cast<size_t>(sy * sourceW + sx)], a = p >> 24;
+    std::uint32_t out = a << 24;
+    for (int shift = 0; shift < 24; shift += 8) out |= (((p >> shift) & 0xFF) * a + 127) / 255 << shift;
+    return out;
+  };
+  auto mix = [](std::uint32_t p, std::uint32_t q, int w) {
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      int cp = static_cast<int>((p >> shift) & 0xFF), cq = static_cast<int>((q >> shift) & 0xFF);
+      out |= static_cast<std::uint32_t>((cp * (256 - w) + cq * w + 128) >> 8) << shift;
+    }
+    return out;
+  };
+  int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+  const int sourceH = static_cast<int>(source.size()) / sourceW;
+  int wx = axis(rect[0], rect[2], outW, sourceW, x, x0, x1);
+  int wy = axis(rect[1], rect[3], outH, sourceH, y, y0, y1);
+  return mix(mix(premultiplied(x0, y0), premultiplied(x1, y0), wx),
+             mix(premultiplied(x0, y1), premultiplied(x1, y1), wx), wy);
+}
+
+TEST(ScaledCopies, bilinearCopiesMatchTheScalerPixelByPixel) {
+  // Opaque, clear and translucent pixels; enlarged, shrunk and fractional parts of the picture,
+  // widths that are not a multiple of the pixels handled at once.
+  constexpr int kW = 53, kH = 37;
+  std::vector<std::uint32_t> source(kW * kH);
+  std::uint32_t seed = 99u;
+  auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+  for (auto& p : source) {
+    const std::uint32_t kind = next() % 3, alpha = kind == 0 ? 0u : kind == 1 ? 255u : next() % 256;
+    p = (alpha << 24) | (next() & 0xFFFFFFu);
+  }
+  detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source.data()), kW * 4, kW, kH};
+  struct Case {
+    float rect[4];
+    int w, h;
+  };
+  for (const Case& c : {Case{{0, 0, kW, kH}, 131, 70}, Case{{0, 0, kW, kH}, 19, 11},
+                        Case{{3.5f, 2.25f, 30, 20}, 67, 45}, Case{{10, 5, 1, 1}, 9, 6}}) {
+    auto copy = detail::ScaledPicture::make(from, c.rect, c.w, c.h, true, false, false);
+    ASSERT_TRUE(copy);
+    SDL_Surface* shown = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(shown, nullptr, 0);
+    copy->draw(shown, 0, 0, c.w, c.h, 0, 0, {});  // over clear pixels a copy shows as it is held
+    int wrong = 0;
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        std::uint32_t got = static_cast<std::uint32_t*>(shown->pixels)[y * (shown->pitch / 4) + x];
+        std::uint32_t want = referenceBilinear(source, kW, c.rect, c.w, c.h, x, y);
+        if (got != want && wrong++ < 3) ADD_FAILURE() << c.w << "x" << c.h << " at " << x << "," << y;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << c.w << "x" << c.h;
+    SDL_FreeSurface(shown);
+  }
+}
+
+}  // namespace

@@ -215,6 +215,103 @@ std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
   return out;
 }
 
+// A row of source pixels premultiplied; runs of opaque or clear pixels pass four at a time.
+void premultiplyRow(std::uint32_t* __restrict dst, const std::uint32_t* __restrict src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(0xFF000000u)), zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i a = _mm_and_si128(s, alphaBits);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaBits)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), zero);
+    } else {
+      for (int k = i; k < i + 4; ++k) dst[k] = premultiply(src[k]);
+    }
+  }
+#endif
+  for (; i < n; ++i) dst[i] = premultiply(src[i]);
+}
+
+#if defined(__SSE2__)
+// (a x (256 - w) + b x w + 128) / 256 per byte, for 16-bit lanes of bytes and weights 0-256: the
+// sum stays below 65,536, so the lanes never carry.
+inline __m128i mix16(__m128i a, __m128i b, __m128i w) {
+  const __m128i whole = _mm_set1_epi16(256), half = _mm_set1_epi16(128);
+  __m128i sum = _mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, w)), _mm_mullo_epi16(b, w));
+  return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+}
+#endif
+
+// out[x] = mix(row[first[x]], row[second[x]], weight of x); weights4 holds each weight four times.
+void mixAcross(std::uint32_t* __restrict out, const std::uint32_t* __restrict row, const int* first, const int* second,
+               const std::uint16_t* weights4, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= n; x += 4) {
+    __m128i a = _mm_set_epi32(static_cast<int>(row[first[x + 3]]), static_cast<int>(row[first[x + 2]]),
+                              static_cast<int>(row[first[x + 1]]), static_cast<int>(row[first[x]]));
+    __m128i b = _mm_set_epi32(static_cast<int>(row[second[x + 3]]), static_cast<int>(row[second[x + 2]]),
+                              static_cast<int>(row[second[x + 1]]), static_cast<int>(row[second[x]]));
+    __m128i wlo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights4 + 4 * x));
+    __m128i whi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights4 + 4 * x + 8));
+    __m128i lo = mix16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wlo);
+    __m128i hi = mix16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), whi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < n; ++x) out[x] = mix(row[first[x]], row[second[x]], weights4[4 * x]);
+}
+
+// out[x] = mix(top[x], bottom[x], w) across a row.
+void mixRows(std::uint32_t* __restrict out, const std::uint32_t* top, const std::uint32_t* bottom, int w, int n) {
+  int x = 0;
+  if (w == 0) {
+    std::memcpy(out, top, static_cast<size_t>(n) * 4);
+    return;
+  }
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), wv = _mm_set1_epi16(static_cast<short>(w));
+  for (; x + 4 <= n; x += 4) {
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+    __m128i lo = mix16(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wv);
+    __m128i hi = mix16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wv);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; x < n; ++x) out[x] = mix(top[x], bottom[x], w);
+}
+
+// Gathers the alpha bytes of a span: any collects the set bits (zero: all clear), all the common
+// ones (0xFF000000: all opaque).
+void alphaOfSpan(const std::uint32_t* p, int n, std::uint32_t& any, std::uint32_t& all) {
+  int x = 0;
+#if defined(__SSE2__)
+  __m128i orBits = _mm_setzero_si128(), andBits = _mm_set1_epi32(-1);
+  for (; x + 4 <= n; x += 4) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+    orBits = _mm_or_si128(orBits, v);
+    andBits = _mm_and_si128(andBits, v);
+  }
+  alignas(16) std::uint32_t o[4], a[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(o), orBits);
+  _mm_store_si128(reinterpret_cast<__m128i*>(a), andBits);
+  for (int k = 0; k < 4; ++k) {
+    any |= o[k] & 0xFF000000u;
+    all &= a[k] | 0x00FFFFFFu;
+  }
+#endif
+  for (; x < n; ++x) {
+    any |= p[x] & 0xFF000000u;
+    all &= p[x] | 0x00FFFFFFu;
+  }
+  all &= 0xFF000000u;
+}
+
 // Clips a part of a picture (fromX, fromY, w, h), drawn at (toX, toY), to the picture's
 // sourceW x sourceH pixels and then to the target; false when nothing of it is left.
 bool clipPart(int& fromX, int& fromY, int& w, int& h, int& toX, int& toY, int sourceW, int sourceH,
@@ -277,10 +374,31 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   out->rows_ = (height + kBlock - 1) / kBlock;
   out->blocks_.resize(static_cast<size_t>(out->columns_ * out->rows_));
 
+  // The source columns the taps read, premultiplied once per source row used.
+  const int xlo = *std::min_element(tx.first.begin(), tx.first.end());
+  const int xhi = *std::max_element(tx.second.begin(), tx.second.end());
+  std::vector<int> firstAt(tx.first.size()), secondAt(tx.second.size());
+  for (size_t i = 0; i < tx.first.size(); ++i) {
+    firstAt[i] = tx.first[i] - xlo;
+    secondAt[i] = tx.second[i] - xlo;
+  }
+  // Each output pixel's weight four times over, one per byte, for the mixing below.
+  std::vector<std::uint16_t> weights4(static_cast<size_t>(width) * 4);
+  for (size_t i = 0; i < static_cast<size_t>(width); ++i) {
+    for (size_t c = 0; c < 4; ++c) weights4[i * 4 + c] = static_cast<std::uint16_t>(tx.weight[i]);
+  }
+
   // Rows of blocks from br0 to br1, with what they add to the copy's size and whether they are
   // all opaque.
   auto makeRows = [&](int br0, int br1, bool& opaque, std::size_t& bytes) {
     std::vector<std::uint32_t> band(static_cast<size_t>(width) * kBlock);
+    std::vector<std::uint32_t> premultiplied(static_cast<size_t>(xhi - xlo + 1));
+    int premultipliedFrom = -1;
+    auto premultipliedRow = [&](int sy) {
+      if (sy != premultipliedFrom) premultiplyRow(premultiplied.data(), row(sy) + xlo, xhi - xlo + 1);
+      premultipliedFrom = sy;
+      return premultiplied.data();
+    };
     // Linear: a source row scaled across, kept for the next output row, which mostly reads the
     // same two source rows (two rows held, the one used longer ago replaced).
     std::vector<std::uint32_t> across[2];
@@ -296,11 +414,7 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
       older = 1 - k;
       across[k].resize(static_cast<size_t>(width));
       acrossRow[k] = sy;
-      const std::uint32_t* a = row(sy);
-      for (int x = 0; x < width; ++x) {
-        const size_t i = static_cast<size_t>(x);
-        across[k][i] = mix(premultiply(a[tx.first[i]]), premultiply(a[tx.second[i]]), tx.weight[i]);
-      }
+      mixAcross(across[k].data(), premultipliedRow(sy), firstAt.data(), secondAt.data(), weights4.data(), width);
       return across[k].data();
     };
     for (int br = br0; br < br1; ++br) {
@@ -311,29 +425,24 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
         if (linear) {
           const std::uint32_t* top = scaledAcross(ty.first[oy]);
           const std::uint32_t* bottom = scaledAcross(ty.second[oy]);
-          const int wy = ty.weight[oy];
-          for (int x = 0; x < width; ++x) dst[x] = mix(top[x], bottom[x], wy);
+          mixRows(dst, top, bottom, ty.weight[oy], width);
         } else {
-          const std::uint32_t* a = row(ty.first[oy]);
-          for (int x = 0; x < width; ++x) dst[x] = premultiply(a[tx.first[static_cast<size_t>(x)]]);
+          const std::uint32_t* a = premultipliedRow(ty.first[oy]);
+          for (int x = 0; x < width; ++x) dst[x] = a[firstAt[static_cast<size_t>(x)]];
         }
       }
       for (int bc = 0; bc < out->columns_; ++bc) {
         const int bw = out->blockWidth(bc);
-        bool any = false, all = true;
+        std::uint32_t any = 0, all = 0xFF000000u;
         for (int y = 0; y < bh; ++y) {
-          const std::uint32_t* p =
-              &band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)];
-          for (int x = 0; x < bw; ++x) {
-            std::uint32_t alpha = p[x] >> 24;
-            any = any || alpha != 0;
-            all = all && alpha == 255;
-          }
+          alphaOfSpan(&band[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(bc * kBlock)], bw,
+                      any, all);
         }
         Block& block = out->blocks_[static_cast<size_t>(br * out->columns_ + bc)];
-        opaque = opaque && all;
-        if (!any) continue;
-        block.kind = all ? Kind::Opaque : Kind::Mixed;
+        const bool allOpaque = all == 0xFF000000u;
+        opaque = opaque && allOpaque;
+        if (any == 0) continue;
+        block.kind = allOpaque ? Kind::Opaque : Kind::Mixed;
         block.pixels = std::make_unique<std::uint32_t[]>(static_cast<size_t>(bw * bh));
         for (int y = 0; y < bh; ++y) {
           std::memcpy(&block.pixels[static_cast<size_t>(y * bw)],
