@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Pictures.h"
@@ -60,9 +61,10 @@ TEST_F(RenderTest, aPictureIsDecodedOnceForScenesThatShareIt) {
   EXPECT_EQ(store.picture(duas)->id, first->id);
 }
 
-TEST_F(RenderTest, theSoftwareRendererHoldsAPictureOnceAsItsPixelsUntilAFrameIsDrawnTurned) {
-  // Two frames: a one-frame picture keeps only its copy, which is another rule.
-  SDL_Surface* image = makeImage(40, 20, {{0, 0, 40, 20, Color::bytes(0, 255, 0)}});
+TEST_F(RenderTest, theSoftwareRendererKeepsAnAtlasInBlocksAndATurnedFrameAsATextureOfItsOwn) {
+  // Two frames side by side, the right half of the picture clear. (A one-frame picture keeps
+  // only its copy, which is another rule.)
+  SDL_Surface* image = makeImage(64, 32, {{0, 0, 20, 20, Color::bytes(0, 255, 0)}, {20, 0, 12, 20, Color::bytes(255, 0, 0)}});
   savePng(image, (game.dataDir() / "dois.png").string());
   SDL_FreeSurface(image);
   std::ofstream(game.dataDir() / "dois.json") << R"({"image": "dois.png", "pixelsPerUnit": 20,
@@ -75,17 +77,49 @@ TEST_F(RenderTest, theSoftwareRendererHoldsAPictureOnceAsItsPixelsUntilAFrameIsD
   auto& store = detail::TextureStore::of(target->renderer());
   const detail::TextureStore::Picture* p = store.picture(duas);
   ASSERT_NE(p, nullptr);
-  EXPECT_TRUE(p->pixels) << "drawn straight: the decoded pixels serve the copies";
+  ASSERT_TRUE(p->blocks) << "an atlas is kept in blocks";
+  EXPECT_LT(p->blocks->bytes(), std::size_t{64} * 32 * 4) << "without its clear blocks";
+  EXPECT_FALSE(p->pixels);
   EXPECT_EQ(p->texture, nullptr);
   EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255)));
   quadro.transform().setEulerAngles({0.0f, 0.0f, 30.0f});
   draw();
-  EXPECT_NE(p->texture, nullptr) << "drawn turned: the pixels became a texture";
-  EXPECT_FALSE(p->pixels);
+  EXPECT_EQ(store.frameTextureCount(), 1u) << "drawn turned: a texture of that frame";
+  EXPECT_EQ(p->texture, nullptr) << "not of the whole atlas";
+  EXPECT_TRUE(p->blocks);
   EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255)));
-  quadro.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  quadro.getComponent<SpriteRenderer>()->setSprite(Sprite::find(duas, "b"));
   draw();
-  EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255))) << "straight again, copied from the texture";
+  EXPECT_TRUE(sameColor(at(96, 50), kRed)) << "the other frame turned, red where its picture is";
+  EXPECT_EQ(store.frameTextureCount(), 2u);
+  quadro.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+  quadro.getComponent<SpriteRenderer>()->setSprite(Sprite::find(duas, "a"));
+  draw();
+  EXPECT_TRUE(sameColor(at(100, 50), glm::ivec4(0, 255, 0, 255))) << "straight again, copied from the blocks";
+}
+
+TEST(PictureBlocks, aPartCopiedOutIsThePictureWithClearBlocksLeftOut) {
+  // 37 x 21: blocks cut at both edges; clear apart from a few pixels and a band.
+  SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 37, 21, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(image, nullptr, 0);
+  auto px = [&](int x, int y) -> std::uint32_t& { return static_cast<std::uint32_t*>(image->pixels)[y * 37 + x]; };
+  px(0, 0) = 0xFF112233u;
+  px(36, 20) = 0x80445566u;
+  px(20, 3) = 0x01000000u;  // all but clear counts
+  for (int x = 0; x < 37; ++x) px(x, 17) = 0xFF00FF00u;
+  auto blocks = detail::BlockPixels::from(*image);
+  ASSERT_TRUE(blocks);
+  EXPECT_LT(blocks->bytes(), std::size_t{48} * 32 * 4) << "the clear blocks are not held";
+  for (auto [x, y, w, h] : {std::tuple{0, 0, 37, 21}, std::tuple{15, 2, 7, 16}, std::tuple{36, 20, 1, 1}}) {
+    std::vector<std::uint32_t> part(static_cast<size_t>(w * h), 0xDEADBEEFu);
+    blocks->copy(x, y, w, h, part.data(), w * 4);
+    for (int j = 0; j < h; ++j) {
+      for (int i = 0; i < w; ++i) {
+        ASSERT_EQ(part[static_cast<size_t>(j * w + i)], px(x + i, y + j)) << "at " << x + i << ", " << y + j;
+      }
+    }
+  }
+  SDL_FreeSurface(image);
 }
 
 TEST_F(RenderTest, aZoomShowsTheLastCopyStretchedWithoutReadingThePictureAgain) {

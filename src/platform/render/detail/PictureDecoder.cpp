@@ -94,6 +94,12 @@ class Pool {
     return jobs_.count(file) != 0;
   }
 
+  bool ready(const std::filesystem::path& file) {
+    std::lock_guard lock(mutex_);
+    auto it = jobs_.find(file);
+    return it != jobs_.end() && it->second.done;
+  }
+
  private:
   void work() {
     std::unique_lock lock(mutex_);
@@ -156,6 +162,9 @@ SDL_Surface* take(const std::filesystem::path& file, std::string& error) {
 }
 bool pending(const std::filesystem::path& file) {
   return pool().pending(file);
+}
+bool ready(const std::filesystem::path& file) {
+  return pool().ready(file);
 }
 
 }  // namespace astro::detail::decoder

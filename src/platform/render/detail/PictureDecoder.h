@@ -17,5 +17,7 @@ void request(const std::filesystem::path& file);
 SDL_Surface* take(const std::filesystem::path& file, std::string& error);
 /// Whether the file was requested and not yet taken.
 bool pending(const std::filesystem::path& file);
+/// Whether the file was requested and its decoding has finished: take does not wait.
+bool ready(const std::filesystem::path& file);
 
 }  // namespace astro::detail::decoder

@@ -358,13 +358,28 @@ bool ScaledPicture::drawable(const SDL_Surface* target) {
   return f->Rmask == 0x00FF0000u && f->Gmask == 0x0000FF00u && f->Bmask == 0x000000FFu;
 }
 
+void ScaledPicture::reads(const float rect[4], int width, int height, int out[4]) {
+  // The taps' bounds: every tap lies from the first to the last pixel the rectangle touches.
+  auto span = [](float start, float size, int limit, int& from, int& count) {
+    int lo = std::clamp(static_cast<int>(std::floor(start)), 0, limit - 1);
+    int hi = std::clamp(static_cast<int>(std::ceil(start + size)) - 1, lo, limit - 1);
+    from = lo;
+    count = hi - lo + 1;
+  };
+  span(rect[0], rect[2], width, out[0], out[2]);
+  span(rect[1], rect[3], height, out[1], out[3]);
+}
+
 std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, const float rect[4], int width,
                                                    int height, bool linear, bool flipX, bool flipY) {
   if (width <= 0 || height <= 0 || !source.pixels || source.width <= 0 || source.height <= 0) return nullptr;
   Taps tx = taps(rect[0], rect[2], width, source.width, linear, flipX);
   Taps ty = taps(rect[1], rect[3], height, source.height, linear, flipY);
-  auto row = [&](int y) {
-    return reinterpret_cast<const std::uint32_t*>(source.pixels + static_cast<std::ptrdiff_t>(y) * source.pitch);
+  // The source pixel (x, y) of the picture, in the part held from (x0, y0).
+  auto pixelAt = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(source.pixels +
+                                                  static_cast<std::ptrdiff_t>(y - source.y0) * source.pitch) +
+           (x - source.x0);
   };
 
   auto out = std::make_unique<ScaledPicture>();
@@ -395,7 +410,7 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
     std::vector<std::uint32_t> premultiplied(static_cast<size_t>(xhi - xlo + 1));
     int premultipliedFrom = -1;
     auto premultipliedRow = [&](int sy) {
-      if (sy != premultipliedFrom) premultiplyRow(premultiplied.data(), row(sy) + xlo, xhi - xlo + 1);
+      if (sy != premultipliedFrom) premultiplyRow(premultiplied.data(), pixelAt(xlo, sy), xhi - xlo + 1);
       premultipliedFrom = sy;
       return premultiplied.data();
     };

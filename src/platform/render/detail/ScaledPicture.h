@@ -11,11 +11,13 @@ struct SDL_Surface;
 
 namespace astro::detail {
 
-/// 32-bit ARGB pixels to scale from (not premultiplied).
+/// 32-bit ARGB pixels to scale from (not premultiplied): a picture of width x height, or the
+/// part of it from (x0, y0) on that a copy reads (see ScaledPicture::reads).
 struct SourcePixels {
-  const std::uint8_t* pixels = nullptr;
-  int pitch = 0;  ///< bytes per row
+  const std::uint8_t* pixels = nullptr;  ///< the pixel at (x0, y0)
+  int pitch = 0;                         ///< bytes per row
   int width = 0, height = 0;
+  int x0 = 0, y0 = 0;
 };
 
 /// A colour multiplied into what is drawn, 0-255 per channel; alpha fades.
@@ -32,6 +34,9 @@ class ScaledPicture {
   /// width x height (nearest or linear) and mirrored as asked. Null when the sizes are empty.
   static std::unique_ptr<ScaledPicture> make(const SourcePixels& source, const float rect[4], int width, int height,
                                              bool linear, bool flipX, bool flipY);
+
+  /// The pixels of a width x height picture that a copy of the rectangle reads: (x, y, w, h).
+  static void reads(const float rect[4], int width, int height, int out[4]);
 
   int width() const { return shown_w_; }
   int height() const { return shown_h_; }

@@ -153,6 +153,7 @@ TextureStore::Picture* TextureStore::find(const std::string& key, const std::fil
   if (it != pictures_.end() && memory && it->second->memory.expired()) {
     // An atlas made at the address of one that is gone.
     drop(it->second->id);
+    if (it->second->texture) SDL_DestroyTexture(it->second->texture);
     pictures_.erase(it);
     it = pictures_.end();
   }
@@ -202,8 +203,14 @@ bool TextureStore::load(Picture& p) {
       if (!argb) return false;
       image = argb;
     }
-    p.pixels.reset(image);
-    return true;
+    if (p.single) {
+      p.pixels.reset(image);
+      return true;
+    }
+    // An atlas stays for the frames still to be drawn: kept without its clear blocks.
+    p.blocks = BlockPixels::from(*image);
+    SDL_FreeSurface(image);
+    return p.blocks != nullptr;
   }
   return makeTexture(p, image);
 }
@@ -256,54 +263,85 @@ const ScaledPicture* TextureStore::scaled(Picture& p, const SDL_Rect& frame, int
     recent = {w, h, changing ? t : kNever, t, recent.madeW, recent.madeH};
   }
   recent.asked = t;
-  if (recent.changed == t) {
-    // Zooming: the last copy shown stretched, which needs neither the picture's pixels nor a
-    // texture; a picture that kept only its copy is read again meanwhile, for when it settles.
+  // The last copy made, shown stretched, which needs neither the picture's pixels nor a texture.
+  auto lastCopyStretched = [&](bool onlyNear) -> const ScaledPicture* {
     Key made = key;
     made.outW = recent.madeW;
     made.outH = recent.madeH;
-    // Only near its size: a frame shown at two sizes at once (an icon in two panels) keeps
-    // being drawn on the fly, as it would look blocky or grainy stretched far.
     auto near = [](int held, int wanted) { return held * 4 >= wanted * 3 && held * 3 <= wanted * 4; };
-    auto it = recent.madeW > 0 && near(recent.madeW, w) && near(recent.madeH, h) ? scaled_.find(made) : scaled_.end();
+    bool shows = recent.madeW > 0 && (!onlyNear || (near(recent.madeW, w) && near(recent.madeH, h)));
+    auto it = shows ? scaled_.find(made) : scaled_.end();
     if (it == scaled_.end()) return nullptr;
-    if (!p.pixels && !p.texture && !p.file.empty()) decoder::request(fileFor(p.file, artScale_).first);
     it->second.lastUsed = t;
     stretched = true;
     return it->second.copy.get();
+  };
+  // Zooming: the last copy stretched while it is near the size asked. Past that a copy at this
+  // size is made, as it would look blocky or grainy stretched far; a frame shown at two sizes at
+  // once (an icon in two panels) so gets a copy at each.
+  if (recent.changed == t) {
+    if (const ScaledPicture* shown = lastCopyStretched(true)) return shown;
   }
-  if (!p.pixels && !p.texture && !load(p)) return nullptr;
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (p.pixels) {
-    pixels = p.pixels->pixels;
-    pitch = p.pixels->pitch;
-  } else if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) {
-    return nullptr;
+  if (!p.pixels && !p.blocks && !p.texture) {
+    // A picture that kept only its copy (a backdrop's layer) is read again in the background:
+    // its last copy shows stretched until the picture is there, so neither a zoom nor its end
+    // waits, and the picture is held only while its new copy is made.
+    if (!p.file.empty()) {
+      const auto file = fileFor(p.file, artScale_).first;
+      if (!decoder::ready(file)) {
+        if (const ScaledPicture* shown = lastCopyStretched(false)) {
+          decoder::request(file);
+          return shown;
+        }
+      }
+    }
+    if (!load(p)) return nullptr;
   }
-  SourcePixels source{static_cast<const std::uint8_t*>(pixels), pitch, p.width, p.height};
   const float rect[4] = {static_cast<float>(frame.x) * p.scale, static_cast<float>(frame.y) * p.scale,
                          static_cast<float>(frame.w) * p.scale, static_cast<float>(frame.h) * p.scale};
+  SourcePixels source;
+  std::vector<std::uint32_t> part;  // an atlas's frame, out of its blocks
+  bool locked = false;
+  if (p.blocks) {
+    int reads[4];
+    ScaledPicture::reads(rect, p.width, p.height, reads);
+    part.resize(static_cast<std::size_t>(reads[2]) * static_cast<std::size_t>(reads[3]));
+    p.blocks->copy(reads[0], reads[1], reads[2], reads[3], part.data(), reads[2] * 4);
+    source = {reinterpret_cast<const std::uint8_t*>(part.data()), reads[2] * 4, p.width, p.height, reads[0], reads[1]};
+  } else if (p.pixels) {
+    source = {static_cast<const std::uint8_t*>(p.pixels->pixels), p.pixels->pitch, p.width, p.height};
+  } else {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!p.texture || SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return nullptr;
+    locked = true;
+    source = {static_cast<const std::uint8_t*>(pixels), pitch, p.width, p.height};
+  }
   // Pictures enlarged two times or more (soft backdrops drawn at a low resolution) lose
   // nothing when held at half the size and doubled.
   bool enlarged = !p.linear && static_cast<float>(w) >= 2.0f * rect[2] && static_cast<float>(h) >= 2.0f * rect[3];
-  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 >= kLargeCopyBytes) {
-    // A large picture keeps one size: the one it had before a zoom goes before the new one is
-    // made, so the two are never held together.
-    std::size_t freed = 0;
-    std::erase_if(scaled_, [&](const auto& e) {
-      Key other = e.first;
-      other.outW = other.outH = 0;
-      bool stale = other == last && e.second.copy->bytes() >= kLargeCopyBytes;
-      if (stale) freed += e.second.copy->bytes();
-      return stale;
-    });
-    scaledBytes_ -= freed;
-    giveBack(freed);
-  }
+  // Copies of this frame at other sizes go before the new one is made. A large picture keeps one
+  // size: the one it had before a zoom goes first, so the two are never held together. Others
+  // keep the sizes drawn this frame or the last (tiles a pixel apart at their places), not every
+  // size a zoom went through.
+  auto large = [](int cw, int ch) {
+    return static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch) * 4 >= kLargeCopyBytes;
+  };
+  const bool makingLarge = large(w, h);
+  std::size_t freed = 0;
+  std::erase_if(scaled_, [&](const auto& e) {
+    Key other = e.first;
+    other.outW = other.outH = 0;
+    if (other != last) return false;
+    bool stale = (makingLarge && large(e.first.outW, e.first.outH)) || e.second.lastUsed + 1 < t;
+    if (stale) freed += e.second.copy->bytes();
+    return stale;
+  });
+  scaledBytes_ -= freed;
+  giveBack(freed);
   auto copy = enlarged ? ScaledPicture::makeDoubled(source, rect, w, h, false, flipX, flipY)
                        : ScaledPicture::make(source, rect, w, h, p.linear, flipX, flipY);
-  if (!p.pixels) SDL_UnlockTexture(p.texture);
+  if (locked) SDL_UnlockTexture(p.texture);
   if (!copy) return nullptr;
   if (p.single) {
     // A backdrop or a screen's picture: the copy at the window's scale is all it needs.
@@ -370,19 +408,63 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
       }
     }
   }
-  if (!ensureTexture(p)) return;
-  auto px = [&](float v) { return static_cast<int>(std::lround(v * p.scale)); };
+  // On the fly: the picture's texture, or for an atlas kept in blocks, a texture of the frame.
+  SDL_Texture* texture = nullptr;
+  int originX = 0, originY = 0, limitX = p.width, limitY = p.height;
+  if (p.blocks) {
+    const FrameTexture* t = frameTexture(p, frame);
+    if (!t) return;
+    texture = t->texture;
+    originX = t->x;
+    originY = t->y;
+    SDL_QueryTexture(texture, nullptr, nullptr, &limitX, &limitY);
+    limitX += originX;
+    limitY += originY;
+  } else {
+    if (!ensureTexture(p)) return;
+    texture = p.texture;
+  }
+  auto px = [&](float v, int lo, int hi) { return std::clamp(static_cast<int>(std::lround(v * p.scale)), lo, hi); };
   const float fx = static_cast<float>(frame.x), fy = static_cast<float>(frame.y);
   const float fw = static_cast<float>(frame.w), fh = static_cast<float>(frame.h);
-  int sx0 = px(fx + part.u0 * fw), sx1 = px(fx + part.u1 * fw);
-  int sy0 = px(fy + part.v0 * fh), sy1 = px(fy + part.v1 * fh);
+  int sx0 = px(fx + part.u0 * fw, originX, limitX), sx1 = px(fx + part.u1 * fw, originX, limitX);
+  int sy0 = px(fy + part.v0 * fh, originY, limitY), sy1 = px(fy + part.v1 * fh, originY, limitY);
   if (sx1 <= sx0 || sy1 <= sy0) return;
-  SDL_Rect from{sx0, sy0, sx1 - sx0, sy1 - sy0};
-  SDL_SetTextureColorMod(p.texture, toByte(color.r), toByte(color.g), toByte(color.b));
-  SDL_SetTextureAlphaMod(p.texture, toByte(color.a));
+  SDL_Rect from{sx0 - originX, sy0 - originY, sx1 - sx0, sy1 - sy0};
+  SDL_SetTextureColorMod(texture, toByte(color.r), toByte(color.g), toByte(color.b));
+  SDL_SetTextureAlphaMod(texture, toByte(color.a));
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, p.texture, &from, &dst, straight ? 0.0 : angle, nullptr,
+  SDL_RenderCopyExF(renderer_, texture, &from, &dst, straight ? 0.0 : angle, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
+}
+
+const TextureStore::FrameTexture* TextureStore::frameTexture(Picture& p, const SDL_Rect& frame) {
+  const Key key{p.id, frame.x, frame.y, frame.w, frame.h, 0, 0, 0};
+  const std::uint64_t t = now();
+  if (auto it = frameTextures_.find(key); it != frameTextures_.end()) {
+    it->second.lastUsed = t;
+    return &it->second;
+  }
+  auto edge = [&](int v, int limit, bool up) {
+    float at = static_cast<float>(v) * p.scale;
+    return std::clamp(static_cast<int>(up ? std::ceil(at) : std::floor(at)), 0, limit);
+  };
+  const int x0 = edge(frame.x, p.width, false), x1 = std::max(x0, edge(frame.x + frame.w, p.width, true));
+  const int y0 = edge(frame.y, p.height, false), y1 = std::max(y0, edge(frame.y + frame.h, p.height, true));
+  if (x1 <= x0 || y1 <= y0) return nullptr;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(y1 - y0));
+  p.blocks->copy(x0, y0, x1 - x0, y1 - y0, pixels.data(), (x1 - x0) * 4);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, x1 - x0, y1 - y0);
+  if (!texture || SDL_UpdateTexture(texture, nullptr, pixels.data(), (x1 - x0) * 4) != 0) {
+    reportOnce("texture:" + p.file.string(),
+               fmt::format("PICTURE {} HAS NO TEXTURE: {}", p.file.string(), SDL_GetError()));
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, p.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return &(frameTextures_[key] = FrameTexture{texture, x0, y0, t});
 }
 
 SDL_Texture* TextureStore::streaming(int w, int h) {
@@ -396,6 +478,11 @@ SDL_Texture* TextureStore::streaming(int w, int h) {
 
 void TextureStore::drop(std::uint64_t pictureId) {
   std::erase_if(recent_, [&](const auto& r) { return r.first.picture == pictureId; });
+  std::erase_if(frameTextures_, [&](const auto& f) {
+    if (f.first.picture != pictureId) return false;
+    SDL_DestroyTexture(f.second.texture);
+    return true;
+  });
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (it->first.picture == pictureId) {
       scaledBytes_ -= it->second.copy->bytes();
@@ -428,6 +515,11 @@ void TextureStore::sweepScaled(bool overBudget) {
   }
   scaledBytes_ -= freed;
   giveBack(freed);
+  std::erase_if(frameTextures_, [&](const auto& f) {
+    if (f.second.lastUsed + kUnusedFrames >= t && f.second.lastUsed <= t) return false;
+    SDL_DestroyTexture(f.second.texture);
+    return true;
+  });
 }
 
 void TextureStore::sweep() {
@@ -458,8 +550,10 @@ void TextureStore::release(bool rendererAlive) {
     for (auto& [key, p] : pictures_) {
       if (p->texture) SDL_DestroyTexture(p->texture);
     }
+    for (auto& [key, f] : frameTextures_) SDL_DestroyTexture(f.texture);
     if (streaming_) SDL_DestroyTexture(streaming_);
   }
+  frameTextures_.clear();
   pictures_.clear();
   streaming_ = nullptr;
   streamingW_ = streamingH_ = 0;

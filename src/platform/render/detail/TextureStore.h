@@ -14,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/render/Color.h"
+#include "platform/render/detail/BlockPixels.h"
 #include "platform/render/detail/ScaledPicture.h"
 
 namespace astro {
@@ -36,9 +37,12 @@ class TextureStore {
     std::filesystem::path file;         ///< the file decoded (empty for pictures made in memory)
     std::weak_ptr<const Atlas> memory;  ///< a picture made in memory goes with its atlas
     SDL_Texture* texture = nullptr;     ///< null while a one-frame picture keeps only its copy
-    /// On the software renderer, the decoded pixels the scaled copies are read from, until a
-    /// frame is drawn turned or scaled on the fly: then they become the texture (never both).
+    /// On the software renderer, a one-frame picture's decoded pixels, until its copy is made or
+    /// it is drawn turned or scaled on the fly: then they become the texture (never both).
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels{nullptr, SDL_FreeSurface};
+    /// On the software renderer, an atlas's pixels without its clear blocks: its copies are read
+    /// from them, and a frame drawn on the fly gets a texture of its own.
+    std::unique_ptr<BlockPixels> blocks;
     int width = 0, height = 0;  ///< texture pixels
     float scale = 1.0f;         ///< texture pixels per pixel of the atlas index
     bool linear = false;
@@ -73,6 +77,7 @@ class TextureStore {
   SDL_Texture* streaming(int w, int h);
 
   std::size_t scaledCount() const { return scaled_.size(); }
+  std::size_t frameTextureCount() const { return frameTextures_.size(); }
   std::size_t pictureCount() const { return pictures_.size(); }
   /// Whether the picture of this image file is held.
   bool holds(const std::filesystem::path& file) const;
@@ -96,6 +101,11 @@ class TextureStore {
     std::unique_ptr<ScaledPicture> copy;
     std::uint64_t lastUsed = 0;
   };
+  struct FrameTexture {
+    SDL_Texture* texture = nullptr;
+    int x = 0, y = 0;  ///< the picture's pixel at its top-left corner
+    std::uint64_t lastUsed = 0;
+  };
 
   TextureStore(SDL_Renderer* renderer, bool software);
   void release(bool rendererAlive);
@@ -108,6 +118,8 @@ class TextureStore {
   /// stretched (stretched set); null to draw on the fly.
   const ScaledPicture* scaled(Picture& picture, const SDL_Rect& frame, int w, int h, bool flipX, bool flipY,
                               bool& stretched);
+  /// A texture of the frame alone from a picture kept in blocks; null when it cannot be made.
+  const FrameTexture* frameTexture(Picture& picture, const SDL_Rect& frame);
   void drop(std::uint64_t pictureId);
   void sweepScaled(bool overBudget);
   void sweep();
@@ -125,6 +137,7 @@ class TextureStore {
   };
   std::unordered_map<Key, Scaled, KeyHash> scaled_;
   std::unordered_map<Key, Recent, KeyHash> recent_;  ///< by frame (sizes 0): the size last made
+  std::unordered_map<Key, FrameTexture, KeyHash> frameTextures_;  ///< by frame (sizes 0)
   std::size_t scaledBytes_ = 0;
   std::uint64_t nextId_ = 1;
   std::uint64_t lastSweep_ = 0;
