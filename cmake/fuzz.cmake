@@ -1,7 +1,7 @@
 # libFuzzer targets, one for every reader of bytes from outside the game: the progress file,
-# settings, translation tables, Tiled maps and tilesets, animation files, atlas indexes and input
-# timelines. Each links the game's own libraries, built with coverage, AddressSanitizer and
-# UndefinedBehaviorSanitizer. Needs clang:
+# settings, translation tables, Tiled maps and tilesets, animation files, atlas indexes, input
+# timelines and the pictures (PNG files). Each links the game's own libraries, built with
+# coverage, AddressSanitizer and UndefinedBehaviorSanitizer. Needs clang:
 #   cmake -S . -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 #         -DASTRO_FUZZ=ON -DASTRO_TESTS=OFF -DASTRO_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 #   cmake --build build/fuzz --target astro_fuzzers
@@ -34,6 +34,7 @@ if(ASTRO_FUZZ)
     "tiled|tests/platform/content/fuzz/TiledMap_fuzz.cc|levels,levels/test,levels/tilesets"
     "animation|tests/platform/animation/fuzz/AnimatorController_fuzz.cc|assets/animations"
     "atlas|tests/platform/render/fuzz/Atlas_fuzz.cc|tests/platform/render/corpus"
+    "png|tests/platform/render/fuzz/PngReader_fuzz.cc|tests/platform/render/corpus-png"
     "timeline|tests/platform/input/fuzz/InputTimeline_fuzz.cc|levels/routes")
   set(ASTRO_FUZZ_LIST "")
   add_custom_target(astro_fuzzers)

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libglm-dev nlohmann-json3-dev libspdlog-dev libfmt-dev
   fonts-comfortaa fonts-dejavu-core
-  librsvg2-bin python3 libvorbis-dev
+  librsvg2-bin python3 libvorbis-dev libpng-dev
 )
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14

@@ -17,51 +17,49 @@ const std::uint32_t* rowOf(const SDL_Surface& s, int y) {
 }  // namespace
 
 std::unique_ptr<BlockPixels> BlockPixels::from(const SDL_Surface& surface) {
-  if (!surface.format || surface.format->BytesPerPixel != 4 || surface.w <= 0 || surface.h <= 0) return nullptr;
-  auto out = std::make_unique<BlockPixels>();
-  out->width_ = surface.w;
-  out->height_ = surface.h;
-  out->columns_ = (surface.w + kSide - 1) / kSide;
-  out->rows_ = (surface.h + kSide - 1) / kSide;
-  const std::size_t blocks = static_cast<std::size_t>(out->columns_) * static_cast<std::size_t>(out->rows_);
-  out->index_.assign(blocks, -1);
-  // Which blocks hold any pixel that is not clear: a block's rows are looked at until one is.
-  std::size_t held = 0;
-  for (int br = 0; br < out->rows_; ++br) {
-    const int y0 = br * kSide, y1 = std::min(surface.h, y0 + kSide);
-    for (int bc = 0; bc < out->columns_; ++bc) {
-      const int x0 = bc * kSide, x1 = std::min(surface.w, x0 + kSide);
-      bool any = false;
-      for (int y = y0; y < y1 && !any; ++y) {
-        const std::uint32_t* row = rowOf(surface, y);
-        std::uint32_t alpha = 0;
-        for (int x = x0; x < x1; ++x) alpha |= row[x];
-        any = (alpha & 0xFF000000u) != 0;
-      }
-      if (any) {
-        out->index_[static_cast<std::size_t>(br * out->columns_ + bc)] = 0;
-        ++held;
-      }
-    }
-  }
-  if (held * kBlockPixels > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return nullptr;
-  out->pixels_.assign(held * kBlockPixels, 0u);
-  std::int32_t next = 0;
-  for (int br = 0; br < out->rows_; ++br) {
-    const int y0 = br * kSide, y1 = std::min(surface.h, y0 + kSide);
-    for (int bc = 0; bc < out->columns_; ++bc) {
-      std::int32_t& at = out->index_[static_cast<std::size_t>(br * out->columns_ + bc)];
-      if (at < 0) continue;
-      at = next;
-      next += kBlockPixels;
-      const int x0 = bc * kSide, n = std::min(surface.w, x0 + kSide) - x0;
-      for (int y = y0; y < y1; ++y) {
-        std::memcpy(&out->pixels_[static_cast<std::size_t>(at + (y - y0) * kSide)], rowOf(surface, y) + x0,
-                    static_cast<std::size_t>(n) * 4);
-      }
-    }
-  }
+  if (!surface.format || surface.format->BytesPerPixel != 4) return nullptr;
+  auto out = begin(surface.w, surface.h);
+  if (!out) return nullptr;
+  for (int band = 0; band < out->rows_; ++band) out->addBand(band, rowOf(surface, band * kSide), surface.pitch / 4);
   return out;
+}
+
+std::unique_ptr<BlockPixels> BlockPixels::begin(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  auto out = std::make_unique<BlockPixels>();
+  out->width_ = width;
+  out->height_ = height;
+  out->columns_ = (width + kSide - 1) / kSide;
+  out->rows_ = (height + kSide - 1) / kSide;
+  const std::size_t blocks = static_cast<std::size_t>(out->columns_) * static_cast<std::size_t>(out->rows_);
+  if (blocks * kBlockPixels > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return nullptr;
+  out->index_.assign(blocks, -1);
+  // Room for every block, which takes memory only as far as blocks are written into it.
+  out->pixels_.reserve(blocks * kBlockPixels);
+  return out;
+}
+
+void BlockPixels::addBand(int band, const std::uint32_t* rows, int pitchPixels) {
+  const int y0 = band * kSide, n = std::min(height_ - y0, kSide);
+  if (band < 0 || n <= 0) return;
+  auto row = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y) * pitchPixels; };
+  for (int bc = 0; bc < columns_; ++bc) {
+    const int x0 = bc * kSide, w = std::min(width_ - x0, kSide);
+    // Held when any pixel is not clear: its rows are looked at until one is.
+    bool any = false;
+    for (int y = 0; y < n && !any; ++y) {
+      std::uint32_t alpha = 0;
+      for (int x = x0; x < x0 + w; ++x) alpha |= row(y)[x];
+      any = (alpha & 0xFF000000u) != 0;
+    }
+    if (!any) continue;
+    const std::size_t at = pixels_.size();
+    index_[static_cast<std::size_t>(band * columns_ + bc)] = static_cast<std::int32_t>(at);
+    pixels_.resize(at + kBlockPixels, 0u);
+    for (int y = 0; y < n; ++y) {
+      std::memcpy(&pixels_[at + static_cast<std::size_t>(y * kSide)], row(y) + x0, static_cast<std::size_t>(w) * 4);
+    }
+  }
 }
 
 void BlockPixels::copy(int x, int y, int w, int h, std::uint32_t* out, int pitch) const {

@@ -17,6 +17,12 @@ class BlockPixels {
 
   /// The pixels of a 32-bit ARGB surface.
   static std::unique_ptr<BlockPixels> from(const SDL_Surface& surface);
+  /// An empty picture of this size, to be given its rows band by band (addBand); null when the
+  /// size is empty or too large to index.
+  static std::unique_ptr<BlockPixels> begin(int width, int height);
+  /// Band b: picture rows b x kSide on (kSide of them, fewer in the last band), 32-bit ARGB,
+  /// rows pitchPixels apart. Bands are given in order from the top.
+  void addBand(int band, const std::uint32_t* rows, int pitchPixels);
 
   int width() const { return width_; }
   int height() const { return height_; }

@@ -21,7 +21,8 @@ namespace {
 constexpr unsigned kMostWorkers = 3;
 constexpr auto kUnclaimed = std::chrono::seconds(20);  // decoded pictures wait this long to be taken
 
-SDL_Surface* decode(const std::filesystem::path& file, std::string& error) {
+// The general way: SDL_image, for whatever the game's own reader does not take.
+SDL_Surface* decodeAnyFormat(const std::filesystem::path& file, std::string& error) {
   SDL_Surface* loaded = IMG_Load(file.string().c_str());
   if (!loaded) {
     error = IMG_GetError();
@@ -35,9 +36,43 @@ SDL_Surface* decode(const std::filesystem::path& file, std::string& error) {
   return argb;
 }
 
+// The picture in the shape asked for, made from the other one if need be.
+void reshape(Decoded& d, bool asBlocks, std::string& error) {
+  if (asBlocks && d.surface) {
+    d.blocks = BlockPixels::from(*d.surface);
+    d.surface.reset();
+    if (!d.blocks) error = "the picture cannot be held in blocks";
+  } else if (!asBlocks && d.blocks) {
+    const BlockPixels& b = *d.blocks;
+    d.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, b.width(), b.height(), 32, SDL_PIXELFORMAT_ARGB8888));
+    if (d.surface) {
+      b.copy(0, 0, b.width(), b.height(), static_cast<std::uint32_t*>(d.surface->pixels), d.surface->pitch);
+    } else {
+      error = SDL_GetError();
+    }
+    d.blocks.reset();
+  }
+}
+
+Decoded decode(const std::filesystem::path& file, bool asBlocks, std::string& error) {
+  Decoded d;
+  switch (png::read(file, asBlocks, d, error)) {
+    case png::Result::Read:
+      return d;
+    case png::Result::Failed:
+      return d;
+    case png::Result::NotOurs:
+      break;
+  }
+  d.surface.reset(decodeAnyFormat(file, error));
+  if (d.surface) reshape(d, asBlocks, error);
+  return d;
+}
+
 struct Job {
   bool done = false;
-  SDL_Surface* surface = nullptr;
+  bool asBlocks = false;
+  Decoded picture;
   std::string error;
   std::chrono::steady_clock::time_point finished;
 };
@@ -51,42 +86,41 @@ class Pool {
     }
     wake_.notify_all();
     for (std::thread& t : workers_) t.join();
-    for (auto& [file, job] : jobs_) {
-      if (job.surface) SDL_FreeSurface(job.surface);
-    }
   }
 
-  void request(const std::filesystem::path& file) {
+  void request(const std::filesystem::path& file, bool asBlocks) {
     std::lock_guard lock(mutex_);
     discardStale();
     if (jobs_.count(file)) return;
-    jobs_[file];
+    jobs_[file].asBlocks = asBlocks;
     queue_.push_back(file);
     unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
     if (workers_.size() < std::min<size_t>(wanted, queue_.size() + busy_)) workers_.emplace_back([this] { work(); });
     wake_.notify_one();
   }
 
-  SDL_Surface* take(const std::filesystem::path& file, std::string& error) {
+  Decoded take(const std::filesystem::path& file, bool asBlocks, std::string& error) {
     std::unique_lock lock(mutex_);
     auto it = jobs_.find(file);
     if (it == jobs_.end()) {
       lock.unlock();
-      return decode(file, error);
+      return decode(file, asBlocks, error);
     }
     // Still queued: decode it here rather than wait behind the others.
     if (auto q = std::find(queue_.begin(), queue_.end(), file); q != queue_.end()) {
       queue_.erase(q);
       jobs_.erase(it);
       lock.unlock();
-      return decode(file, error);
+      return decode(file, asBlocks, error);
     }
     done_.wait(lock, [&] { return jobs_[file].done; });
     it = jobs_.find(file);
-    SDL_Surface* s = it->second.surface;
+    Decoded d = std::move(it->second.picture);
     error = it->second.error;
     jobs_.erase(it);
-    return s;
+    lock.unlock();
+    reshape(d, asBlocks, error);
+    return d;
   }
 
   bool pending(const std::filesystem::path& file) {
@@ -112,14 +146,15 @@ class Pool {
       std::filesystem::path file = queue_.front();
       queue_.pop_front();
       ++busy_;
+      const bool asBlocks = jobs_[file].asBlocks;
       lock.unlock();
       std::string error;
-      SDL_Surface* s = decode(file, error);
+      Decoded d = decode(file, asBlocks, error);
       lock.lock();
       --busy_;
       Job& job = jobs_[file];
       job.done = true;
-      job.surface = s;
+      job.picture = std::move(d);
       job.error = std::move(error);
       job.finished = std::chrono::steady_clock::now();
       done_.notify_all();
@@ -130,7 +165,6 @@ class Pool {
     auto now = std::chrono::steady_clock::now();
     for (auto it = jobs_.begin(); it != jobs_.end();) {
       if (it->second.done && now - it->second.finished > kUnclaimed) {
-        if (it->second.surface) SDL_FreeSurface(it->second.surface);
         it = jobs_.erase(it);
       } else {
         ++it;
@@ -154,11 +188,11 @@ Pool& pool() {
 
 }  // namespace
 
-void request(const std::filesystem::path& file) {
-  pool().request(file);
+void request(const std::filesystem::path& file, bool asBlocks) {
+  pool().request(file, asBlocks);
 }
-SDL_Surface* take(const std::filesystem::path& file, std::string& error) {
-  return pool().take(file, error);
+Decoded take(const std::filesystem::path& file, bool asBlocks, std::string& error) {
+  return pool().take(file, asBlocks, error);
 }
 bool pending(const std::filesystem::path& file) {
   return pool().pending(file);

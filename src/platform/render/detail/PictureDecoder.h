@@ -6,15 +6,19 @@
 #include <filesystem>
 #include <string>
 
-struct SDL_Surface;
+#include "platform/render/detail/PngReader.h"
 
 namespace astro::detail::decoder {
 
-/// Starts decoding a picture file unless it is already on its way.
-void request(const std::filesystem::path& file);
-/// The picture as a new 32-bit ARGB surface the caller frees: the one requested earlier
-/// (waiting for it to finish) or decoded now. Null with the fault in error.
-SDL_Surface* take(const std::filesystem::path& file, std::string& error);
+using Decoded = png::Decoded;
+
+/// Starts decoding a picture file unless it is already on its way: as 32-bit ARGB blocks
+/// without the clear ones (an atlas for the software renderer), or as a surface.
+void request(const std::filesystem::path& file, bool asBlocks = false);
+/// The picture as blocks or as a 32-bit ARGB surface: the one requested earlier (waiting for it
+/// to finish, and made the other way if it was asked for that way) or decoded now. Neither
+/// when it cannot be read, with the fault in error.
+Decoded take(const std::filesystem::path& file, bool asBlocks, std::string& error);
 /// Whether the file was requested and not yet taken.
 bool pending(const std::filesystem::path& file);
 /// Whether the file was requested and its decoding has finished: take does not wait.

@@ -175,16 +175,29 @@ TextureStore::Picture* TextureStore::find(const std::string& key, const std::fil
 }
 
 bool TextureStore::load(Picture& p) {
-  SDL_Surface* image = nullptr;
+  // The software renderer keeps an atlas, which stays for the frames still to be drawn, without
+  // its clear blocks; it reads the decoded pixels as they are, and makes a texture only for a
+  // frame drawn turned or scaled on the fly.
+  const bool asBlocks = software_ && !p.single;
+  decoder::Decoded decoded;
   std::string error;
   p.scale = 1.0f;
   if (auto memory = p.memory.lock()) {
-    image = memory->decodeImage();
-    if (!image) return false;
+    decoded.surface.reset(memory->decodeImage());
+    if (!decoded.surface) return false;
+    if (decoded.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      decoded.surface.reset(SDL_ConvertSurfaceFormat(decoded.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+      if (!decoded.surface) return false;
+    }
+    if (asBlocks) {
+      decoded.blocks = BlockPixels::from(*decoded.surface);
+      decoded.surface.reset();
+      if (!decoded.blocks) return false;
+    }
   } else if (!p.file.empty()) {
     auto [file, scale] = fileFor(p.file, artScale_);
-    image = decoder::take(file, error);
-    if (!image) {
+    decoded = decoder::take(file, asBlocks, error);
+    if (!decoded.surface && !decoded.blocks) {
       reportOnce("image:" + file.string(), fmt::format("PICTURE {} CANNOT BE READ: {}", file.string(), error));
       return false;
     }
@@ -192,27 +205,19 @@ bool TextureStore::load(Picture& p) {
   } else {
     return false;
   }
-  p.width = image->w;
-  p.height = image->h;
-  if (software_) {
-    // The fast path reads the decoded pixels as they are; a texture is made only for a frame
-    // drawn turned or scaled on the fly.
-    if (image->format->format != SDL_PIXELFORMAT_ARGB8888) {
-      SDL_Surface* argb = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(image);
-      if (!argb) return false;
-      image = argb;
-    }
-    if (p.single) {
-      p.pixels.reset(image);
-      return true;
-    }
-    // An atlas stays for the frames still to be drawn: kept without its clear blocks.
-    p.blocks = BlockPixels::from(*image);
-    SDL_FreeSurface(image);
-    return p.blocks != nullptr;
+  if (decoded.blocks) {
+    p.width = decoded.blocks->width();
+    p.height = decoded.blocks->height();
+    p.blocks = std::move(decoded.blocks);
+    return true;
   }
-  return makeTexture(p, image);
+  p.width = decoded.surface->w;
+  p.height = decoded.surface->h;
+  if (software_) {
+    p.pixels = std::move(decoded.surface);
+    return true;
+  }
+  return makeTexture(p, decoded.surface.release());
 }
 
 bool TextureStore::makeTexture(Picture& p, SDL_Surface* image) {
@@ -567,7 +572,9 @@ void prefetchPicture(const Atlas& atlas) {
   auto& store = theStore();
   if (store && store->renderer() == engine.renderer() && store->holds(atlas.imagePath())) return;
   glm::ivec2 size = engine.renderer() ? outputSize(engine.renderer()) : engine.viewSize();
-  decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first);
+  // An atlas of many frames is kept in blocks on the software renderer (the one the window is
+  // not made yet to tell); another renderer has them made back into a whole picture.
+  decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first, atlas.frameCount() != 1);
 }
 
 bool TextureStore::holds(const std::filesystem::path& file) const {

@@ -136,7 +136,7 @@ class TextureStore {
     int madeW = 0, madeH = 0;  ///< the size of the copy last made, shown stretched while zooming
   };
   std::unordered_map<Key, Scaled, KeyHash> scaled_;
-  std::unordered_map<Key, Recent, KeyHash> recent_;  ///< by frame (sizes 0): the size last made
+  std::unordered_map<Key, Recent, KeyHash> recent_;               ///< by frame (sizes 0): the size last made
   std::unordered_map<Key, FrameTexture, KeyHash> frameTextures_;  ///< by frame (sizes 0)
   std::size_t scaledBytes_ = 0;
   std::uint64_t nextId_ = 1;
