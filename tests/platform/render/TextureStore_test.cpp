@@ -64,7 +64,8 @@ TEST_F(RenderTest, aPictureIsDecodedOnceForScenesThatShareIt) {
 TEST_F(RenderTest, theSoftwareRendererKeepsAnAtlasInBlocksAndATurnedFrameAsATextureOfItsOwn) {
   // Two frames side by side, the right half of the picture clear. (A one-frame picture keeps
   // only its copy, which is another rule.)
-  SDL_Surface* image = makeImage(64, 32, {{0, 0, 20, 20, Color::bytes(0, 255, 0)}, {20, 0, 12, 20, Color::bytes(255, 0, 0)}});
+  SDL_Surface* image =
+      makeImage(64, 32, {{0, 0, 20, 20, Color::bytes(0, 255, 0)}, {20, 0, 12, 20, Color::bytes(255, 0, 0)}});
   savePng(image, (game.dataDir() / "dois.png").string());
   SDL_FreeSurface(image);
   std::ofstream(game.dataDir() / "dois.json") << R"({"image": "dois.png", "pixelsPerUnit": 20,
