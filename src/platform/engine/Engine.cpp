@@ -181,8 +181,12 @@ void Engine::frame(float unscaledSeconds, bool draw) {
   s.runAnimate(time_.deltaTime);
   s.runLateUpdate();
   if (draw && renderer_) {
-    SDL_SetRenderDrawColor(renderer_, 8, 10, 24, 255);
-    SDL_RenderClear(renderer_);
+    // Cleared once: a camera with a background colour clears the view itself (a window-sized
+    // clear is a tenth of a software frame).
+    if (!s.paintsBackground()) {
+      SDL_SetRenderDrawColor(renderer_, 8, 10, 24, 255);
+      SDL_RenderClear(renderer_);
+    }
     s.runRender();
   }
   s.sweep();

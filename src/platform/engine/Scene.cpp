@@ -203,6 +203,13 @@ void Scene::runRender() {
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i].second->render();
 }
 
+bool Scene::paintsBackground() const {
+  for (const auto& [type, system] : systems_) {
+    if (system->paintsBackground()) return true;
+  }
+  return false;
+}
+
 void Scene::sweep() {
   if (!delayed_.empty()) {
     const double now = engine_->time().time;

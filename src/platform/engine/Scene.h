@@ -113,6 +113,8 @@ class Scene {
   void runAnimate(float dt);
   void runLateUpdate();
   void runRender();
+  /// Whether one of the systems fills the whole view as it renders.
+  bool paintsBackground() const;
   void sweep();
   /// Removes every object but the kept ones (hooks, sequences and timers end), then every
   /// system; the scene is then empty apart from those objects and takes the new name.

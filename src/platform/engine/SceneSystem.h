@@ -20,6 +20,9 @@ class SceneSystem {
   virtual void animate(float /*dt*/) {}
   /// Frame phase 9, only on frames that are drawn.
   virtual void render() {}
+  /// Whether render() starts by filling the whole view (a camera's background colour): the
+  /// engine then does not clear it first.
+  virtual bool paintsBackground() const { return false; }
   /// During the removal phase, before the object and its components are deleted.
   virtual void objectRemoved(GameObject&) {}
 };

@@ -93,6 +93,11 @@ void RenderSystem::animate(float dt) {
   for (ParticleSystem* p : moving) p->simulate(dt);
 }
 
+bool RenderSystem::paintsBackground() const {
+  const Camera* camera = mainCamera();
+  return camera && camera->background;
+}
+
 void RenderSystem::render() {
   SDL_Renderer* renderer = scene_.engine().renderer();
   if (!renderer) return;

@@ -35,6 +35,7 @@ class RenderSystem : public SceneSystem {
   /// Particle effects move (scaled time).
   void animate(float dt) override;
   void render() override;
+  bool paintsBackground() const override;
 
   /// The camera switched on with the lowest depth, or null.
   Camera* mainCamera() const;

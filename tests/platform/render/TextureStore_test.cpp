@@ -236,33 +236,38 @@ TEST(ScaledCopies, aWindowSizedCopyScaledByTwoThreadsCountsBothHalves) {
 }
 
 TEST(ScaledCopies, aWideRowBlendsExactlyAsPixelByPixel) {
-  // The row is blended many pixels at a time, a lone pixel one by one: the two must agree.
+  // The row is blended many pixels at a time, a lone pixel one by one: the two must agree, for
+  // a copy and for a doubled one drawn from an odd column.
   constexpr int kWide = 67;
-  std::vector<std::uint32_t> source(kWide), under(kWide);
+  std::vector<std::uint32_t> source(kWide), under(2 * kWide);
   std::uint32_t seed = 12345u;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
   for (int x = 0; x < kWide; ++x) {
     const std::uint32_t kind = next() % 4;  // clear, opaque, or translucent runs of colour
     const std::uint32_t alpha = kind == 0 ? 0u : kind == 1 ? 255u : next() % 256;
     source[static_cast<size_t>(x)] = (alpha << 24) | (next() & 0xFFFFFFu);
-    under[static_cast<size_t>(x)] = 0xFF000000u | (next() & 0xFFFFFFu);
   }
+  for (auto& p : under) p = 0xFF000000u | (next() & 0xFFFFFFu);
   detail::SourcePixels from{reinterpret_cast<const std::uint8_t*>(source.data()), kWide * 4, kWide, 1};
   const float rect[4] = {0, 0, kWide, 1};
-  auto copy = detail::ScaledPicture::make(from, rect, kWide, 1, false, false, false);
-  ASSERT_TRUE(copy);
-  SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, kWide, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* single = SDL_CreateRGBSurfaceWithFormat(0, kWide, 1, 32, SDL_PIXELFORMAT_ARGB8888);
-  std::memcpy(whole->pixels, under.data(), kWide * 4);
-  std::memcpy(single->pixels, under.data(), kWide * 4);
-  copy->draw(whole, 0, 0, kWide, 1, 0, 0, {});
-  for (int x = 0; x < kWide; ++x) copy->draw(single, x, 0, 1, 1, x, 0, {});
-  for (int x = 0; x < kWide; ++x) {
-    EXPECT_EQ(static_cast<std::uint32_t*>(whole->pixels)[x], static_cast<std::uint32_t*>(single->pixels)[x])
-        << "pixel " << x;
+  for (bool doubled : {false, true}) {
+    const int shown = doubled ? 2 * kWide : kWide, first = doubled ? 1 : 0, n = shown - first;
+    auto copy = doubled ? detail::ScaledPicture::makeDoubled(from, rect, shown, 2, false, false, false)
+                        : detail::ScaledPicture::make(from, rect, shown, 1, false, false, false);
+    ASSERT_TRUE(copy);
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, n, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* single = SDL_CreateRGBSurfaceWithFormat(0, n, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::memcpy(whole->pixels, under.data(), static_cast<size_t>(n) * 4);
+    std::memcpy(single->pixels, under.data(), static_cast<size_t>(n) * 4);
+    copy->draw(whole, first, 0, n, 1, 0, 0, {});
+    for (int x = 0; x < n; ++x) copy->draw(single, first + x, 0, 1, 1, x, 0, {});
+    for (int x = 0; x < n; ++x) {
+      EXPECT_EQ(static_cast<std::uint32_t*>(whole->pixels)[x], static_cast<std::uint32_t*>(single->pixels)[x])
+          << (doubled ? "doubled, " : "") << "pixel " << x;
+    }
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(single);
   }
-  SDL_FreeSurface(whole);
-  SDL_FreeSurface(single);
 }
 
 }  // namespace

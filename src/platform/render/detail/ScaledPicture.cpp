@@ -312,6 +312,23 @@ void alphaOfSpan(const std::uint32_t* p, int n, std::uint32_t& any, std::uint32_
   all &= 0xFF000000u;
 }
 
+// out[k] = row[(start + k) / 2] for k from 0 to n: every held pixel shown twice.
+void doubledRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict row, int start, int n) {
+  int k = 0;
+  if (n > 0 && (start & 1)) {
+    out[0] = row[start >> 1];
+    k = 1;
+  }
+#if defined(__SSE2__)
+  for (; k + 8 <= n; k += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + ((start + k) >> 1)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi32(v, v));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 4), _mm_unpackhi_epi32(v, v));
+  }
+#endif
+  for (; k < n; ++k) out[k] = row[(start + k) >> 1];
+}
+
 // Clips a part of a picture (fromX, fromY, w, h), drawn at (toX, toY), to the picture's
 // sourceW x sourceH pixels and then to the target; false when nothing of it is left.
 bool clipPart(int& fromX, int& fromY, int& w, int& h, int& toX, int& toY, int sourceW, int sourceH,
@@ -608,7 +625,7 @@ void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w
         const int shownEnd = std::min(w, ((bc * kBlock + bw) << 1) - fromX);
         if (block.kind != Kind::Empty) {
           const std::uint32_t* row = &block.pixels[static_cast<size_t>(ry * bw)];
-          for (int k = x; k < shownEnd; ++k) line[static_cast<size_t>(k)] = row[((fromX + k) >> 1) - bc * kBlock];
+          doubledRow(&line[static_cast<size_t>(x)], row, fromX + x - 2 * bc * kBlock, shownEnd - x);
         }
         if (!runs.empty() && runs.back().kind == block.kind) {
           runs.back().to = shownEnd;
