@@ -58,6 +58,7 @@ void Scene::endBuild() {
 }
 
 void Scene::registerComponent(Component& c) {
+  ++componentsVersion_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     behaviours_.push_back(b);
     pendingStart_.push_back(b);
@@ -245,6 +246,7 @@ void Scene::sweep() {
 
 void Scene::removeNow(std::vector<GameObject*> doomed, std::vector<Component*> doomedComponents) {
   if (doomed.empty() && doomedComponents.empty()) return;
+  ++componentsVersion_;
   for (GameObject* o : doomed) {
     for (const auto& c : o->components_) {
       if (!c->destroyed_) doomedComponents.push_back(c.get());

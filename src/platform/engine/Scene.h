@@ -2,6 +2,7 @@
 // frame phases the engine runs over them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -113,6 +114,9 @@ class Scene {
   void runAnimate(float dt);
   void runLateUpdate();
   void runRender();
+  /// Changes whenever a component is added to the scene or removed from it: what a system keeps
+  /// about the scene's components is good while this stays.
+  std::uint64_t componentsVersion() const { return componentsVersion_; }
   /// Whether one of the systems fills the whole view as it renders.
   bool paintsBackground() const;
   void sweep();
@@ -144,6 +148,7 @@ class Scene {
     double at;
   };
   std::vector<DelayedRemoval> delayed_;
+  std::uint64_t componentsVersion_ = 0;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneSystem>>> systems_;
   int buildDepth_ = 0;
   bool anyDoomed_ = false;

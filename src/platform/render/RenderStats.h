@@ -13,6 +13,7 @@ struct RenderStats {
   int placeholders = 0;  ///< boxes drawn for missing frames
   int lights = 0;        ///< point lights in view
   bool lightPass = false;
+  bool cleared = false;  ///< the view cleared to the camera's background first
 };
 
 }  // namespace astro

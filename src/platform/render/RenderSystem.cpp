@@ -107,13 +107,6 @@ void RenderSystem::render() {
   Camera* camera = mainCamera();
   if (!camera) return;
 
-  if (camera->background) {
-    const Color& c = *camera->background;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), 255);
-    SDL_RenderClear(renderer);
-  }
-
   detail::Painter painter(renderer, store, *camera, stats_);
   const Bounds& view = painter.view();
   visible_.clear();
@@ -132,6 +125,21 @@ void RenderSystem::render() {
   });
   stats_.drawn = static_cast<int>(visible_.size());
   const PhysicsWorld* physics = interpolation ? scene_.findSystem<PhysicsWorld>() : nullptr;
+  if (camera->background) {
+    // Not under a first layer that covers the whole view opaquely (a level's far stars): a
+    // window-sized clear is a tenth of a software frame.
+    Renderer* first = visible_.empty() ? nullptr : visible_.front().renderer;
+    if (first && physics) painter.setShift(physics->motionShift(first->gameObject()));
+    const bool covered = first && first->coversView(painter);
+    painter.setShift(glm::vec2(0.0f));
+    stats_.cleared = !covered;
+    if (!covered) {
+      const Color& c = *camera->background;
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, toByte(c.r), toByte(c.g), toByte(c.b), 255);
+      SDL_RenderClear(renderer);
+    }
+  }
   for (const Entry& e : visible_) {
     if (physics) painter.setShift(physics->motionShift(e.renderer->gameObject()));
     e.renderer->draw(painter);

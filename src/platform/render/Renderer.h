@@ -30,6 +30,9 @@ class Renderer : public Component {
   virtual Bounds bounds() const = 0;
   /// Draws through the painter (called by the render system for renderers the camera sees).
   virtual void draw(detail::Painter& painter) = 0;
+  /// Whether what draw() would draw now covers the painter's whole view with opaque pixels, so
+  /// nothing under it shows (the render system then does not clear the view first).
+  virtual bool coversView(detail::Painter& /*painter*/) const { return false; }
 
   void onEnable() override;
   void onDisable() override;

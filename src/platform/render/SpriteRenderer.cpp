@@ -31,6 +31,23 @@ Bounds SpriteRenderer::bounds() const {
   return b;
 }
 
+bool SpriteRenderer::coversView(detail::Painter& painter) const {
+  if (!sprite_.drawable() || color.a < 1.0f) return false;
+  if (material_.mainTextureScale.x == 0.0f || material_.mainTextureScale.y == 0.0f) return false;
+  const glm::mat4 m = transform().localToWorld();
+  if (m[0][1] != 0.0f || m[1][0] != 0.0f) return false;  // turned: its corners would show what is under
+  // Its rectangle past the view's edges by two pixels, wherever it is shifted to be drawn.
+  const Bounds view = painter.view();
+  const glm::vec2 margin(2.0f / painter.pixelsPerUnit());
+  const Bounds b = bounds();
+  const glm::vec2 lo = b.min + painter.shift(), hi = b.max + painter.shift();
+  if (lo.x > view.min.x - margin.x || lo.y > view.min.y - margin.y || hi.x < view.max.x + margin.x ||
+      hi.y < view.max.y + margin.y) {
+    return false;
+  }
+  return painter.opaqueFrame(sprite_.atlas, sprite_.frame);
+}
+
 void SpriteRenderer::draw(detail::Painter& painter) {
   if (sprite_.empty()) return;
   detail::ScreenAffine toWorld = detail::ScreenAffine::fromMatrix(transform().localToWorld());

@@ -19,6 +19,7 @@ class SpriteRenderer : public Renderer, public SpriteTarget, public AlphaTarget 
 
   const Sprite& sprite() const override { return sprite_; }
   void setSprite(const Sprite& sprite) override { sprite_ = sprite; }
+  bool coversView(detail::Painter& painter) const override;
   /// Shorthand for setSprite(Sprite::find(atlas, frame)).
   void setSprite(std::string_view atlas, std::string_view frame) { sprite_ = Sprite::find(atlas, frame); }
 

@@ -69,10 +69,22 @@ bool isOrUnderCanvasChild(const GameObject& o) {
 
 UiSystem::~UiSystem() = default;
 
-std::vector<Canvas*> UiSystem::canvases() const {
+template <class T>
+const std::vector<T*>& UiSystem::allOf(Found<T>& found) {
+  if (found.version != scene_.componentsVersion()) {
+    found.version = scene_.componentsVersion();
+    found.all.clear();
+    for (const auto& o : scene_.objects()) {
+      for (T* t : o->getComponents<T>()) found.all.push_back(t);
+    }
+  }
+  return found.all;
+}
+
+std::vector<Canvas*> UiSystem::canvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : scene_.findObjectsOfType<Canvas>()) {
-    if (c->isActiveAndEnabled() && !isOrUnderCanvasChild(c->gameObject())) out.push_back(c);
+  for (Canvas* c : allOf(canvasesFound_)) {
+    if (!c->destroyed() && c->isActiveAndEnabled() && !isOrUnderCanvasChild(c->gameObject())) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;
@@ -355,7 +367,9 @@ void UiSystem::render() {
   const std::vector<Canvas*> shown = canvases();
   layOut(shown);
   buildDrawList(shown);
-  for (Selectable* s : scene_.findObjectsOfType<Selectable>()) s->applyTint();
+  for (Selectable* s : allOf(selectablesFound_)) {
+    if (!s->destroyed() && s->gameObject().activeInHierarchy()) s->applyTint();
+  }
   UiDrawContext context{renderer, this, static_cast<float>(scene_.engine().viewSize().y)};
   bool clipping = false;
   for (const DrawEntry& e : drawList_) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <map>
@@ -85,7 +86,18 @@ class UiSystem : public SceneSystem {
     Handle<GameObject> drag;
     Handle<GameObject> hover;
   };
-  std::vector<Canvas*> canvases() const;
+  std::vector<Canvas*> canvases();
+  /// Every component of type T in the scene, active or not, made again only when the scene's
+  /// components change (the interface asks for its canvases and selectables every frame).
+  template <class T>
+  struct Found {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<T*> all;
+  };
+  template <class T>
+  const std::vector<T*>& allOf(Found<T>& found);
+  Found<Canvas> canvasesFound_;
+  Found<Selectable> selectablesFound_;
   void layOut(const std::vector<Canvas*>& canvases);
   void buildDrawList(const std::vector<Canvas*>& canvases);
   void handlePointer(const PointerEvent& event);

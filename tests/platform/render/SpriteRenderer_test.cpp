@@ -2,6 +2,8 @@
 // the scrolling material and the placeholder for a missing frame. Read from drawn pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTestKit.h"
 
@@ -209,6 +211,58 @@ TEST_F(RenderTest, anObjectKeptAcrossASceneLoadIsStillDrawn) {
   game.loadScene("outra", [](Scene& s) { s.createObject("MainCamera").addComponent<Camera>(); });
   draw();
   EXPECT_TRUE(sameColor(at(100, 50), kWhite));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, theViewIsNotClearedUnderAFirstLayerThatCoversItOpaquely) {
+  camera->background = Color::bytes(0, 80, 0);
+  GameObject& fundo = sprite("grey");  // 1 x 1 unit, opaque; the view is 20 x 10
+  fundo.transform().setLocalScale({25.0f, 25.0f, 1.0f});
+  const RenderStats& stats = game.scene().system<RenderSystem>().stats();
+  draw();
+  EXPECT_TRUE(stats.cleared) << "its copy is not made yet";
+  draw();
+  EXPECT_FALSE(stats.cleared);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{199, 99}, std::pair{100, 50}}) {
+    EXPECT_TRUE(sameColor(at(x, y), glm::ivec4(100, 100, 100, 255))) << x << ", " << y;
+  }
+  // Anything short of that clears first; the left edge's middle shows what is there.
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    glm::ivec4 atLeft;
+  };
+  SpriteRenderer& r = *fundo.getComponent<SpriteRenderer>();
+  const glm::ivec4 grey{100, 100, 100, 255}, green{0, 80, 0, 255}, half{50, 90, 50, 255};
+  for (const Case& c : {Case{"translucent", [&] { r.color.a = 0.5f; }, half},
+                        Case{"turned",
+                             [&] {
+                               fundo.transform().setEulerAngles({0.0f, 0.0f, 10.0f});
+                             },
+                             grey},
+                        Case{"short of the view's width",
+                             [&] {
+                               fundo.transform().setLocalScale({19.0f, 25.0f, 1.0f});
+                             },
+                             green},
+                        Case{"moved off to the right",
+                             [&] {
+                               fundo.transform().setPosition({8.0f, 0.0f, 0.0f});
+                             },
+                             green}}) {
+    c.change();
+    draw();
+    draw();
+    EXPECT_TRUE(stats.cleared) << c.name;
+    EXPECT_TRUE(sameColor(at(0, 50), c.atLeft, 3)) << c.name;
+    r.color.a = 1.0f;
+    fundo.transform().setEulerAngles({0.0f, 0.0f, 0.0f});
+    fundo.transform().setLocalScale({25.0f, 25.0f, 1.0f});
+    fundo.transform().setPosition({0.0f, 0.0f, 0.0f});
+  }
 }
 
 }  // namespace

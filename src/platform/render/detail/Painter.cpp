@@ -37,6 +37,12 @@ void Painter::drawFrame(const std::shared_ptr<const Atlas>& atlas, int frame, co
   store_.draw(*picture, SDL_Rect{f.x, f.y, f.w, f.h}, part, dst, flipX, flipY, angle, color);
 }
 
+bool Painter::opaqueFrame(const std::shared_ptr<const Atlas>& atlas, int frame) const {
+  if (!atlas || frame < 0 || frame >= atlas->frameCount()) return false;
+  const AtlasFrame& f = atlas->frame(frame);
+  return store_.opaqueCopy(*atlas, SDL_Rect{f.x, f.y, f.w, f.h});
+}
+
 void Painter::drawLocal(const Sprite& sprite, const FramePart& part, const Bounds& local, const ScreenAffine& toWorld,
                         const Color& color) {
   if (sprite.empty()) return;

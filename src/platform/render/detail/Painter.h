@@ -42,6 +42,9 @@ class Painter {
   }
   /// Moves what is drawn next by this much, world units (a body's interpolated pose).
   void setShift(glm::vec2 worldShift) { shift_ = worldShift; }
+  glm::vec2 shift() const { return shift_; }
+  /// Whether the frame of the atlas is held scaled and every pixel of it is opaque.
+  bool opaqueFrame(const std::shared_ptr<const Atlas>& atlas, int frame) const;
   RenderStats& stats() { return stats_; }
 
   /// Draws part of a frame into a screen rectangle. The flips mirror the picture inside dst;

@@ -66,6 +66,13 @@ void giveBack(std::size_t freed) {
 #endif
 }
 
+// The store's key of an atlas's picture: its image file, or for a picture made in memory the
+// atlas itself.
+std::string keyOf(const Atlas& atlas) {
+  if (atlas.inMemory()) return fmt::format("memory:{}:{}", atlas.name(), static_cast<const void*>(&atlas));
+  return atlas.imagePath().string();
+}
+
 // The file decoded for an atlas image at an art scale, and the scale it comes at.
 std::pair<std::filesystem::path, float> fileFor(const std::filesystem::path& image, float artScale) {
   if (artScale < 1.0f) {
@@ -133,11 +140,8 @@ SDL_Surface* TextureStore::directTarget() const {
 
 TextureStore::Picture* TextureStore::picture(const std::shared_ptr<const Atlas>& atlas) {
   if (!atlas) return nullptr;
-  if (atlas->inMemory()) {
-    return find(fmt::format("memory:{}:{}", atlas->name(), static_cast<const void*>(atlas.get())), {}, atlas.get(),
-                &atlas);
-  }
-  return find(atlas->imagePath().string(), atlas->imagePath(), atlas.get(), nullptr);
+  if (atlas->inMemory()) return find(keyOf(*atlas), {}, atlas.get(), &atlas);
+  return find(keyOf(*atlas), atlas->imagePath(), atlas.get(), nullptr);
 }
 
 TextureStore::Picture* TextureStore::picture(const std::filesystem::path& file) {
@@ -575,6 +579,20 @@ void prefetchPicture(const Atlas& atlas) {
   // An atlas of many frames is kept in blocks on the software renderer (the one the window is
   // not made yet to tell); another renderer has them made back into a whole picture.
   decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first, atlas.frameCount() != 1);
+}
+
+bool TextureStore::opaqueCopy(const Atlas& atlas, const SDL_Rect& frame) const {
+  if (!software_) return false;
+  auto it = pictures_.find(keyOf(atlas));
+  if (it == pictures_.end()) return false;
+  const std::uint64_t id = it->second->id;
+  for (const auto& [key, entry] : scaled_) {
+    if (key.picture == id && key.x == frame.x && key.y == frame.y && key.w == frame.w && key.h == frame.h &&
+        entry.copy->opaque()) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool TextureStore::holds(const std::filesystem::path& file) const {

@@ -76,6 +76,10 @@ class TextureStore {
   /// A streaming texture of this size, the same one while the size stays (the light map).
   SDL_Texture* streaming(int w, int h);
 
+  /// Whether a copy of the atlas's frame is held and every pixel of it is opaque (the software
+  /// renderer; false on others, and before the frame has been drawn).
+  bool opaqueCopy(const Atlas& atlas, const SDL_Rect& frame) const;
+
   std::size_t scaledCount() const { return scaled_.size(); }
   std::size_t frameTextureCount() const { return frameTextures_.size(); }
   std::size_t pictureCount() const { return pictures_.size(); }
