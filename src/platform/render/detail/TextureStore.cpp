@@ -576,8 +576,8 @@ void prefetchPicture(const Atlas& atlas) {
   auto& store = theStore();
   if (store && store->renderer() == engine.renderer() && store->holds(atlas.imagePath())) return;
   glm::ivec2 size = engine.renderer() ? outputSize(engine.renderer()) : engine.viewSize();
-  // An atlas of many frames is kept in blocks on the software renderer (the one the window is
-  // not made yet to tell); another renderer has them made back into a whole picture.
+  // An atlas of many frames is read into blocks, as the software renderer keeps it (the window
+  // that tells which renderer draws may not be made yet); another renderer has it made whole.
   decoder::request(fileFor(atlas.imagePath(), TextureStore::artScaleFor(size)).first, atlas.frameCount() != 1);
 }
 
