@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
@@ -24,6 +25,11 @@ constexpr int kOrdemEstrelas = -100, kOrdemNebulosa = -90, kOrdemPlanetas = -80,
               kOrdemHorizonte = -70;
 constexpr float kDivisorEstrelas = 40.0f;   // the far stars drift a fortieth of the astronaut's run
 constexpr float kIntervaloMeteoros = 5.0f;  // seconds
+
+// The world given, or the moon's for an empty or unknown one.
+std::string mundoConhecido(std::string mundo) {
+  return std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end() ? "lua" : mundo;
+}
 
 astro::SpriteRenderer& figura(astro::GameObject& o, const std::string& atlas, const std::string& frame, int ordem) {
   auto& r = o.addComponent<astro::SpriteRenderer>(astro::Sprite::find(atlas, frame));
@@ -67,13 +73,13 @@ astro::Prefab templateMeteoro(int n) {
 }
 
 std::vector<std::string> atlasesDoFundo(std::string mundo) {
-  if (std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end()) mundo = "lua";
+  mundo = mundoConhecido(std::move(mundo));
   return {"sprites/fundo_estrelas", "sprites/fundo_nebulosa_" + mundo, "sprites/fundo_planetas_" + mundo,
           "sprites/fundo_horizonte_" + mundo};
 }
 
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo) {
-  if (std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end()) mundo = "lua";
+  mundo = mundoConhecido(std::move(mundo));
 
   // The far stars hang on the camera and scroll their picture instead of moving.
   astro::GameObject& estrelas = scene.createObject("fundoEstrelas", &cameraRig);

@@ -312,6 +312,29 @@ void alphaOfSpan(const std::uint32_t* p, int n, std::uint32_t& any, std::uint32_
   all &= 0xFF000000u;
 }
 
+// A colour to draw with, as blendRowModulated takes it (premultiplied by its alpha, in the
+// pixels' byte order), and whether it changes nothing.
+struct Tint {
+  bool plain;
+  std::uint16_t m[4];
+};
+Tint tintOf(Modulation mod) {
+  return {mod.plain(),
+          {static_cast<std::uint16_t>(mod.b * mod.a / 255), static_cast<std::uint16_t>(mod.g * mod.a / 255),
+           static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a}};
+}
+
+// n pixels of a copy onto the target: copied when opaque and plain, else blended.
+void putRun(std::uint32_t* dst, const std::uint32_t* src, int n, bool opaque, const Tint& tint) {
+  if (!tint.plain) {
+    blendRowModulated(dst, src, n, tint.m);
+  } else if (opaque) {
+    std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+  } else {
+    blendRow(dst, src, n);
+  }
+}
+
 // out[k] = row[(start + k) / 2] for k from 0 to n: every held pixel shown twice.
 void doubledRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict row, int start, int n) {
   int k = 0;
@@ -533,10 +556,7 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
   // Clip the part to this copy, then to the target.
   if (!clipPart(fromX, fromY, w, h, toX, toY, width_, height_, target)) return;
 
-  const bool plain = mod.plain();
-  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  const Tint tint = tintOf(mod);
   auto* base = static_cast<std::uint8_t*>(target->pixels);
   const int c0 = fromX / kBlock, c1 = (fromX + w - 1) / kBlock;
   for (int y = 0; y < h; ++y) {
@@ -550,13 +570,7 @@ void ScaledPicture::draw(SDL_Surface* target, int fromX, int fromY, int w, int h
       const int xa = std::max(fromX, bc * kBlock), xb = std::min(fromX + w, bc * kBlock + bw);
       const std::uint32_t* src = &block.pixels[static_cast<size_t>(ry * bw + (xa - bc * kBlock))];
       std::uint32_t* dst = dstRow + (toX + xa - fromX);
-      if (!plain) {
-        blendRowModulated(dst, src, xb - xa, m);
-      } else if (block.kind == Kind::Opaque) {
-        std::memcpy(dst, src, static_cast<size_t>(xb - xa) * 4);
-      } else {
-        blendRow(dst, src, xb - xa);
-      }
+      putRun(dst, src, xb - xa, block.kind == Kind::Opaque, tint);
     }
   }
 }
@@ -565,10 +579,7 @@ void ScaledPicture::drawStretched(SDL_Surface* target, int fromX, int fromY, int
                                   int stretchW, int stretchH, Modulation mod) const {
   if (mod.a == 0 || stretchW <= 0 || stretchH <= 0) return;
   if (!clipPart(fromX, fromY, w, h, toX, toY, stretchW, stretchH, target)) return;
-  const bool plain = mod.plain();
-  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  const Tint tint = tintOf(mod);
   // The held pixel each shown column comes from.
   std::vector<int> columns(static_cast<size_t>(w));
   for (int x = 0; x < w; ++x) {
@@ -587,21 +598,14 @@ void ScaledPicture::drawStretched(SDL_Surface* target, int fromX, int fromY, int
           block.kind == Kind::Empty ? 0u : block.pixels[static_cast<size_t>(ry * blockWidth(bc) + sx - bc * kBlock)];
     }
     auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
-    if (plain) {
-      blendRow(dst, line.data(), w);
-    } else {
-      blendRowModulated(dst, line.data(), w, m);
-    }
+    putRun(dst, line.data(), w, false, tint);
   }
 }
 
 void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w, int h, int toX, int toY,
                                 Modulation mod) const {
   if (!clipPart(fromX, fromY, w, h, toX, toY, shown_w_, shown_h_, target)) return;
-  const bool plain = mod.plain();
-  const std::uint16_t m[4] = {static_cast<std::uint16_t>(mod.b * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.g * mod.a / 255),
-                              static_cast<std::uint16_t>(mod.r * mod.a / 255), mod.a};
+  const Tint tint = tintOf(mod);
   // One row of the shown size, every pixel of the half-size blocks doubled, made once for the two
   // rows that show it, with its runs of empty, opaque and mixed blocks.
   struct Run {
@@ -637,15 +641,8 @@ void ScaledPicture::drawDoubled(SDL_Surface* target, int fromX, int fromY, int w
     }
     auto* dst = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(toY + y) * target->pitch) + toX;
     for (const Run& run : runs) {
-      const int n = run.to - run.from;
       if (run.kind == Kind::Empty) continue;
-      if (!plain) {
-        blendRowModulated(dst + run.from, &line[static_cast<size_t>(run.from)], n, m);
-      } else if (run.kind == Kind::Opaque) {
-        std::memcpy(dst + run.from, &line[static_cast<size_t>(run.from)], static_cast<size_t>(n) * 4);
-      } else {
-        blendRow(dst + run.from, &line[static_cast<size_t>(run.from)], n);
-      }
+      putRun(dst + run.from, &line[static_cast<size_t>(run.from)], run.to - run.from, run.kind == Kind::Opaque, tint);
     }
   }
 }
