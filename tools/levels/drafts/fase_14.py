@@ -35,6 +35,9 @@ f.fill(1, 12, U + 4, H)          # the cell's ceiling
 f.fill(12, 18, U + 3, H)         # the vent
 f.back_wall(1, 12, U, U + 4)
 f.back_wall(12, 18, U, U + 3)
+# The cell and its vent hang on a 1-u deck over the brig's dark hold (a locked cell, not a floor).
+f.fill(1, 21, U - 6, U - 1, solid=False)
+f.back_wall(1, 21, U - 6, U - 1)
 m.add("plantaComEstrelas", 15.0, U, "planta1")
 f.star(17.0, U + 0.9, "estrela1")  # behind the plant, in the vent
 r.t = 0.5
