@@ -101,6 +101,11 @@ int play(const RunOptions& o, RunFiles& files) {
   engine.seed(o.seed);
   engine.setRenderTarget(nullptr, {o.width, o.height});
   if (appRegistry().setup) appRegistry().setup(engine);
+  // The timeline's names are the game's controls, known once its set-up handed them over.
+  if (std::string error; files.timeline && !files.timeline->checkNames(engine.input().controls(), error)) {
+    std::cerr << "astronauta: " << error << "\n";
+    return 2;
+  }
 
   // The watch takes the files as they are before the first load, so a map saved while the
   // window opens is reloaded too.
