@@ -7,14 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/Achado.h"
 #include "levelcheck/PlanoDasFases.h"
-
-/// One broken rule: where (an object, a tile or the map) and which rule, with what is wrong.
-struct Achado {
-  std::string onde;   ///< "object 7 \"inimigoB\"", "tile (40, 21)" or "map"
-  std::string regra;  ///< the rule's short name, e.g. "step-up"
-  std::string texto;  ///< what is wrong and the limit
-};
 
 /// Checks one map. The plan gives the star count of maps named Fase_N.tmj (null: not checked).
 /// A map that cannot be read gives one finding under the rule "map".
