@@ -101,6 +101,7 @@ class Construtor {
         const float meio = static_cast<float>(c) + 0.5f;
         const bool cabe = meio >= x0 && meio <= x1 && livre(meio, y);
         p.pes.push_back(cabe ? novoPe(c, y, p.superficie) : -1);
+        if (cabe) a_.pes.back().movel = true;
       }
       pisos_.push_back(std::move(p));
       return pisos_.size() - 1;
@@ -120,9 +121,13 @@ class Construtor {
         const size_t fundo =
             piso(o.ponto.x - kMeioElevador, o.ponto.x + kMeioElevador, o.ponto.y + std::min(curso, 0.0f));
         for (size_t i = 0; i < pisos_[topo].pes.size(); ++i) {
-          if (pisos_[topo].pes[i] >= 0 && pisos_[fundo].pes[i] >= 0) {
-            liga(pisos_[topo].pes[i], pisos_[fundo].pes[i], false, {});
-          }
+          const int de = pisos_[topo].pes[i], para = pisos_[fundo].pes[i];
+          if (de < 0 || para < 0) continue;
+          // The ride passes everything beside the shaft on its way down.
+          std::vector<int> tocados;
+          const float x = static_cast<float>(a_.pes[static_cast<size_t>(de)].c) + 0.5f;
+          for (float y = pisos_[topo].y; y >= pisos_[fundo].y; y -= 0.25f) toca(x, y, tocados);
+          liga(de, para, false, tocados);
         }
       } else if (o.papel == Papel::PlantaPulo) {
         plantas_.push_back(

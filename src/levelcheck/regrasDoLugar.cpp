@@ -176,7 +176,7 @@ void foraDoFogo(const MapaVerificado& m, const Alcance& a, std::vector<Achado>& 
     for (size_t i = 0; i < a.pes.size(); ++i) {
       const Pe& p = a.pes[i];
       const float x = xDe(p);
-      if (!pouso[i] || x > l.boca || x < std::max(l.fim, l.boca - kPousoNaBoca)) continue;
+      if (!pouso[i] || p.movel || x > l.boca || x < std::max(l.fim, l.boca - kPousoNaBoca)) continue;
       if (naFaixa(l, p.y, p.y + 1.5f)) {
         achados.push_back({celula(p.c, m.grade.linha(p.y - 0.5f)), "star-fire-clear",
                            fmt::format("a jump lands {:.1f} u in front of {}'s mouth, in its fire line; no landing "

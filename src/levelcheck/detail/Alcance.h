@@ -17,6 +17,7 @@ struct Pe {
   float y = 0.0f;
   int superficie = 0;   ///< which floor, shuttle, lift or plant it stands on (walking keeps it)
   bool planta = false;  ///< a jump plant's pad: every move from here is a throw
+  bool movel = false;   ///< on a shuttle's swing or a lift: where it stands depends on the moment
 };
 
 /// A move from one spot to another, and what the astronaut touches on the way.
