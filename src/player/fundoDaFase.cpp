@@ -17,7 +17,7 @@
 #include "player/moveMeteoro.h"
 #include "player/parallax.h"
 #include "player/spawnMeteoros.h"
-#include "scenes/lugares.h"
+#include "common/lugares.h"
 
 namespace {
 

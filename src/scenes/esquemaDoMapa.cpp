@@ -8,7 +8,7 @@
 #include "common/tags.h"
 #include "platform/content/LevelLoader.h"
 #include "platform/content/OutsideFile.h"
-#include "scenes/lugares.h"
+#include "common/lugares.h"
 
 namespace {
 constexpr double kMenorCamera = 0.5, kMaiorCamera = 100.0;  // world units
