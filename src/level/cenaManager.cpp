@@ -161,6 +161,11 @@ void cenaManager::update() {
 
 void cenaManager::atualizaVidas(int novas) {
   vidas = novas;
+  // A count beyond the four icons shows beside them, so a fifth life is never out of sight.
+  if (textoVidasExtras) {
+    textoVidasExtras->gameObject().setActive(novas > 4);
+    if (novas > 4) textoVidasExtras->setText(fmt::format("x{}", novas));
+  }
   if (novas < 0 || novas > 4) return;  // the icons show up to four lives
   mostra(vida1, novas >= 1);
   mostra(vida2, novas >= 2);
