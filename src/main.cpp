@@ -5,6 +5,7 @@
 #include "platform/engine/App.h"
 #include "platform/services/ServiceOptions.h"
 #include "platform/ui/UiState.h"
+#include "player/rastroDoPlayer.h"
 #include "progress/progressCommand.h"
 #include "scenes/Cenas.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
                           [](int n, char** args) { return checkLevelCommand(n, args); }});
   astro::registerServiceOptions();
   astro::registerUiStateSections();
+  registraRastroDoPlayer();
   astro::App::setGameSetup(registraCenas);
   astro::App::setDefaultScene(kPrimeiraCena);
   return astro::App::run(argc, argv);
