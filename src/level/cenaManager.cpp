@@ -67,6 +67,8 @@ std::string motivoDoSave(const ErroProgresso& e) {
       return i18n.translate("SAVE_SEM_PERMISSAO", {});
     case EWOULDBLOCK:
       return i18n.translate("SAVE_OUTRA_COPIA", {});
+    case ENOENT:
+      return i18n.translate("SAVE_SEM_PASTA", {});
     default:
       break;
   }
