@@ -152,6 +152,7 @@ std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const Pla
   }
   if (m.astronauta) regrasDoTerreno(m, achados);
   regrasDosObjetos(m, achados);
+  regrasDosEnfeites(m, achados);
   return achados;
 }
 

@@ -71,5 +71,7 @@ std::string celula(int c, int r);
 
 void regrasDoTerreno(const MapaVerificado& m, std::vector<Achado>& achados);
 void regrasDosObjetos(const MapaVerificado& m, std::vector<Achado>& achados);
+/// Honest decorations (regrasDosEnfeites.cpp): no hazard-like or pickup-like art in the walkable band.
+void regrasDosEnfeites(const MapaVerificado& m, std::vector<Achado>& achados);
 
 }  // namespace verificacao
