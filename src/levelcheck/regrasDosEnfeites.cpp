@@ -9,11 +9,11 @@
 #include <map>
 #include <optional>
 
+#include "common/lugares.h"
 #include "levelcheck/detail/MapaVerificado.h"
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/content/LevelLoader.h"
-#include "platform/content/OutsideFile.h"
-#include "scenes/lugares.h"
 
 namespace verificacao {
 
