@@ -43,26 +43,6 @@ f.walker_plateau("inimigoA", 22, F)  # under the mezzanine: single jumps
 f.star(21.9, F + 2.6, "estrela2")     # at the top of the jump over the first trough
 
 # --- Sho: the spine. Throw 1 onto a 5-u ledge, stairs of 3 u, throw 2, stairs, throw 3. ---
-def throw(name, pad, top, rise, cap_from, cap_to, lip_star=None, land_x=None):
-    """A capped plant throw: the pad against the exit's face at pad + 1, the cap 3 over the exit."""
-    f.fill(cap_from, cap_to, top + rise + 3, top + rise + 4)
-    m.add("pulaPlanta", pad, top, name)
-    r.go(pad - 1.05, f"into {name}'s side: thrown 0.44 s later")
-    r.wait(0.46)
-    r.x = pad - 1.05
-    r.wait(0.3)
-    if lip_star:
-        f.star(pad + 3.0, top + rise + 1.2, lip_star)
-    r.x = land_x if land_x is not None else pad + 1.6
-
-
-def stairs(face, top, rise=3, apex_star=None):
-    """A double jump up `rise` u onto a landing whose face is at `face`, taken 3.3 u before it."""
-    r.go(face - 3.3).double(f"up the {rise}-u step at x = {face}")
-    if apex_star:
-        f.star(face + 1.2, top + rise + 2.0, apex_star)
-
-
 def stairs_from_face(face, top, rise=3, apex_star=None):
     """After a throw (which leaves the astronaut's x uncertain): run into the step's face, stand,
     walk back 2.88 u to 3.3 u before it and double jump up from standing (against a face the
@@ -80,16 +60,16 @@ def stairs_from_face(face, top, rise=3, apex_star=None):
 
 
 f.ground(36, 46, F + 5)
-throw("pulaPlanta1", 35.0, F, 5, 29, 40, "estrela3")
+f.plant_up("pulaPlanta1", 36, F, cap_from=29, cap_to=40, star_name="estrela3")
 f.ground(46, 52, F + 8)
 stairs_from_face(46, F + 5, apex_star="estrela4")
 f.ground(52, 62, F + 13)
-throw("pulaPlanta2", 51.0, F + 8, 5, 45, 56, "estrela5")
+f.plant_up("pulaPlanta2", 52, F + 8, cap_from=45, cap_to=56, star_name="estrela5")
 f.ground(62, 68, F + 16)
 stairs_from_face(62, F + 13)
 f.ground(68, 78, F + 21)
 f.back_wall(36, 84, F, 40)
-throw("pulaPlanta3", 67.0, F + 16, 5, 61, 72)
+f.plant_up("pulaPlanta3", 68, F + 16, cap_from=61, cap_to=72)
 f.ground(78, 84, F + 24)
 stairs_from_face(78, F + 21)
 f.ground(84, 132, T)
