@@ -255,12 +255,23 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   layout.childAlignment = astro::TextAnchor::MiddleCenter;
   for (int n = 1; n <= LevelSelector::numberOfLevels; ++n) {
     auto& nivel = criaFigura(grade, "nivel " + std::to_string(n), Layout::centered({0.0f, 0.0f}, layout.cellSize),
-                             "ui/nivel_bloqueado");
+                             "ui/nivel_bloqueado", true);
     auto& numero = criaTitulo(nivel.gameObject(), "numero", Layout{{0.0f, 0.3f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},
                               std::to_string(n), 44);
     numero.gameObject().setActive(false);
+    // Every slot is a button: an unlocked level opens, a locked one says so.
+    auto& botao = nivel.gameObject().addComponent<astro::Button>();
+    botao.setTargetGraphic(&nivel);
+    adicionaBtnPadrao(botao);
+    botao.addHandler([&menu, n] { menu.abreNivel(n); });
     menu.niveis.push_back(&nivel.gameObject());
   }
+  auto& aviso = astro::ui::createText(*quadro, "tNivelBloqueado",
+                                      Layout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {-160.0f, 60.0f}},
+                                      "", 34, astro::FontFace::SansBold);
+  aviso.bestFit = true;
+  aviso.gameObject().setActive(false);
+  menu.tNivelBloqueado = &aviso;
   tela.gameObject().setActive(false);
 }
 
