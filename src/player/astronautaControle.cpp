@@ -20,6 +20,7 @@
 #include "platform/services/Settings.h"
 #include "platform/services/Vibrator.h"
 #include "player/audioManagerPlayer.h"
+#include "player/rastroDoPlayer.h"
 
 namespace {
 constexpr int kSomDano = 0, kSomPulo = 2, kSomPassos = 3;
@@ -107,6 +108,7 @@ bool astronautaControle::pisaNoChao() const {
 }
 
 void astronautaControle::fixedUpdate() {
+  anotaRastroDoPlayer(time().unscaledTime, gameObject().transform().position2D());
   // No freeze test here: after death or the portal the last input keeps driving the body.
   if (dirX != 0.0f && corpo) corpo->setVelocity({dirX * velocidade, corpo->velocity().y});
 }
