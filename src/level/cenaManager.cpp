@@ -265,8 +265,12 @@ astro::Sequence cenaManager::win() {
   }
   mostra(panelWin, true);
   escreve(estrelasPegasText, fmt::format("{} / {}", estrelasPegas, estrelasNaFase));
+  if (!temRegistro) {  // nothing was saved, so nothing is unlocked, posted or reported either
+    co_await astro::nextFrame();
+    co_return;
+  }
   try {
-    if (temRegistro && nivel + 1 <= LevelSelector::numberOfLevels) {
+    if (nivel + 1 <= LevelSelector::numberOfLevels) {
       if (!fasesSalvas) throw std::runtime_error("a lista de fases salvas não foi lida no início da fase");
       // The store looks again in the file: another copy of the game may have won that level.
       if (fasesSalvas->procura(nivel + 1) || !SaveLoad::LiberaFase(nivel + 1)) {

@@ -186,5 +186,7 @@ std::vector<std::pair<size_t, Achado>> aberturasParecidas(const std::vector<Aber
 }
 
 std::string linhaDoAchado(const std::filesystem::path& mapa, const Achado& a) {
+  // A map that cannot be read is both the place and the rule: named once.
+  if (a.onde == a.regra) return fmt::format("{}: {}: {}", mapa.string(), a.onde, a.texto);
   return fmt::format("{}: {}: {}: {}", mapa.string(), a.onde, a.regra, a.texto);
 }

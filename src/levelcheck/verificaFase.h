@@ -8,14 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/Achado.h"
 #include "levelcheck/PlanoDasFases.h"
-
-/// One broken rule: where (an object, a tile or the map) and which rule, with what is wrong.
-struct Achado {
-  std::string onde;   ///< "object 7 \"inimigoB\"", "tile (40, 21)" or "map"
-  std::string regra;  ///< the rule's short name, e.g. "step-up"
-  std::string texto;  ///< what is wrong and the limit
-};
 
 /// What a map's first view holds: the solid cells of the window from 4 u behind the start to
 /// 16 u ahead and from 8 u over the astronaut's feet to 4 u under them (20 x 12 cells).

@@ -10,14 +10,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/VirtualControls.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/toquesVistos.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ constexpr int kOrdem = 500;       // above the level's display and panels, under
 constexpr float kLado = 200.0f;   // a button's side at 100 %, canvas units
 constexpr float kMargem = 48.0f;  // from the window's edges, at 100 %
 constexpr float kEspaco = 34.0f;  // between two buttons, at 100 %
-bool toqueVisto = false;
-
 astro::Settings& ajustes() {
   return astro::Settings::instance();
 }
@@ -39,7 +38,7 @@ namespace telas {
 
 bool controlesLigados() {
   if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
-  return toqueVisto || SDL_GetNumTouchDevices() > 0;
+  return toqueVisto() || SDL_GetNumTouchDevices() > 0;
 }
 
 int tamanhoDosControles() {
@@ -52,16 +51,6 @@ int opacidadeDosControles() {
   return std::clamp(ajustes().getInt(chaves::kControlesOpacidade), kOpacidadeMinima, kOpacidadeMaxima);
 }
 
-void notaToques(const astro::Input& input) {
-  for (const astro::PointerEvent& e : input.pointerEvents()) {
-    if (e.pointer != 0) toqueVisto = true;  // pointer 0 is the mouse
-  }
-}
-
-void esqueceToques() {
-  toqueVisto = false;
-}
-
 }  // namespace telas
 
 void controlesNaTela::notaCliqueNoMundo() {
@@ -71,7 +60,7 @@ void controlesNaTela::notaCliqueNoMundo() {
   if (!ui) return;
   for (const astro::PointerEvent& e : engine().input().pointerEvents()) {
     if (e.pointer == 0 && e.kind == astro::PointerEvent::Kind::Down && !ui->raycast(ui->pixelToWorld(e.pixel))) {
-      toqueVisto = true;
+      telas::notaToqueVisto();
     }
   }
 }

@@ -58,7 +58,8 @@ TEST_F(FaseTest, aMapWithoutALevelNumberWinsButWritesNoRecordAndLogsWhy) {
   const auto antes = registros();
   game.engine().registerScene("teste", [this](astro::Scene& s) {
     cenaDeFase::Opcoes o = opcoes;
-    o.nivel = 0;  // as montaFase leaves it for a map without "nivel"
+    o.nivel = 0;     // as montaFase leaves it for a map without "nivel"
+    o.estrelas = 0;  // every star taken: a level would report the collector
     cenaDeFase::monta(s, o);
   });
   game.engine().loadSceneNow("teste");
@@ -68,6 +69,8 @@ TEST_F(FaseTest, aMapWithoutALevelNumberWinsButWritesNoRecordAndLogsWhy) {
   EXPECT_EQ(registros(), antes) << "no record for level 0, and no level 1 unlocked";
   EXPECT_EQ(game.log().count("NENHUM REGISTRO SALVO: A FASE TEM NIVEL 0, SO AS FASES 1 A 14 TEM REGISTRO"), 1);
   EXPECT_EQ(game.log().count("LIBERANDO PROXIMA FASE"), 0);
+  game.stepFrames(3);
+  EXPECT_TRUE(servico.chamadas.empty()) << "nothing won to report: " << ::testing::PrintToString(servico.chamadas);
 }
 
 TEST_F(FaseTest, winningTheLastLevelUnlocksNothingAndLeadsToTheThanksScreen) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/Achado.h"
 #include "levelcheck/PlanoDasFases.h"
-#include "levelcheck/verificaFase.h"
 #include "platform/content/TiledMap.h"
 
 namespace verificacao {

@@ -5,6 +5,7 @@
 // classes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
@@ -17,6 +18,11 @@
 #include "platform/render/Color.h"
 
 namespace astro {
+
+/// The most solid outlines, and edges in them, the solid layers of one map may come to; the
+/// game's levels have under a dozen outlines. A map beyond either is refused, naming the rule.
+constexpr std::size_t kMaxSolidOutlines = 10000;
+constexpr std::size_t kMaxSolidEdges = 200000;
 
 /// The kinds of value a class's property holds, by their names in Tiled ("int", "float",
 /// "bool", "string", "color"). A float property also takes a whole number from the map; a colour

@@ -84,7 +84,8 @@ bool isRawGid(const json& v) {
 
 std::string optString(const json& j, const char* key, const std::string& where) {
   auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return {};
+  if (it == j.end()) return {};
+  // Tiled writes no nulls: a null name is a broken file, not a nameless layer.
   if (!it->is_string()) throw Fault(fmt::format("{}: \"{}\" must be text", where, key));
   return it->get<std::string>();
 }
@@ -128,6 +129,10 @@ std::vector<Property> readProperties(const json& j, const std::string& where) {
     if (prop.type == "float" && !numberWithin(prop.value, -kMaxPropertyNumber, kMaxPropertyNumber)) {
       throw Fault(fmt::format("{}: {} is outside -{:.10g} to {:.10g}", at, prop.value.dump(), kMaxPropertyNumber,
                               kMaxPropertyNumber));
+    }
+    // Tiled keeps one value per name; a second one would be read by some steps and not others.
+    if (std::any_of(out.begin(), out.end(), [&](const Property& q) { return q.name == prop.name; })) {
+      throw Fault(at + ": given more than once");
     }
     out.push_back(std::move(prop));
   }

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/services/Descriptor.h"
+#include "platform/base/Descriptor.h"
 
 namespace astro {
 

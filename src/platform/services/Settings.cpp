@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolder.h"

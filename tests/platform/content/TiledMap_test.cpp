@@ -106,6 +106,13 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
          j["layers"][1] = group;
        },
        "layer \"g\": groups nest more than 16 deep"},
+      {[](auto& j) { j["layers"][0]["name"] = nullptr; }, "\"name\" must be text"},
+      {[](auto& j) {
+         auto& p = j["layers"][1]["objects"][1]["properties"];
+         p.push_back(p[0]);
+         p.push_back(p[0]);
+       },
+       "object 8 \"inimigoA\": property \"vida\": given more than once"},
   };
   for (const auto& c : cases) {
     auto j = smallMap();

@@ -1,5 +1,5 @@
 // Storing and restoring the window's placement.
-#include "platform/engine/detail/WindowPlacement.h"
+#include "platform/app/WindowPlacement.h"
 
 #include <algorithm>
 

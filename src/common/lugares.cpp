@@ -1,5 +1,5 @@
 // The table of places.
-#include "scenes/lugares.h"
+#include "common/lugares.h"
 
 #include <array>
 
