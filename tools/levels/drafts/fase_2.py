@@ -31,16 +31,15 @@ def fase_2():
     g(10, 44, 13)               # the rim
     f(26, 34, 16, 18)             # ki: the hill over a 3-u tunnel, a star plant in it
     g(38, 42, 15)               # the mound on its right: the way up to the hill's star
-    g(44, 92, 5)                # sho: the big crater's floor, 8 under the rim ...
-    f(50, 51, 4, 5, False)        # ... with turn notches round its walker's stretch
-    f(63, 64, 4, 5, False)
-    f(49, 53, 11, 13)             # rim stones over the crater: 5-u double jumps
-    f(58, 62, 11, 13)
-    f(66, 74, 9, 16)              # the central peak, the helmet and the dish on it
-    f(78, 82, 11, 13)             # stones on to the far side
+    g(44, 96, 9)                # sho: the big crater's floor, 4 under the rim (it shows from the stones) ...
+    f(45, 46, 8, 9, False)        # ... with turn notches round its walker's stretch
+    f(63, 64, 8, 9, False)
+    f(49, 53, 12, 13)             # rim stones over the crater: 5-u double jumps
+    f(58, 62, 12, 13)
+    f(66, 74, 11, 16)              # the central peak, the helmet and the dish on it
+    f(78, 82, 12, 13)             # stones on to the far side
     f(87, 91, 12, 14)
-    g(92, 96, 8)                # the far terraces out of the crater
-    g(96, 100, 11)
+    g(96, 100, 11)              # the far terrace out of the crater
     g(100, 106, 13)             # ten: the flat beyond, a walker on its own stretch
     g(106, 108, 11)
     g(108, 116, 13)
@@ -62,8 +61,8 @@ def fase_2():
     m.add("estrela", 46.8 + o, 17.0, "estrela3")
     m.add("estrela", 55.8 + o, 17.0, "estrela4")
     m.add("capacete", 70 + o, 17, "capacete")
-    m.add("inimigo1", 57 + o, 5, "inimigoA", vida=30.0, zonaLargura=13.0, zonaAltura=3.0)
-    m.add("estrela", 70 + o, 6.5, "estrela5")
+    m.add("inimigo1", 57 + o, 9, "inimigoA", vida=30.0, zonaLargura=18.0, zonaAltura=3.0)
+    m.add("estrela", 72.6 + o, 10.2, "estrela5")
     m.add("inimigo1", 112 + o, 13, "inimigoB", vida=30.0, zonaLargura=9.0, zonaAltura=3.0)
     m.add("estrela", 123.5 + o, 15.6, "estrela6")
     m.add("estrela", 130.5 + o, 15.6, "estrela7")
