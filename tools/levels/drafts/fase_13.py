@@ -17,10 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rascunho  # noqa: E402
 from pista import Fase  # noqa: E402
 
-out, MAP, ROUTE, CACHE = rascunho.targets("Fase_13")
-if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(CACHE):
-    os.remove(CACHE)  # a first pass measures the shuttles on the new map
-os.environ["RASCUNHO_SEGUNDA"] = "1"
+out, MAP, ROUTE, CACHE = rascunho.comeca("Fase_13")
 
 W, H = 262, 44
 F, T, E = 3, 30, 4  # the hangar deck, the top deck, the engine hall's floor

@@ -80,6 +80,17 @@ def targets(name):
         os.path.join(scratch, "turns.json")
 
 
+def comeca(name):
+    """targets() for this draft, and a fresh measure of its shuttles on the first pass (the
+    second pass, after the measure, runs with RASCUNHO_SEGUNDA set)."""
+    found = targets(name)
+    cache = found[3]
+    if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(cache):
+        os.remove(cache)
+    os.environ["RASCUNHO_SEGUNDA"] = "1"
+    return found
+
+
 def deliver(drafts, out):
     for src, dst in zip(drafts, out):
         shutil.copyfile(src, dst)
