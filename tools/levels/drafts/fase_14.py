@@ -17,10 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rascunho  # noqa: E402
 from pista import Fase  # noqa: E402
 
-out, MAP, ROUTE, CACHE = rascunho.targets("Fase_14")
-if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(CACHE):
-    os.remove(CACHE)  # a first pass measures the shuttles on the new map
-os.environ["RASCUNHO_SEGUNDA"] = "1"
+out, MAP, ROUTE, CACHE = rascunho.comeca("Fase_14")
 
 W, H = 298, 40
 U, D, C = 28, 12, 4  # the brig deck, the lower deck, the core chamber's floor
