@@ -1,5 +1,6 @@
 // The scene "MainMenu": the sky, the logo, the play button and the row of round buttons, the
 // star total, and the settings, levels and credits panels, all wired to mainMenuControl.
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
@@ -26,6 +28,7 @@
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/legendaDaSelecao.h"
 #include "widgets/listaRolavel.h"
 
 namespace {
@@ -37,12 +40,20 @@ using telas::criaTitulo;
 
 constexpr glm::vec2 kBotaoRedondo{140.0f, 147.0f};  // the art's 160 x 168, a little smaller
 constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};
+constexpr float kMargemDoPainel = 220.0f;  // canvas units left beside a panel, its close button included
 
 // A full-screen dimmed panel that takes every press behind it, holding a framed panel.
 astro::Panel& criaTelaDePainel(astro::GameObject& pai, std::string nome, std::string nomeDoQuadro, glm::vec2 tamanho,
                                astro::GameObject*& quadro) {
   auto& tela = astro::ui::createPanel(pai, std::move(nome), Layout::stretch());
   tela.color = kEscurecido;
+  // On a narrow (portrait) canvas the panel keeps clear of the edges, and grows taller instead.
+  const auto* canvas = pai.getComponentInParent<astro::Canvas>();
+  const float largura = canvas ? canvas->size().x : telas::kResolucaoDeReferencia.x;
+  if (tamanho.x > largura - kMargemDoPainel) {
+    tamanho.y *= tamanho.x / std::max(1.0f, largura - kMargemDoPainel);
+    tamanho.x = largura - kMargemDoPainel;
+  }
   quadro = &telas::criaPainel(tela.gameObject(), std::move(nomeDoQuadro), Layout::centered({0.0f, -20.0f}, tamanho))
                 .gameObject();
   return tela;
@@ -118,17 +129,14 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
   for (const Acao& a : acoes) {
     const std::string nome = astro::KeyBindings::actionName(a.acao);
     astro::GameObject& linha = lista.adicionaLinha("linha_tecla_" + nome, kAlturaDaLinha);
-    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 80.0f}), "", 36);
+    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 100.0f}), "", 36);
     rotulo.alignment = astro::TextAnchor::MiddleLeft;
-    rotulo.bestFit = true;
-    rotulo.wrap = false;
+    rotulo.bestFit = true;  // two lines where one does not fit
+
     menu.outrosTextos.emplace_back(&rotulo, a.chave);
     auto valorDe = [](astro::Button& botao) {
       auto* valor = botao.gameObject().getComponentInChildren<astro::Text>();
-      if (valor) {
-        valor->bestFit = true;
-        valor->wrap = false;
-      }
+      if (valor) valor->bestFit = true;  // two lines where one does not fit
       return valor;
     };
     auto& tecla = telas::criaBotaoLargo(
@@ -153,6 +161,7 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
   controles.tAvisoTeclas =
       &astro::ui::createText(aviso, "tAvisoTeclas", Layout::stretch(), "", 30, astro::FontFace::Sans);
   controles.tAvisoTeclas->bestFit = true;
+  controles.tAvisoTeclas->minFontSize = telas::kMenorFonte;
   menu.teclas = &controles;
 }
 
@@ -308,22 +317,38 @@ void montaMainMenu(astro::Scene& scene) {
     const char* nome;
     const char* icone;
     void (mainMenuControl::*operacao)();
+    const char* legenda;
   };
-  const std::array<Opcao, 8> opcoes{{{"toggleConfig", "config", &mainMenuControl::toggleConfig},
-                                     {"toggleNiveis", "niveis", &mainMenuControl::toggleNiveis},
-                                     {"conquistas", "conquistas", &mainMenuControl::conquistas},
-                                     {"ranking", "ranking", &mainMenuControl::ranking},
-                                     {"avaliar", "avaliar", &mainMenuControl::avaliar},
-                                     {"instagram", "social", &mainMenuControl::instagram},
-                                     {"maisJogos", "maisJogos", &mainMenuControl::maisJogos},
-                                     {"openCreditos", "creditos", &mainMenuControl::openCreditos}}};
+  const std::array<Opcao, 8> opcoes{
+      {{"toggleConfig", "config", &mainMenuControl::toggleConfig, Kovani::chave("CONFIGURAÇÕES")},
+       {"toggleNiveis", "niveis", &mainMenuControl::toggleNiveis, Kovani::chave("FASES")},
+       {"conquistas", "conquistas", &mainMenuControl::conquistas, Kovani::chave("CONQUISTAS")},
+       {"ranking", "ranking", &mainMenuControl::ranking, Kovani::chave("RANKING")},
+       {"avaliar", "avaliar", &mainMenuControl::avaliar, Kovani::chave("AVALIAR")},
+       {"instagram", "social", &mainMenuControl::instagram, Kovani::chave("INSTAGRAM")},
+       {"maisJogos", "maisJogos", &mainMenuControl::maisJogos, Kovani::chave("MAIS JOGOS")},
+       {"openCreditos", "creditos", &mainMenuControl::openCreditos, Kovani::chave("CREDITOS")}}};
+  // One row of eight on a wide canvas, two of four on a narrow (portrait) one; the caption under
+  // them names the one selected or under the mouse.
+  const float larguraDoCanvas = canvas.getComponent<astro::Canvas>()->size().x;
   const float passo = kBotaoRedondo.x + 28.0f;
+  const size_t porLinha = larguraDoCanvas >= static_cast<float>(opcoes.size()) * passo + 80.0f ? opcoes.size() : 4;
+  auto& legenda = scene.createObject("legendaDoMenu").addComponent<legendaDaSelecao>();
   for (size_t i = 0; i < opcoes.size(); ++i) {
-    float x = (static_cast<float>(i) - static_cast<float>(opcoes.size() - 1) / 2.0f) * passo;
+    const size_t coluna = i % porLinha, linha = i / porLinha;
+    const float x = (static_cast<float>(coluna) - static_cast<float>(porLinha - 1) / 2.0f) * passo;
+    const float y = -290.0f - static_cast<float>(linha) * (kBotaoRedondo.y + 24.0f);
     auto operacao = opcoes[i].operacao;
-    criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, -290.0f}, kBotaoRedondo), opcoes[i].icone)
-        .addHandler([&menu, operacao] { (menu.*operacao)(); });
+    auto& botao = criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, y}, kBotaoRedondo), opcoes[i].icone);
+    botao.addHandler([&menu, operacao] { (menu.*operacao)(); });
+    legenda.botoes.emplace_back(&botao, opcoes[i].legenda);
   }
+  const float yDaLegenda =
+      -290.0f - static_cast<float>((opcoes.size() - 1) / porLinha) * (kBotaoRedondo.y + 24.0f) - 120.0f;
+  legenda.texto = &criaTitulo(canvas, "tLegenda", Layout::centered({0.0f, yDaLegenda}, {900.0f, 64.0f}), "", 40);
+  legenda.texto->bestFit = true;
+  legenda.texto->wrap = false;
+  legenda.texto->color = telas::kCorTitulo;
 
   criaPainelDeNiveis(canvas, menu);
   criaPainelDeCreditos(canvas, menu);
