@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "flow/musicManager.h"
@@ -65,7 +67,8 @@ astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
   return criaTitulo(faixa.gameObject(), std::move(nomeDoTitulo), Layout::stretch(30.0f), "", 46);
 }
 
-constexpr float kAlturaDaLinha = 112.0f;  // a row of the settings list, canvas units
+constexpr float kAlturaDaLinha = 112.0f;                                  // a row of the settings list, canvas units
+constexpr float kAlturaDoAjuste = 840.0f, kAlturaDoAjusteEmPe = 1400.0f;  // the settings panel's height
 
 // The accessibility rows, after vibration: each a switch that stores and applies its setting.
 void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajustesDeAcessibilidade& ajustes);
@@ -75,10 +78,10 @@ void criaLinhaDeAjuste(listaRolavel& lista, std::string_view icone, std::string 
                        std::string nomeDoInterruptor, astro::Text*& rotulo, astro::Toggle*& interruptor) {
   astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoInterruptor, kAlturaDaLinha);
   criaFigura(linha, "icone", Layout::centered({-330.0f, 0.0f}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
-  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-60.0f, 0.0f}, {420.0f, 90.0f}), "", 44);
+  // From the icon to the switch; a long name takes two lines.
+  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-40.0f, 0.0f}, {460.0f, 104.0f}), "", 44);
   rotulo->alignment = astro::TextAnchor::MiddleLeft;
   rotulo->bestFit = true;
-  rotulo->wrap = false;
   interruptor =
       &telas::criaInterruptor(linha, std::move(nomeDoInterruptor), Layout::centered({300.0f, 0.0f}, {194.0f, 101.0f}));
 }
@@ -89,10 +92,10 @@ astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::
                                std::string menos, std::string mais, std::string nomeDoValor,
                                std::function<void()> desce, std::function<void()> sobe) {
   astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoValor, kAlturaDaLinha);
-  auto& rotulo = criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 80.0f}), "", 36);
+  auto& rotulo =
+      criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 104.0f}), "", 36);
   rotulo.alignment = astro::TextAnchor::MiddleLeft;
-  rotulo.bestFit = true;
-  rotulo.wrap = false;
+  rotulo.bestFit = true;  // two lines where one does not fit
   menu.outrosTextos.emplace_back(&rotulo, chave);
   const glm::vec2 botao{telas::larguraDoBotaoRedondo(96.0f), 96.0f};
   criaBotaoRedondo(linha, std::move(menos), Layout::centered({186.0f, 0.0f}, botao), "menos")
@@ -184,6 +187,28 @@ void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajus
   }
 }
 
+// The settings' rows, the stepped rows and the controls' names: each kind drawn at one size.
+void agrupaRotulos(mainMenuControl& menu) {
+  auto doMenu = [&menu](std::initializer_list<const char*> chaves) {
+    std::vector<std::pair<astro::Text*, const char*>> grupo;
+    for (const auto& [rotulo, chave] : menu.outrosTextos) {
+      for (const char* c : chaves) {
+        if (std::string_view(c) == chave) grupo.emplace_back(rotulo, chave);
+      }
+    }
+    return grupo;
+  };
+  auto linhas = doMenu({Kovani::chave("MENOS FLASHES"), Kovani::chave("MENOS TREMOR"), Kovani::chave("TEXTO GRANDE"),
+                        Kovani::chave("CONTROLES NA TELA")});
+  linhas.insert(linhas.end(), {{menu.tSom, Kovani::chave("SOM")},
+                               {menu.tMusica, Kovani::chave("MÚSICA")},
+                               {menu.tVibracao, Kovani::chave("VIBRAÇÃO")}});
+  menu.rotulosDeUmTamanho = {
+      linhas, doMenu({Kovani::chave("TAMANHO DOS CONTROLES"), Kovani::chave("OPACIDADE DOS CONTROLES")}),
+      doMenu({Kovani::chave("TECLA ESQUERDA"), Kovani::chave("TECLA DIREITA"), Kovani::chave("TECLA PULO"),
+              Kovani::chave("TECLA TIRO"), Kovani::chave("TECLA PAUSA")})};
+}
+
 astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
   astro::GameObject& o = astro::ui::createRect(linha, std::move(nome), Layout::centered({x, -44.0f}, {132.0f, 132.0f}));
   auto& bandeira = o.addComponent<astro::Image>();
@@ -210,8 +235,11 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   auto& controles = tela.addComponent<ajustesDosControles>();
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
+  // Upright, the list shows more rows at once.
+  const glm::vec2 tamanhoDoCanvas = tela.getComponentInParent<astro::Canvas>()->size();
+  const float altura = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? kAlturaDoAjusteEmPe : kAlturaDoAjuste;
   astro::GameObject& quadro =
-      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, 840.0f})).gameObject();
+      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, altura})).gameObject();
   menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
   criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleConfig(); });
@@ -245,6 +273,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
       "aumentaOpacidadeControles", "tValorOpacidade", [&controles] { controles.diminuiOpacidadeControles(); },
       [&controles] { controles.aumentaOpacidadeControles(); });
   criaLinhasDasTeclas(lista, menu, controles);
+  agrupaRotulos(menu);
   tela.setActive(false);
 }
 
@@ -298,7 +327,10 @@ void montaMainMenu(astro::Scene& scene) {
   telas::criaCeu(fundo);
 
   astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
-  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
+  const glm::vec2 tamanhoDoCanvas = canvas.getComponent<astro::Canvas>()->size();
+  // Upright, the logo stands under the star total instead of beside it.
+  const float topoDoLogo = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? -200.0f : -60.0f;
+  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, topoDoLogo}, {1060.0f, 348.0f}), "ui/logo");
 
   auto& placar =
       criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}), "ui/hudFundo");
@@ -330,7 +362,7 @@ void montaMainMenu(astro::Scene& scene) {
        {"openCreditos", "creditos", &mainMenuControl::openCreditos, Kovani::chave("CREDITOS")}}};
   // One row of eight on a wide canvas, two of four on a narrow (portrait) one; the caption under
   // them names the one selected or under the mouse.
-  const float larguraDoCanvas = canvas.getComponent<astro::Canvas>()->size().x;
+  const float larguraDoCanvas = tamanhoDoCanvas.x;
   const float passo = kBotaoRedondo.x + 28.0f;
   const size_t porLinha = larguraDoCanvas >= static_cast<float>(opcoes.size()) * passo + 80.0f ? opcoes.size() : 4;
   auto& legenda = scene.createObject("legendaDoMenu").addComponent<legendaDaSelecao>();

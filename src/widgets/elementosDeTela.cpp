@@ -93,6 +93,7 @@ astro::Toggle& criaInterruptor(astro::GameObject& pai, std::string nome, const L
   auto& interruptor = o.addComponent<astro::Toggle>();
   interruptor.setTargetGraphic(&desligado);
   interruptor.setCheckmark(&ligado.gameObject());
+  adicionaBtnPadrao(interruptor);
   return interruptor;
 }
 

@@ -1,12 +1,13 @@
-// The walk through every screen and panel that the window-shape tests share: the main menu and
-// its three panels, the level selector and its notice, the thanks screen, and level 1 in play
-// (with the tutorial and the largest on-screen controls), paused, lost and won.
+// The walk through every screen and panel that the window-shape tests share: the main menu (with
+// each icon selected and named under the row) and its three panels, the level selector and its notice, the thanks
+// screen, and level 1 in play (with the tutorial and the largest on-screen controls), paused, lost and won.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "platform/content/Assets.h"
+#include "platform/ui/Selectable.h"
 #include "scenes/montaFase.h"
 #include "screens/telasDeTeste.h"
 #include "widgets/controlesNaTela.h"
@@ -27,6 +28,13 @@ class PercursoDasTelas : public TelaTest {
   void percorre(const std::function<void(const std::string&)>& confere) {
     abre("MainMenu");
     confere("main menu");
+    for (const char* icone : {"toggleConfig", "toggleNiveis", "conquistas", "ranking", "avaliar", "instagram",
+                              "maisJogos", "openCreditos"}) {
+      objeto(icone)->getComponent<astro::Selectable>()->select();
+      game.stepFrames(1);
+      ASSERT_NE(texto("tLegenda"), "") << icone << " selected names itself";
+      confere(std::string("main menu, ") + icone + " selected and named");
+    }
     for (const char* painel : {"toggleConfig", "toggleNiveis", "openCreditos"}) {
       abre("MainMenu");
       ASSERT_TRUE(clica(painel));

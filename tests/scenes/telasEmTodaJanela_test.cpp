@@ -1,5 +1,6 @@
-// Every screen at every window shape: at a tall phone, a small and a wide landscape, an ultrawide
-// and a square window, every button and switch of every screen and panel lies inside the window,
+// Every screen at every window shape: at a tall phone, a small and a wide landscape, a 4 : 3, an
+// ultrawide and a square window, every button and switch of every screen and panel lies inside the
+// window and clicks and dips when pressed,
 // with the interface text at its own size and larger; larger, every label lies inside the window
 // too, is drawn larger where it has room and never smaller.
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "scenes/percursoDasTelas.h"
+#include "widgets/btnPadrao.h"
 
 namespace {
 
@@ -75,8 +77,17 @@ class telasEmTodaJanela : public PercursoDasTelas {
     }
     return ruins;
   }
+  /// Shown buttons and switches that give no click and no press effect.
+  std::vector<std::string> semRetorno() {
+    std::vector<std::string> mudos;
+    for (astro::Selectable* s : game.scene().findObjectsOfType<astro::Selectable>()) {
+      if (s->isActiveAndEnabled() && !s->gameObject().getComponent<btnPadrao>()) mudos.push_back(s->gameObject().name);
+    }
+    return mudos;
+  }
   void confere(const std::string& onde) {
     EXPECT_EQ(foraDaJanela(), std::vector<std::string>{}) << onde;
+    EXPECT_EQ(semRetorno(), std::vector<std::string>{}) << onde << ": every button is seen and heard when pressed";
     if (textoGrande) {
       EXPECT_EQ(textosRuins(), std::vector<std::string>{}) << onde;
     }
