@@ -55,6 +55,8 @@ class cenaManager : public astro::Behaviour {
   astro::Handle<astro::Text> tProximoBtnText;
   astro::Handle<astro::Text> tRetomarBtnText;
   astro::Handle<astro::Text> tReviverBtnText;
+  /// On the victory panel: shown when the result could not be saved, saying why.
+  astro::Handle<astro::Text> tAvisoSave;
   astro::AudioSource* audioSource = nullptr;
   std::shared_ptr<astro::AudioClip> somPegaVida;
   std::shared_ptr<astro::AudioClip> somMorte;

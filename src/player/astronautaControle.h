@@ -24,6 +24,7 @@ class astronautaControle : public astro::Behaviour {
   static constexpr float kTempoDescanso = 0.5f;      ///< at rest this long, both jumps come back
   static constexpr float kTempoInvulneravel = 1.0f;  ///< after a hit
   static constexpr float kTempoPortal = 1.0f;        ///< from the portal to the level passed
+  static constexpr float kVelocidadePouso = 0.1f;    ///< not rising faster than this: it has landed
 
   bool passou = false;
   bool pausado = false;
@@ -48,6 +49,8 @@ class astronautaControle : public astro::Behaviour {
 
  private:
   void flipPlayer();
+  /// Ground whose touch gives the jumps back lies right under the feet.
+  bool pisaNoChao() const;
   void defineEstado(int estado);
   astro::Sequence ajustaPulo();
   astro::Sequence ativaPropulsor();

@@ -151,6 +151,13 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                         "tProximoBtnText", "")
       .addHandler([&m] { m.proximoNivel(); });
   botoesDeSaida(*vitoria.quadro, m);
+  // Under the round buttons, said only when the result could not be saved.
+  astro::Text& avisoSave =
+      astro::ui::createText(*vitoria.quadro, "tAvisoSave", Layout::centered({0.0f, -328.0f}, {840.0f, 66.0f}), "", 24);
+  avisoSave.bestFit = true;
+  avisoSave.color = telas::kCorTitulo;
+  avisoSave.gameObject().setActive(false);
+  m.tAvisoSave = &avisoSave;
 
   m.panelPause = pausa.tela->gameObject().handle();
   m.panelGameOver = derrota.tela->gameObject().handle();

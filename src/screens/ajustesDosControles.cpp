@@ -96,8 +96,11 @@ void ajustesDosControles::mudaBotao(astro::Action acao) {
 
 void ajustesDosControles::restauraTeclas() {
   esperando_ = -1;
-  ajustes().deleteKey(chaves::kTeclas);
-  ajustes().deleteKey(chaves::kBotoes);
+  {
+    const astro::Settings::Batch umaEscrita(ajustes());
+    ajustes().deleteKey(chaves::kTeclas);
+    ajustes().deleteKey(chaves::kBotoes);
+  }
   aplicaTeclasGuardadas(engine().input());
   if (tAvisoTeclas) tAvisoTeclas->setText("");
   preenche();

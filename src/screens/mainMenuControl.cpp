@@ -50,6 +50,7 @@ void mainMenuControl::start() {
   if (_firstOpen != 0) {
     Kovani::I18n::setLocale(ajustes().getString(chaves::kLang));
   } else {
+    const astro::Settings::Batch umaEscrita(ajustes());
     ajustes().setInt(chaves::kPlayGames, 0);
     ajustes().setInt(chaves::kEstrelas, 0);
     ajustes().setInt(chaves::kFase, 1);

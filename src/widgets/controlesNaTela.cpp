@@ -10,14 +10,15 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/VirtualControls.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/toquesVistos.h"
 
 namespace {
 
@@ -28,8 +29,6 @@ constexpr float kLado = 170.0f;   // a button's side at 100 %, canvas units (108
 constexpr float kMargem = 24.0f;  // from the window's edges
 constexpr float kEspaco = 20.0f;  // between two buttons
 constexpr float kColuna = 0.15f;  // the buttons keep to this share of the width on each side
-bool toqueVisto = false;
-
 astro::Settings& ajustes() {
   return astro::Settings::instance();
 }
@@ -40,7 +39,7 @@ namespace telas {
 
 bool controlesLigados() {
   if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
-  return toqueVisto || SDL_GetNumTouchDevices() > 0;
+  return toqueVisto() || SDL_GetNumTouchDevices() > 0;
 }
 
 int tamanhoDosControles() {
@@ -51,16 +50,6 @@ int tamanhoDosControles() {
 int opacidadeDosControles() {
   if (!ajustes().hasKey(chaves::kControlesOpacidade)) return kOpacidadePadrao;
   return std::clamp(ajustes().getInt(chaves::kControlesOpacidade), kOpacidadeMinima, kOpacidadeMaxima);
-}
-
-void notaToques(const astro::Input& input) {
-  for (const astro::PointerEvent& e : input.pointerEvents()) {
-    if (e.pointer != 0) toqueVisto = true;  // pointer 0 is the mouse
-  }
-}
-
-void esqueceToques() {
-  toqueVisto = false;
 }
 
 ArranjoDosControles arranjaControles(float larguraDoCanvas, int tamanho) {
@@ -87,7 +76,7 @@ void controlesNaTela::notaCliqueNoMundo() {
   if (!ui) return;
   for (const astro::PointerEvent& e : engine().input().pointerEvents()) {
     if (e.pointer == 0 && e.kind == astro::PointerEvent::Kind::Down && !ui->raycast(ui->pixelToWorld(e.pixel))) {
-      toqueVisto = true;
+      telas::notaToqueVisto();
     }
   }
 }

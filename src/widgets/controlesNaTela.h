@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "widgets/toquesVistos.h"
 
 namespace astro {
 class Image;
@@ -42,10 +43,6 @@ struct ArranjoDosControles {
   glm::vec2 deDentro{0.0f};  // the inner one: right, or fire on the right
 };
 ArranjoDosControles arranjaControles(float larguraDoCanvas, int tamanho);
-/// Notes a touch among this frame's pointer events (every screen calls it).
-void notaToques(const astro::Input& input);
-/// Forgets the touches seen (for tests).
-void esqueceToques();
 
 }  // namespace telas
 

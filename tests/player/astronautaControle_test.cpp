@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "objects/cenaObjetos.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/services/Settings.h"
@@ -250,4 +251,38 @@ TEST_F(Astronauta, theSoundPlayerRegistrationEndsWithItsObject) {
   monta();  // a new level: the old player went with its scene
   EXPECT_NE(audioManagerPlayer::aMPlayer(), nullptr);
   EXPECT_EQ(game.scene().findAllWithTag("Player").size(), 1u);
+}
+
+namespace {
+class AstronautaNaFase : public cenaObjetos::ObjetosTest {};
+}  // namespace
+
+// In the test level the floor (top y = 2) and the wall at its right end (face x = 63) are one
+// outline of rock: the contact with it began at the wall and goes on through the landing.
+TEST_F(AstronautaNaFase, aJumpPressedOnTheFirstFrameAfterLandingAgainstAWallJumps) {
+  for (bool segura : {true, false}) {
+    SCOPED_TRACE(segura ? "pressed against the wall" : "let go by it");
+    abreMapa("jogoJusto.tmj");
+    astronautaControle& a = astronauta();
+    a.transform().setPosition({62.59f, 2.76f, 0.0f});
+    game.hold("Horizontal", 1.0f);
+    game.stepFrames(10);
+    if (!segura) game.release("Horizontal");
+    for (int pulo = 0; pulo < 3; ++pulo) {
+      game.press("Jump");
+      game.stepFrames(1);
+      ASSERT_FLOAT_EQ(a.corpo->velocity().y, 12.0f) << "jump " << pulo;
+      game.stepSeconds(0.35);
+      game.press("Jump");  // the air jump, up by the wall
+      game.stepFrames(1);
+      ASSERT_EQ(a.estadoPulo, 0);
+      int quadros = 0;
+      while (a.transform().position().y > 2.8f || a.corpo->velocity().y < -0.01f) {
+        game.stepFrames(1);
+        ASSERT_LT(++quadros, 200) << "landed";
+      }
+      ASSERT_LT(a.transform().position().x, 63.0f);
+      EXPECT_EQ(a.estadoPulo, 2) << "both jumps back on landing, jump " << pulo;
+    }
+  }
 }

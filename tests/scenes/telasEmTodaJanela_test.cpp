@@ -6,12 +6,12 @@
 #include <fmt/format.h>
 
 #include "common/acessibilidade.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VirtualControls.h"
 #include "scenes/percursoDasTelas.h"
 #include "widgets/btnPadrao.h"
 

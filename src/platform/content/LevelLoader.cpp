@@ -11,6 +11,7 @@
 #include "platform/content/OutsideFile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/physics/TileGround.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Tilemap.h"
@@ -61,6 +62,10 @@ bool fits(const tiled::Property& p, PropertyType type) {
       return p.type == "bool" && p.value.is_boolean();
     case PropertyType::String:
       return p.type == "string" && p.value.is_string();
+    case PropertyType::Color: {
+      Color c;
+      return p.type == "color" && p.value.is_string() && parseTiledColor(p.value.get<std::string>(), c);
+    }
   }
   return false;
 }
@@ -75,6 +80,8 @@ const char* expected(PropertyType type) {
       return "true or false (bool)";
     case PropertyType::String:
       return "text (string)";
+    case PropertyType::Color:
+      return "a colour (color, #AARRGGBB)";
   }
   return "";
 }
@@ -196,8 +203,14 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
   return source;
 }
 
+// The solid outlines and their edges of the layers built so far, against the map's caps.
+struct GroundCount {
+  std::size_t outlines = 0;
+  std::size_t edges = 0;
+};
+
 bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer, std::map<int, TileSource>& sources,
-                    std::vector<GameObject*>& made, std::string& error) {
+                    GroundCount& ground, std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
   const LevelSchema& schema = currentSchema();
   std::vector<LevelProperty> declared = layerProperties();
@@ -286,6 +299,19 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     options.parent = &o;
     // The ground's object sits at the layer's corner, in the layer's space.
     grid.origin = {0.0f, 0.0f};
+    // Each outline and edge is a body part to build, step and take down: scattered solid tiles
+    // make one outline each.
+    for (const auto& outline : tileOutlines(grid)) {
+      ++ground.outlines;
+      ground.edges += outline.size();
+    }
+    if (ground.outlines > kMaxSolidOutlines || ground.edges > kMaxSolidEdges) {
+      error = fmt::format(
+          "{}: the solid layers come to {} outlines of {} edges so far, more than the {} outlines or {} edges a map "
+          "may have (every solid tile or block that touches no other makes an outline of its own)",
+          where, ground.outlines, ground.edges, kMaxSolidOutlines, kMaxSolidEdges);
+      return false;
+    }
     made.push_back(&createTileGround(scene, grid, options));
   }
 
@@ -312,6 +338,8 @@ const char* propertyTypeName(PropertyType type) {
       return "bool";
     case PropertyType::String:
       return "string";
+    case PropertyType::Color:
+      return "color";
   }
   return "";
 }
@@ -339,6 +367,33 @@ LevelProperty ownProperty(std::string name, bool fallback) {
 }
 LevelProperty ownProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::String, fallback, true);
+}
+
+LevelProperty ownColorProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::Color, fallback, true);
+}
+
+bool parseTiledColor(const std::string& text, Color& color) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  unsigned bytes[4] = {255, 0, 0, 0};  // a, r, g, b
+  const size_t first = text.size() == 9 ? 0 : 1;
+  for (size_t i = first; i < 4; ++i) {
+    const size_t at = 1 + (i - first) * 2;
+    unsigned v = 0;
+    for (size_t k = at; k < at + 2; ++k) {
+      const char ch = text[k];
+      const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                        : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                        : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                 : -1;
+      if (digit < 0) return false;
+      v = v * 16 + static_cast<unsigned>(digit);
+    }
+    bytes[i] = v;
+  }
+  color = Color::bytes(static_cast<int>(bytes[1]), static_cast<int>(bytes[2]), static_cast<int>(bytes[3]),
+                       static_cast<int>(bytes[0]));
+  return true;
 }
 
 const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name) {
@@ -552,12 +607,21 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     scene.sweep();
     return false;
   };
+  // A stop asked for (SIGTERM) ends even a long load: between layers and every few objects.
+  auto stopped = [&] {
+    if (!stopRequested()) return false;
+    error = where + ": not loaded: the game was asked to stop";
+    return true;
+  };
   std::map<int, TileSource> sources;
+  GroundCount ground;
   for (const tiled::Layer* layer : tileLayers) {
-    if (!buildTileLayer(scene, *map, *layer, sources, made, error)) return fail();
+    if (stopped() || !buildTileLayer(scene, *map, *layer, sources, ground, made, error)) return fail();
   }
+  std::size_t built = 0;
   for (const tiled::Layer* layer : objectLayers) {
     for (const auto& o : layer->objects) {
+      if (++built % 256 == 0 && stopped()) return fail();
       std::string at = fmt::format("{}: layer \"{}\": object {}{}", where, layer->name, o.id,
                                    o.name.empty() ? "" : fmt::format(" \"{}\"", o.name));
       const LevelClass& cls = classes()[o.className];

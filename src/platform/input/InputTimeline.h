@@ -11,13 +11,14 @@
 // Times count unscaled seconds from the start of the run, so a paused game still reaches them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace astro {
 
-class Engine;
+class Input;
 
 /// The latest time a timeline event may have, and the longest run --seconds may ask for: about
 /// eleven days, beyond any test or replay, and small enough to count in frames at any --fps.
@@ -45,8 +46,11 @@ class InputTimeline {
   /// Time of the last event (0 when empty).
   double endTime() const;
 
-  /// Applies every event due at the engine's current unscaled time (call before each frame).
-  void apply(Engine& engine);
+  /// Presses the active button or toggle of an object name; false when there is none.
+  using Clicker = std::function<bool(const std::string& objectName)>;
+  /// Applies every event due at this unscaled time (the run's, before each frame) to the input;
+  /// clicks go through click.
+  void apply(double now, Input& input, const Clicker& click);
 
  private:
   std::vector<InputEvent> events_;

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
 #include "platform/engine/Log.h"
 
 namespace astro::fonts {

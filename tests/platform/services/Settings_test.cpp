@@ -142,3 +142,52 @@ TEST_F(StoredSettings, valuesOfTheWrongTypeOrRangeFallBackToTheirDefaultsWithOne
   }
   s.setRules({});
 }
+// Two copies of the game on one settings file: each writes only the keys it changed, into the
+// file as it is when it writes, so what the other copy changed meanwhile stays.
+TEST_F(StoredSettings, aCopyWritesOnlyTheKeysItChangedSoAnotherCopysChangesSurvive) {
+  Settings& a = Settings::instance();
+  a.setInt("som", 1);
+  a.setInt("musica", 1);
+  a.setInt("x", 10);
+  EXPECT_EQ(a.getInt("som"), 1);  // copy A has read the file and sits in the menu
+
+  // Copy B turns sound and music off and forgets the window's place.
+  { std::ofstream(a.path(), std::ios::binary | std::ios::trunc) << R"({"som": 0, "musica": 0, "lang": "es-ES"})"; }
+
+  a.setInt("som", 1);  // what A already holds: nothing to write
+  EXPECT_EQ(readFile(a.path()), R"({"som": 0, "musica": 0, "lang": "es-ES"})");
+  a.setInt("vibracao", 0);  // a change of A's
+  a.deleteKey("x");         // B had dropped it already; A's deletion stands
+  a.reload();
+  EXPECT_EQ(a.all(), nlohmann::json::parse(R"({"som": 0, "musica": 0, "lang": "es-ES", "vibracao": 0})"));
+  EXPECT_EQ(a.getInt("som"), 0) << "a write brings in the other copy's values";
+  EXPECT_TRUE(game.log().texts(LogLevel::Error).empty());
+}
+
+// A screen that changes several keys at once writes the file once, with all of them.
+TEST_F(StoredSettings, aBatchOfSetsIsOneWrite) {
+  Settings& s = Settings::instance();
+  s.setInt("som", 1);
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(s.path().c_str(), &info);
+    return info.st_ino;  // every write renames a new file over the old one
+  };
+  const auto antes = inode();
+  {
+    const Settings::Batch batch(s);
+    s.setInt("x", 1);
+    s.setInt("y", 2);
+    {
+      const Settings::Batch inner(s);
+      s.setString("lang", "en-US");
+    }
+    s.deleteKey("som");
+    s.setInt("fullscreen", 0);
+    EXPECT_EQ(inode(), antes) << "nothing is written before the batch ends";
+    EXPECT_EQ(readFile(s.path()).find("\"x\""), std::string::npos);
+  }
+  EXPECT_NE(inode(), antes);
+  s.reload();
+  EXPECT_EQ(s.all(), nlohmann::json::parse(R"({"x": 1, "y": 2, "lang": "en-US", "fullscreen": 0})"));
+}

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 
 namespace astro {

@@ -1,6 +1,6 @@
 // The on-screen controls: held by pointers (several at once), feeding only the virtual view,
 // shown on a setting.
-#include "platform/input/VirtualControls.h"
+#include "platform/ui/VirtualControls.h"
 
 #include <gtest/gtest.h>
 

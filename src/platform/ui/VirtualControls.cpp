@@ -1,5 +1,5 @@
 // Building and driving the on-screen controls.
-#include "platform/input/VirtualControls.h"
+#include "platform/ui/VirtualControls.h"
 
 #include <SDL.h>
 
