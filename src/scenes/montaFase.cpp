@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/afinacao.h"
 #include "common/tags.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
@@ -129,6 +130,9 @@ bool montaFase(astro::Scene& scene, const std::filesystem::path& mapa, std::stri
   astro::GameObject* astronauta = scene.findWithTag(tags::kPlayer);
   astro::GameObject& camera = criaCameraDaFase(scene, astronauta, info.cameraSize);
   camera.getComponent<astro::CameraRig>()->limits = astro::Bounds{{0.0f, 0.0f}, mapaLido.size};
+  // The zoom keeps its meaning at 16 : 9; a taller window gets a taller view, never a narrower one.
+  camera.getComponent<astro::Camera>()->minAspect =
+      afinacao::kLarguraMinimaDaVista / (2.0f * afinacao::kTamanhoDaCamera);
   criaFundoDaFase(scene, camera, info.mundo);
   // The level's global light, which a secret room dims while it is open.
   auto& luz = scene.createObject("globalLight").addComponent<astro::Light2D>();
