@@ -92,6 +92,13 @@ class Stepper : public Behaviour {
   void update() override { ++updates; }
 };
 
+// Counts the game steps that see a press of Jump go down.
+class JumpWatcher : public Behaviour {
+ public:
+  int downs = 0;
+  void update() override { downs += engine().input().getButtonDown("Jump") ? 1 : 0; }
+};
+
 // Each copy makes one more in its start(): a chain that never settles.
 class Endless : public Behaviour {
  public:
@@ -267,4 +274,19 @@ TEST_F(SceneLifecycle, handsWorkFromAnotherThreadToTheFrameLoop) {
   worker.join();
   game.stepFrames(1);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(SceneLifecycle, aTapBetweenTwoGameStepsActsOnceAtTheNextStepAtAnyDisplayRate) {
+  for (int fps : {30, 60, 75, 144, 240}) {
+    SCOPED_TRACE(fps);
+    JumpWatcher* w = nullptr;
+    game.loadScene("t", [&](Scene& scene) { w = &scene.createObject("w").addComponent<JumpWatcher>(); });
+    game.stepFrames(2, 1.0f / static_cast<float>(fps));
+    for (int tap = 0; tap < 10; ++tap) {
+      // Between two frames, as a key event comes in a window; five frames hold a step at any rate.
+      game.engine().input().pressButton(Input::Source::Device, "Jump");
+      game.stepFrames(5, 1.0f / static_cast<float>(fps));
+    }
+    EXPECT_EQ(w->downs, 10);
+  }
 }
