@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <signal.h>
 
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -98,13 +99,16 @@ void catchStopSignals() {
   for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
-int runWindow(Engine& engine, const RunOptions& o, long frames, bool recording, LevelWatch* watch) {
+int runWindow(Engine& engine, const RunOptions& o, long frames, LevelWatch* watch) {
   GameWindow window(engine);
+  // A window paced as another display does not wait for the real one's refresh.
+  if (o.displayHz > 0) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (!window.open(o)) return 1;
-  // A recorded run steps the fixed frame time of --fps, as a headless replay will.
-  const int refresh = recording ? o.fps : window.refreshRate();
+  const int refresh = o.displayHz > 0 ? o.displayHz : window.refreshRate();
+  // --seconds counts the display's frames of that time; --frames counts them as given.
+  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * refresh));
   FramePacer pacer(1.0 / refresh);
-  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, recording, watch);
+  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, watch);
   while (loop.step()) pacer.presented();
   return 0;
 }
@@ -149,11 +153,11 @@ int play(const RunOptions& o, RunFiles& files) {
   driveScripts(engine, timeline, files.recorder.get());
   const long frames = framesOfRun(o, timeline);
   int code = o.headless ? runHeadless(engine, o, frames)
-                        : runWindow(engine, o, frames, files.recorder != nullptr, watch ? &*watch : nullptr);
+                        : runWindow(engine, o, frames, watch ? &*watch : nullptr);
   if (stopSignal != 0) {
     const int signal = stopSignal;
     log::info(
-        fmt::format("STOPPED BY {} AT FRAME {}", signal == SIGTERM ? "SIGTERM" : "SIGINT", engine.time().frameCount));
+        fmt::format("STOPPED BY {} AT FRAME {}", signal == SIGTERM ? "SIGTERM" : "SIGINT", engine.time().drawnFrames));
     code = code ? code : 128 + signal;  // as a shell reports a run ended by the signal
   }
   if (files.recorder && !files.recorder->finish()) {
