@@ -67,6 +67,8 @@ std::string motivoDoSave(const ErroProgresso& e) {
       return i18n.translate("SAVE_SEM_PERMISSAO", {});
     case EWOULDBLOCK:
       return i18n.translate("SAVE_OUTRA_COPIA", {});
+    case ENOENT:
+      return i18n.translate("SAVE_SEM_PASTA", {});
     default:
       break;
   }
@@ -161,6 +163,11 @@ void cenaManager::update() {
 
 void cenaManager::atualizaVidas(int novas) {
   vidas = novas;
+  // A count beyond the four icons shows beside them, so a fifth life is never out of sight.
+  if (textoVidasExtras) {
+    textoVidasExtras->gameObject().setActive(novas > 4);
+    if (novas > 4) textoVidasExtras->setText(fmt::format("x{}", novas));
+  }
   if (novas < 0 || novas > 4) return;  // the icons show up to four lives
   mostra(vida1, novas >= 1);
   mostra(vida2, novas >= 2);

@@ -41,6 +41,8 @@ class cenaManager : public astro::Behaviour {
   astro::Handle<astro::GameObject> vida3;
   astro::Handle<astro::GameObject> vida4;
   int vidas = 0;
+  /// Beside the icons: the count when it is above four ("x5").
+  astro::Handle<astro::Text> textoVidasExtras;
   int estrelasNaFase = 0;
   astro::Handle<astro::Text> textoEstrelas;
   int estrelasPegas = 0;

@@ -157,6 +157,7 @@ std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const Pla
   m.doLugar = !m.plano || m.plano->alturaMin > 0;
   if (m.astronauta) regrasDoTerreno(m, achados);
   regrasDosObjetos(m, achados);
+  regrasDosEnfeites(m, achados);
   if (m.doLugar && m.astronauta && m.portal) {
     regrasDoLugar(m, achados);
     if (abertura) abertura->celulas = celulasDaAbertura(m);

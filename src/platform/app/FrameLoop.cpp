@@ -8,6 +8,7 @@
 #include "platform/base/Log.h"
 #include "platform/content/LevelWatch.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/engine/detail/AppRegistry.h"
 
 namespace astro {
@@ -48,7 +49,7 @@ void FrameLoop::lookAtWatch(Clock::time_point now) {
 }
 
 bool FrameLoop::step() {
-  if (engine_.quitRequested() || (frames_ >= 0 && frame_ >= frames_)) return false;
+  if (engine_.quitRequested() || stopRequested() || (frames_ >= 0 && frame_ >= frames_)) return false;
   pollEvents();
   const auto now = Clock::now();
   lookAtWatch(now);

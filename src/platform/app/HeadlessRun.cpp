@@ -10,6 +10,7 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Pressable.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/render/SoftwareTarget.h"
@@ -64,7 +65,7 @@ int runHeadless(Engine& engine, const RunOptions& o, long frames) {
   int code = 0;
   bool shot = false;
   long f = 1;
-  for (; f <= frames && !engine.quitRequested(); ++f) {
+  for (; f <= frames && !engine.quitRequested() && !stopRequested(); ++f) {
     const bool draw = target && f == shotFrame;
     engine.frame(frameTime, draw);
     if (!draw) continue;
