@@ -13,7 +13,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/services/Descriptor.h"
+#include "platform/base/Descriptor.h"
 
 namespace astro {
 
@@ -21,6 +21,7 @@ namespace {
 
 bool fail(std::string* error, const std::string& where, const std::string& step, int err) {
   if (error) *error = where + ": " + step + ": " + std::strerror(err);
+  errno = err;  // for a caller that tells the player why (a full disk, no permission)
   return false;
 }
 

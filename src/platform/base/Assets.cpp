@@ -1,5 +1,5 @@
 // Asset and level lookup: an installed tree beside the binary, or the build and source trees.
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
 
 #include <SDL.h>
 
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 
 #ifndef ASTRO_DATA_FROM_BINARY
 #define ASTRO_DATA_FROM_BINARY "../share/astronauta"

@@ -1,5 +1,5 @@
 // The window opens where and as large as it was left, as long as that still fits a display.
-#include "platform/engine/detail/WindowPlacement.h"
+#include "platform/app/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 

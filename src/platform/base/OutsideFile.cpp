@@ -1,5 +1,5 @@
 // Bounded whole-file reads on POSIX calls, and the depth scan run before the JSON parser.
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/services/Descriptor.h"
+#include "platform/base/Descriptor.h"
 
 namespace astro {
 

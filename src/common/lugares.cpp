@@ -1,25 +1,25 @@
 // The table of places.
-#include "scenes/lugares.h"
+#include "common/lugares.h"
 
 #include <array>
 
 namespace {
 
 constexpr std::array<Lugar, 20> kLugares{{
-    {"lua_pouso", "lua", 1.1f, false},
-    {"lua_crateras", "lua", 0.85f, false},
-    {"asteroide_mina", "asteroide", 0.7f, false},
-    {"asteroide_doca", "asteroide", 1.05f, false},
-    {"selva_chao", "selva", 0.95f, false},
-    {"selva_copa", "selva", 0.75f, false},
-    {"gelo_superficie", "gelo", 1.15f, false},
-    {"gelo_nucleo", "gelo", 0.65f, false},
-    {"estacao_anel", "estacao", 1.0f, false},
-    {"estacao_reator", "estacao", 0.7f, false},
-    {"lava_planicie", "lava", 0.85f, false},
-    {"lava_forja", "lava", 0.7f, false},
-    {"nave_hangar", "nave", 0.8f, false},
-    {"nave_nucleo", "nave", 0.9f, false},
+    {"lua_pouso", "lua", 1.1f, true},
+    {"lua_crateras", "lua", 0.85f, true},
+    {"asteroide_mina", "asteroide", 0.7f, true},
+    {"asteroide_doca", "asteroide", 1.05f, true},
+    {"selva_chao", "selva", 0.95f, true},
+    {"selva_copa", "selva", 0.75f, true},
+    {"gelo_superficie", "gelo", 1.15f, true},
+    {"gelo_nucleo", "gelo", 0.65f, true},
+    {"estacao_anel", "estacao", 1.0f, true},
+    {"estacao_reator", "estacao", 0.7f, true},
+    {"lava_planicie", "lava", 0.85f, true},
+    {"lava_forja", "lava", 0.7f, true},
+    {"nave_hangar", "nave", 0.8f, true},
+    {"nave_nucleo", "nave", 0.9f, true},
     // the six worlds as they were before the places, kept for the maps not yet moved
     {"lua", "lua", 1.0f, false},
     {"asteroide", "asteroide", 1.0f, false},

@@ -1,5 +1,5 @@
 // Storing and restoring the window's placement.
-#include "platform/engine/detail/WindowPlacement.h"
+#include "platform/app/WindowPlacement.h"
 
 #include <algorithm>
 
@@ -80,6 +80,7 @@ void WindowKeeper::handle(const SDL_Event& event, bool fullscreen) {
 
 void WindowKeeper::save(bool fullscreen) const {
   Settings& settings = Settings::instance();
+  const Settings::Batch batch(settings);  // one write, of the keys that changed
   if (width_ > 0 && height_ > 0) {
     settings.setInt(kX, x_);
     settings.setInt(kY, y_);

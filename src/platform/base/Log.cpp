@@ -1,5 +1,5 @@
 // Log output through spdlog sinks plus the captures that tests hold.
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>

@@ -1,7 +1,7 @@
 // The places a map's "mundo" names: the fourteen of the levels and the six old world names, each
 // with its tileset beside the maps and its backdrop drawn; a map of each builds its place's
 // backdrop; and an unknown name is refused with the names listed.
-#include "scenes/lugares.h"
+#include "common/lugares.h"
 
 #include <gtest/gtest.h>
 
