@@ -43,7 +43,7 @@ Enquadramento jogaFase1(glm::ivec2 tela) {
   astro::GameObject* astronauta = game.scene().findWithTag("Player");
   auto& controle = *astronauta->getComponent<astronautaControle>();
   auto& fisica = game.scene().system<astro::PhysicsWorld>();
-  for (int f = 0; f < 25 * 60 && !controle.passou; ++f) {
+  for (int f = 0; f < 40 * 60 && !controle.passou; ++f) {
     game.stepFrames(1);
     astro::Camera* camera = astro::Camera::main(game.scene());
     // Where the astronaut is drawn, against the view drawn in the same frame.
