@@ -34,6 +34,7 @@ f.ground(1, 36, F)
 f.fill(1, 36, 40, H)             # the hangar's roof
 f.fill(1, 25, F + 5, F + 9)      # the mezzanine deck: the beam lowers the astronaut through its hatch
 f.fill(7, 10, F + 5, F + 9, solid=False)
+f.fill(14, 24, F + 11, F + 13)   # a gantry over the mezzanine (the beam's crane)
 f.back_wall(1, 36, 0, 40)
 r.t = 1.2                        # set down by the beam
 f.walker_plateau("inimigoA", 22, F)  # under the mezzanine: single jumps
