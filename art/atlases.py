@@ -3,6 +3,7 @@ import svg  # noqa: F401 - the builder reads svg.PPU and resets ids through this
 import paleta
 
 import astronauta
+import enfeites
 import fundos
 import inimigos
 import interface
@@ -10,6 +11,22 @@ import objetos
 import tiles
 from lugares import LUGARES
 from paleta import TEMAS
+
+
+# How the characters' and objects' frames look when a map shows one as a decoration: what is
+# taken reads as a pickup, what hurts as a hazard (the level checker's decoration rule).
+_LOOKS = (("estrela/", "pickup"), ("capacete/", "pickup"), ("ui/estrelaHud", "pickup"), ("meteoro", "hazard"),
+          ("bolaDeFogo/", "hazard"), ("inimigo1/", "hazard"), ("inimigoSegue/", "hazard"), ("monstro/", "hazard"),
+          ("bala/", "hazard"))
+
+
+def _with_looks(make):
+    def clips():
+        out = make()
+        for c in out:
+            c.look = next((look for prefix, look in _LOOKS if c.name.startswith(prefix)), "neutral")
+        return out
+    return clips
 
 
 def _personagens():
@@ -21,8 +38,8 @@ def _tiles(tema, lugar=None):
 
 
 ATLASES = {
-    "personagens": {"kind": "pack", "clips": _personagens},
-    "objetos": {"kind": "pack", "clips": objetos.clips},
+    "personagens": {"kind": "pack", "clips": _with_looks(_personagens)},
+    "objetos": {"kind": "pack", "clips": _with_looks(objetos.clips)},
     "interface": {"kind": "pack", "clips": interface.clips},
     # drawn for a full-HD screen and shown across the window: one size
     "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks, "half": False},
@@ -32,6 +49,8 @@ for _name, _clips in fundos.atlases().items():
 for _tema in TEMAS:
     ATLASES[f"tiles_{_tema}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
                                  "clips": _tiles(_tema)}
+for _mundo, _props in enfeites.MUNDOS.items():
+    ATLASES[f"enfeites_{_mundo}"] = {"kind": "pack", "clips": _props}
 for _lugar, _info in LUGARES.items():
     ATLASES[f"tiles_{_lugar}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
                                   "clips": _tiles(_info["mundo"], _lugar)}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "common/acessibilidade.h"
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Vibrator.h"
 #include "player/audioManagerPlayer.h"
@@ -109,6 +111,25 @@ void astronautaControle::fixedUpdate() {
   anotaRastroDoPlayer(time().unscaledTime, gameObject().transform().position2D());
   // No freeze test here: after death or the portal the last input keeps driving the body.
   if (dirX != 0.0f && corpo) corpo->setVelocity({dirX * velocidade, corpo->velocity().y});
+}
+
+void astronautaControle::lateUpdate() {
+  auto* desenho = gameObject().getComponent<astro::SpriteRenderer>();
+  if (!desenho) return;
+  if (!danoTimeout || vidas <= 0) {
+    if (mostraGuarda()) desenho->setAlpha(alphaSemGuarda);
+    tempoDeGuarda = -1.0f;
+    return;
+  }
+  if (!mostraGuarda()) {
+    alphaSemGuarda = desenho->alpha();
+    tempoDeGuarda = 0.0f;
+  } else {
+    tempoDeGuarda += deltaTime();
+  }
+  const bool fraco = std::fmod(tempoDeGuarda, 2.0f * kPiscaGuarda) < kPiscaGuarda;
+  const float alpha = acessibilidade::menosFlashes() ? kAlphaGuardaSuave : (fraco ? kAlphaGuarda : 1.0f);
+  desenho->setAlpha(alphaSemGuarda * alpha);
 }
 
 void astronautaControle::flipPlayer() {

@@ -76,7 +76,8 @@ std::map<int, double> RecordesDeTempo::Le() {
 
 namespace {
 std::map<int, double> leTempos(bool& livre) {
-  livre = true;
+  livre = astro::hasDataFolder();
+  if (!livre) return {};  // no data folder: no times kept
   const auto caminho = RecordesDeTempo::Caminho();
   const astro::OutsideFile arquivo = astro::readOutsideFile(caminho, kTamanhoMaximo);
   std::string falha;

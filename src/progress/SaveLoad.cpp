@@ -15,6 +15,7 @@ std::string SaveLoad::Caminho() {
 }
 
 std::shared_ptr<ListaProgresso> SaveLoad::Load() {
+  if (!astro::hasDataFolder()) return nullptr;  // no folder, so no file: a new game that is not saved
   const std::string caminho = Caminho();
   if (limpoPara_ != caminho) {
     // Temporary files of saves cut off by a crash or a kill in an earlier run.
@@ -77,6 +78,10 @@ bool SaveLoad::grava(const Pendente& novo) {
   bool juntou = false;
   bool entrou = false;
   try {
+    if (!astro::hasDataFolder()) {
+      throw ErroProgresso("not saved: the game has no data folder (HOME is not set to a folder)",
+                          ErroProgresso::Tipo::Acesso, ENOENT);
+    }
     if (caminhoInacessivel_ == caminho) {
       throw ErroProgresso(caminho + ": not saved: the file could not be read in this run, and it is not written over",
                           ErroProgresso::Tipo::Acesso);

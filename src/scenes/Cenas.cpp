@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/controlesDoJogo.h"
 #include "flow/telaServicoJogos.h"
 #include "level/estadoDaFase.h"
 #include "objects/estadoDosMonstros.h"
@@ -32,6 +33,7 @@ astro::Engine::SceneBuilder construtorDeFase(std::filesystem::path mapa) {
 }  // namespace
 
 void registraCenas(astro::Engine& engine) {
+  engine.input().setControls(controles::tabela());
   static bool secoes = false;
   if (!secoes) {
     secoes = true;
@@ -56,6 +58,9 @@ void registraCenas(astro::Engine& engine) {
     if (std::filesystem::exists(mapa, ec)) {
       engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
       engine.registerScenePreparer(fmt::format("Fase_{}", n), [mapa] { preparaFase(mapa); });
+    } else {
+      // A level of the game's list without its map: the selector shows it, it cannot be played.
+      astro::log::error(fmt::format("FASE {} SEM MAPA {}", n, mapa.string()));
     }
   }
   registraTelas(engine);

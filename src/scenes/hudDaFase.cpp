@@ -108,6 +108,11 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
     *vidas[i] = v.gameObject().handle();
   }
   m.vida4->setActive(false);
+  astro::Text& extras = telas::criaTitulo(
+      canvas, "textoVidasExtras", Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * 4.0f, -36.0f}, {150.0f, kIcone}), "", 54);
+  extras.alignment = astro::TextAnchor::MiddleLeft;
+  extras.gameObject().setActive(false);
+  m.textoVidasExtras = &extras;
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
   astro::Image& fundo =

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/chavesDosAjustes.h"
+#include "common/controlesDoJogo.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -119,28 +120,27 @@ controlesNaTela& criaControlesNaTela(astro::Scene& scene) {
   astro::GameObject& raiz = telas::criaCanvasDaFase(scene, "virtualControls", kOrdem);
   raiz.getComponent<astro::Canvas>()->arrowsStartSelection = false;
   astro::GameObject& grupo = astro::ui::createRect(raiz, "virtualButtons", Layout::stretch());
+  // The art and corner of each on-screen button of the controls table (common/controlesDoJogo.h).
   struct Controle {
     const char* nome;
     const char* quadro;
-    const char* controle;
-    float valor;
     glm::vec2 canto;
   };
-  const Controle lista[] = {{"virtualLeft", "ui/controle_esquerda", "Horizontal", -1.0f, {0, 0}},
-                            {"virtualRight", "ui/controle_direita", "Horizontal", 1.0f, {0, 0}},
-                            {"virtualFire", "ui/controle_tiro", "Fire1", 1.0f, {1, 0}},
-                            {"virtualJump", "ui/controle_pulo", "Jump", 1.0f, {1, 0}}};
+  const Controle lista[] = {{"virtualLeft", "ui/controle_esquerda", {0, 0}},
+                            {"virtualRight", "ui/controle_direita", {0, 0}},
+                            {"virtualFire", "ui/controle_tiro", {1, 0}},
+                            {"virtualJump", "ui/controle_pulo", {1, 0}}};
   auto& controles = raiz.addComponent<astro::VirtualControls>();
   auto& comportamento = raiz.addComponent<controlesNaTela>();
   comportamento.controles = &controles;
   for (size_t i = 0; i < std::size(lista); ++i) {
     const Controle& c = lista[i];
     astro::GameObject& o = astro::ui::createRect(grupo, c.nome, Layout::at(c.canto, {0.0f, 0.0f}, glm::vec2(kLado)));
-    auto& botao = o.addComponent<astro::VirtualButton>(c.controle, c.valor);
+    astro::VirtualButton* botao = astro::VirtualControls::addButton(o, controles::tabela());
     // The art is a child: the button's own object keeps no picture for the platform to tint.
     astro::Image& arte = telas::criaFigura(o, "arte", Layout::stretch(), c.quadro, true);
     arte.preserveAspect = true;
-    comportamento.botoes[i] = {&botao, &arte, c.quadro, false};
+    comportamento.botoes[i] = {botao, &arte, c.quadro, false};
   }
   return comportamento;
 }

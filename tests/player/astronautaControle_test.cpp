@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "objects/cenaObjetos.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Vibrator.h"
 #include "player/audioManagerPlayer.h"
@@ -195,6 +198,32 @@ TEST_F(Astronauta, aHitCostsALifeKnocksBackByFacingAndGuardsForOneSecond) {
     game.stepSeconds(0.8);
     EXPECT_FALSE(a->danoTimeout) << c.tag;
   }
+}
+
+TEST_F(Astronauta, theGuardAfterAHitShowsAsAFlickerOrWithReducedFlashesAsAFaintFigure) {
+  for (bool suave : {false, true}) {
+    SCOPED_TRACE(suave ? "reduced flashes" : "flicker");
+    Settings::instance().setInt("menosFlashes", suave ? 1 : 0);
+    monta([](Scene& s) { bloco(s, "inimigo", {1.0f, 0.5f}, {0.5f, 1.0f}); });
+    auto* desenho = a->gameObject().getComponent<SpriteRenderer>();
+    game.hold("Horizontal", 1.0f);
+    for (int n = 0; n < 30 && !a->danoTimeout; ++n) game.stepFrames(1);
+    game.release("Horizontal");
+    ASSERT_TRUE(a->danoTimeout);
+    std::set<float> vistos;
+    while (a->danoTimeout) {
+      vistos.insert(desenho->alpha());
+      game.stepFrames(1);
+    }
+    game.stepFrames(1);
+    EXPECT_EQ(desenho->alpha(), 1.0f);
+    if (suave) {
+      EXPECT_EQ(vistos, (std::set<float>{astronautaControle::kAlphaGuardaSuave}));
+    } else {
+      EXPECT_EQ(vistos, (std::set<float>{astronautaControle::kAlphaGuarda, 1.0f}));
+    }
+  }
+  Settings::instance().setInt("menosFlashes", 0);
 }
 
 TEST_F(Astronauta, theLastLifeFiresDeadVibratesLongerAndKeepsTheGuard) {

@@ -74,6 +74,8 @@ std::string celula(int c, int r);
 
 void regrasDoTerreno(const MapaVerificado& m, std::vector<Achado>& achados);
 void regrasDosObjetos(const MapaVerificado& m, std::vector<Achado>& achados);
+/// Honest decorations (regrasDosEnfeites.cpp): no hazard-like or pickup-like art in the walkable band.
+void regrasDosEnfeites(const MapaVerificado& m, std::vector<Achado>& achados);
 void regrasDoLugar(const MapaVerificado& m, std::vector<Achado>& achados);
 /// The solid cells of the opening's window round the start (see Abertura).
 std::vector<std::uint8_t> celulasDaAbertura(const MapaVerificado& m);

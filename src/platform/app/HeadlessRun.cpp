@@ -10,6 +10,7 @@
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Pressable.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/render/SoftwareTarget.h"
@@ -64,10 +65,11 @@ int runHeadless(Engine& engine, const RunOptions& o, long frames) {
   int code = 0;
   bool shot = false;
   long f = 1;
-  for (; f <= frames && !engine.quitRequested(); ++f) {
-    const bool draw = target && f == shotFrame;
-    engine.frame(frameTime, draw);
-    if (!draw) continue;
+  for (; f <= frames && !engine.quitRequested() && !stopRequested(); ++f) {
+    // A frame that runs no game step before the scene's first (a rate above 60) draws nothing:
+    // the picture is then taken at the next frame that does.
+    const bool draw = target && !shot && f >= shotFrame;
+    if (!engine.frame(frameTime, draw) || !draw) continue;
     shot = true;
     if (target->savePng(o.screenshot)) {
       log::info(fmt::format("SCREENSHOT {}", o.screenshot));

@@ -6,6 +6,11 @@
 #include <malloc.h>
 #endif
 
+#include <fmt/format.h>
+#include <signal.h>
+
+#include <cmath>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -20,6 +25,7 @@
 #include "platform/content/LevelWatch.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/engine/detail/AppRegistry.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
@@ -74,13 +80,35 @@ bool startSdl(const RunOptions& o) {
   return true;
 }
 
-int runWindow(Engine& engine, const RunOptions& o, long frames, bool recording, LevelWatch* watch) {
+// SIGTERM and SIGINT ask the run to stop: the frame loops end at the next frame (a level load in
+// progress gives up), and the run ends as at its last frame, writing --state and the recording.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal) {
+  stopSignal = signal;
+  requestStop();
+}
+
+void catchStopSignals() {
+  stopSignal = 0;
+  clearStopRequest();
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
+
+int runWindow(Engine& engine, const RunOptions& o, long frames, LevelWatch* watch) {
   GameWindow window(engine);
+  // A window paced as another display does not wait for the real one's refresh.
+  if (o.displayHz > 0) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (!window.open(o)) return 1;
-  // A recorded run steps the fixed frame time of --fps, as a headless replay will.
-  const int refresh = recording ? o.fps : window.refreshRate();
+  const int refresh = o.displayHz > 0 ? o.displayHz : window.refreshRate();
+  // --seconds counts the display's frames of that time; --frames counts them as given.
+  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * refresh));
   FramePacer pacer(1.0 / refresh);
-  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, recording, watch);
+  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, watch);
   while (loop.step()) pacer.presented();
   return 0;
 }
@@ -101,11 +129,17 @@ int play(const RunOptions& o, RunFiles& files) {
   engine.seed(o.seed);
   engine.setRenderTarget(nullptr, {o.width, o.height});
   if (appRegistry().setup) appRegistry().setup(engine);
+  // The timeline's names are the game's controls, known once its set-up handed them over.
+  if (std::string error; files.timeline && !files.timeline->checkNames(engine.input().controls(), error)) {
+    std::cerr << "astronauta: " << error << "\n";
+    return 2;
+  }
 
   // The watch takes the files as they are before the first load, so a map saved while the
   // window opens is reloaded too.
   std::optional<LevelWatch> watch;
   if (o.watch && !o.headless) watch.emplace(o.level);
+  catchStopSignals();
   if (!loadFirstScene(engine, o)) {
     std::cerr << "astronauta: nothing to play (see the log above)\n";
     return 2;
@@ -119,7 +153,13 @@ int play(const RunOptions& o, RunFiles& files) {
   driveScripts(engine, timeline, files.recorder.get());
   const long frames = framesOfRun(o, timeline);
   int code = o.headless ? runHeadless(engine, o, frames)
-                        : runWindow(engine, o, frames, files.recorder != nullptr, watch ? &*watch : nullptr);
+                        : runWindow(engine, o, frames, watch ? &*watch : nullptr);
+  if (stopSignal != 0) {
+    const int signal = stopSignal;
+    log::info(
+        fmt::format("STOPPED BY {} AT FRAME {}", signal == SIGTERM ? "SIGTERM" : "SIGINT", engine.time().drawnFrames));
+    code = code ? code : 128 + signal;  // as a shell reports a run ended by the signal
+  }
   if (files.recorder && !files.recorder->finish()) {
     std::cerr << "astronauta: cannot write the recording " << o.record << "\n";
     code = code ? code : 1;

@@ -369,6 +369,18 @@ LevelProperty ownProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::String, fallback, true);
 }
 
+LevelProperty assetProperty(std::string name, const char* fallback) {
+  LevelProperty p = declare(std::move(name), PropertyType::String, fallback, true);
+  p.asset = true;
+  return p;
+}
+
+bool isAssetName(std::string_view name) {
+  const std::filesystem::path path(name);
+  if (path.has_root_path() || name.find('\\') != std::string_view::npos) return false;
+  return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 LevelProperty ownColorProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::Color, fallback, true);
 }
@@ -416,6 +428,11 @@ bool checkLevelProperties(const std::vector<tiled::Property>& properties, const 
     }
     if (!fits(p, d->type)) {
       error = fmt::format("{}: {} must be {}", where, describe(p), expected(d->type));
+      return false;
+    }
+    if (d->asset && !isAssetName(p.value.get<std::string>())) {
+      error = fmt::format("{}: {} is {}: it must name a file inside the assets folder (no absolute path, no \"..\")",
+                          where, describe(p), p.value.dump());
       return false;
     }
   }
@@ -562,8 +579,12 @@ bool LevelLoader::readInfo(const tiled::Map& map, LevelInfo& info, std::string& 
 
 bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
   auto map = tiled::loadMap(file, error);
-  if (!map) return false;
-  const std::string where = file.string();
+  return map && build(scene, *map, info, error);
+}
+
+bool LevelLoader::build(Scene& scene, const tiled::Map& readMap, LevelInfo& info, std::string& error) {
+  const tiled::Map* map = &readMap;
+  const std::string where = map->file.string();
   if (!readInfo(*map, info, error)) return false;
 
   std::vector<const tiled::Layer*> tileLayers, objectLayers;

@@ -42,6 +42,9 @@ struct LevelProperty {
   /// (the field's own initial value must equal `fallback`). true: the factory reads it itself
   /// (LevelObject::number and friends).
   bool own = false;
+  /// The value names a file of the game's assets (an atlas, a picture, a sound): it must stay
+  /// inside the assets folder, so absolute paths and ".." are refused with the map.
+  bool asset = false;
 };
 
 /// A property that sets the behaviours' public field of the same name.
@@ -58,6 +61,13 @@ LevelProperty ownProperty(std::string name, const char* fallback);
 LevelProperty ownColorProperty(std::string name, const char* fallback);
 /// A colour property's value as a colour; false when it is not "#RRGGBB" or "#AARRGGBB".
 bool parseTiledColor(const std::string& text, Color& color);
+
+/// A string property the class's factory reads itself that names an asset (see
+/// LevelProperty::asset).
+LevelProperty assetProperty(std::string name, const char* fallback);
+
+/// Whether a name from a map stays inside the assets folder: relative, without "..".
+bool isAssetName(std::string_view name);
 
 /// A declared property by name, or nullptr.
 const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name);
@@ -180,6 +190,8 @@ class LevelLoader {
   /// Reads the map and builds it into the scene. On a fault nothing stays in the scene and
   /// error names the map, the object or layer, and the problem.
   static bool build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error);
+  /// The same from a map already read (its file names it in the faults).
+  static bool build(Scene& scene, const tiled::Map& map, LevelInfo& info, std::string& error);
 
   /// Reads the map's own properties into info; false after setting error for an unknown one or
   /// a value of the wrong kind.

@@ -65,6 +65,7 @@ std::optional<InputEvent::Action> parseAction(const std::string& word) {
 std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const std::string& fileName,
                                                   std::string& error) {
   InputTimeline timeline;
+  timeline.file_ = fileName;
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -120,6 +121,17 @@ std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::s
     return std::nullopt;
   }
   return parse(text.bytes, path, error);
+}
+
+bool InputTimeline::checkNames(const ControlsTable& controls, std::string& error) const {
+  using A = InputEvent::Action;
+  for (const InputEvent& e : events_) {
+    const bool axisOrButton = e.action == A::Hold || e.action == A::Release || e.action == A::Press;
+    if (!axisOrButton || controls.declares(e.name)) continue;
+    error = fmt::format("{}:{}: no control is named \"{}\" (the game's: {})", file_, e.line, e.name, controls.names());
+    return false;
+  }
+  return true;
 }
 
 double InputTimeline::endTime() const {

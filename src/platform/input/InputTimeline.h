@@ -19,6 +19,7 @@
 namespace astro {
 
 class Input;
+struct ControlsTable;
 
 /// The latest time a timeline event may have, and the longest run --seconds may ask for: about
 /// eleven days, beyond any test or replay, and small enough to count in frames at any --fps.
@@ -42,6 +43,10 @@ class InputTimeline {
   /// nothing and sets error to "PATH: fault" or "PATH:LINE: fault".
   static std::optional<InputTimeline> load(const std::string& path, std::string& error);
 
+  /// Whether every hold, release and press names a control of the game's table; on a fault sets
+  /// error to "FILE:LINE: no control is named ...".
+  bool checkNames(const ControlsTable& controls, std::string& error) const;
+
   const std::vector<InputEvent>& events() const { return events_; }
   /// Time of the last event (0 when empty).
   double endTime() const;
@@ -53,6 +58,7 @@ class InputTimeline {
   void apply(double now, Input& input, const Clicker& click);
 
  private:
+  std::string file_;
   std::vector<InputEvent> events_;
   size_t next_ = 0;
 };

@@ -23,6 +23,7 @@ SaveLock::SaveLock(const std::filesystem::path& folder, std::chrono::millisecond
     ++depth;
     return;
   }
+  if (folder.empty()) return;  // no data folder: nothing is written either
   const std::string file = (folder / kSaveLockName).string();
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return;

@@ -44,6 +44,10 @@ void Settings::ensureLoaded() {
   saving_ = true;
   values_ = nlohmann::json::object();
   changed_.clear();
+  if (!hasDataFolder()) {
+    saving_ = false;  // kept in memory for this run only; the data folder's absence is told once
+    return;
+  }
   const std::filesystem::path file = path();
   for (const auto& left : removeLeftoverTemporaries(file))
     log::info("SETTINGS LEFTOVER TEMPORARY REMOVED " + left.string());

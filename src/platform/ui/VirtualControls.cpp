@@ -1,27 +1,21 @@
-// Building and driving the on-screen controls.
+// Driving the on-screen controls.
 #include "platform/ui/VirtualControls.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
-#include "platform/services/Settings.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiBuilder.h"
 
 namespace astro {
 
 namespace {
-constexpr int kSortOrder = 500;        // above every interface of the level
-constexpr float kButtonSize = 150.0f;  // canvas units
-constexpr float kEdgeMargin = 40.0f;
-constexpr float kGap = 30.0f;
+// A button's own picture, when it has one, brightens while held.
 constexpr glm::vec4 kFill{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr glm::vec4 kHeldFill{1.0f, 1.0f, 1.0f, 0.38f};
-constexpr glm::vec4 kOutline{1.0f, 1.0f, 1.0f, 0.55f};
 }  // namespace
 
 void VirtualButton::onPointerDown(const UiPointer& p) {
@@ -43,55 +37,32 @@ void VirtualButton::onDisable() {
 void VirtualButton::publish() {
   if (auto* image = gameObject().getComponent<Image>()) image->color = held() ? kHeldFill : kFill;
   Input& input = scene().engine().input();
-  if (control_ == "Horizontal") {
-    if (auto* controls = gameObject().getComponentInParent<VirtualControls>()) controls->publishAxis();
+  if (input.controls().isAxis(control_)) {
+    if (auto* controls = gameObject().getComponentInParent<VirtualControls>()) controls->publishAxis(control_);
   } else {
     input.setButton(Input::Source::Virtual, control_, held());
   }
 }
 
-void VirtualControls::publishAxis() {
-  float h = 0;
+void VirtualControls::publishAxis(const std::string& axis) {
+  float v = 0;
   for (VirtualButton* b : gameObject().getComponentsInChildren<VirtualButton>(true)) {
-    if (b->control() == "Horizontal" && b->held()) h += b->value();
+    if (b->control() == axis && b->held()) v += b->value();
   }
-  scene().engine().input().setAxis(Input::Source::Virtual, "Horizontal", h);
+  scene().engine().input().setAxis(Input::Source::Virtual, axis, v);
 }
 
-VirtualControls& VirtualControls::create(Scene& scene) {
-  GameObject& root = ui::createCanvas(scene, "virtualControls", {1280.0f, 720.0f}, kSortOrder);
-  root.getComponent<Canvas>()->arrowsStartSelection = false;
-  GameObject& group = ui::createRect(root, "virtualButtons", ui::Layout::stretch());
-  struct Control {
-    const char* name;
-    const char* glyph;
-    const char* control;
-    float value;
-    glm::vec2 anchor;
-    glm::vec2 offset;
-  };
-  const float step = kButtonSize + kGap;
-  const Control controls[] = {
-      {"virtualLeft", "\xE2\x97\x80", "Horizontal", -1.0f, {0, 0}, {kEdgeMargin, kEdgeMargin}},         // ◀
-      {"virtualRight", "\xE2\x96\xB6", "Horizontal", 1.0f, {0, 0}, {kEdgeMargin + step, kEdgeMargin}},  // ▶
-      {"virtualFire", "\xE2\x97\x8F", "Fire1", 1.0f, {1, 0}, {-kEdgeMargin - step, kEdgeMargin}},       // ●
-      {"virtualJump", "\xE2\x96\xB2", "Jump", 1.0f, {1, 0}, {-kEdgeMargin, kEdgeMargin}},               // ▲
-  };
-  for (const Control& s : controls) {
-    Image& image = ui::createImage(group, s.name, ui::Layout::at(s.anchor, s.offset, {kButtonSize, kButtonSize}));
-    image.color = kFill;
-    image.outlineWidth = 4.0f;
-    image.outlineColor = kOutline;
-    image.gameObject().addComponent<VirtualButton>(s.control, s.value);
-    Text& glyph = ui::createText(image.gameObject(), std::string(s.name) + "Glyph", ui::Layout::stretch(), s.glyph, 64);
-    glyph.color = kOutline;
+VirtualButton* VirtualControls::addButton(GameObject& object, const ControlsTable& controls) {
+  for (const auto& b : controls.onScreen) {
+    if (b.object == object.name) return &object.addComponent<VirtualButton>(b.control, b.value);
   }
-  return root.addComponent<VirtualControls>();
+  log::error(fmt::format("ON-SCREEN BUTTON \"{}\" is not in the game's controls table", object.name));
+  return nullptr;
 }
 
 bool VirtualControls::shown() const {
   if (forced_ >= 0) return forced_ == 1;
-  return SDL_GetNumTouchDevices() > 0 || Settings::instance().getInt(kSetting) == 1;
+  return SDL_GetNumTouchDevices() > 0;
 }
 
 void VirtualControls::refreshVisibility() {

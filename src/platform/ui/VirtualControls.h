@@ -1,13 +1,15 @@
-// The on-screen controls drawn over a level: left and right (the axis "Horizontal"), jump
-// ("Jump") and fire ("Fire1"), held by touch or the mouse. They feed the virtual source of Input,
-// read through Input::View::Virtual. Shown on devices with a touch screen, or when the stored
-// setting "controlesTela" is 1.
+// The on-screen controls drawn over a level: buttons held by touch or the mouse, each driving
+// an axis or a button of the game's controls table (its on-screen list gives their object
+// names, controls and values; the game builds and draws them). They feed the virtual source of
+// Input, read through Input::View::Virtual. Shown on devices with a touch screen unless the game
+// forces them shown or hidden.
 #pragma once
 
 #include <set>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/input/ControlsTable.h"
 #include "platform/ui/PointerHandlers.h"
 
 namespace astro {
@@ -37,12 +39,9 @@ class VirtualButton : public Component, public PointerDownHandler, public Pointe
 
 class VirtualControls : public Behaviour {
  public:
-  /// The stored setting that shows the controls on any device when it is 1.
-  static constexpr const char* kSetting = "controlesTela";
-
-  /// Builds the controls' canvas ("virtualControls", drawn above the level's interface) with its
-  /// buttons "virtualLeft", "virtualRight", "virtualJump" and "virtualFire".
-  static VirtualControls& create(Scene& scene);
+  /// Adds the button the table's on-screen list gives this object's name; null (after an error
+  /// line) for a name the list does not hold.
+  static VirtualButton* addButton(GameObject& object, const ControlsTable& controls);
 
   /// Forces the controls shown (true), hidden (false), or back to the automatic rule.
   void forceShown(bool shown) { forced_ = shown ? 1 : 0; }
@@ -51,8 +50,8 @@ class VirtualControls : public Behaviour {
 
   void awake() override { refreshVisibility(); }
   void update() override { refreshVisibility(); }
-  /// Sets the virtual "Horizontal" from the left and right buttons.
-  void publishAxis();
+  /// Sets a virtual axis from the buttons held on it.
+  void publishAxis(const std::string& axis);
 
  private:
   void refreshVisibility();

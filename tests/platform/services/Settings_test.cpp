@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "platform/services/DataFolder.h"
+#include "progress/RecordesDeTempo.h"
+#include "progress/SaveLoad.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -190,4 +194,48 @@ TEST_F(StoredSettings, aBatchOfSetsIsOneWrite) {
   EXPECT_NE(inode(), antes);
   s.reload();
   EXPECT_EQ(s.all(), nlohmann::json::parse(R"({"x": 1, "y": 2, "lang": "en-US", "fullscreen": 0})"));
+}
+
+// Without a HOME that is a folder (unset, empty, relative or a file) and without an absolute
+// XDG_DATA_HOME there is no data folder: one error line, settings kept in memory, progress and
+// best times not saved, and nothing written in the working folder.
+TEST_F(StoredSettings, withoutAUsableHomeNothingIsSavedAndNothingLandsInTheWorkingFolder) {
+  const auto cwd = std::filesystem::current_path();
+  const auto homeFile = game.dataDir() / "home-is-a-file";
+  std::ofstream(homeFile) << "x";
+  struct Env {
+    const char* home;  // null: unset
+    const char* xdg;
+  };
+  const char* homeBefore = std::getenv("HOME");
+  const bool hadHome = homeBefore != nullptr;
+  const std::string keptHome = hadHome ? homeBefore : "";
+  for (const Env& e : {Env{nullptr, nullptr}, Env{homeFile.c_str(), nullptr}, Env{"", nullptr},
+                       Env{"relative/home", "relative/xdg"}}) {
+    SCOPED_TRACE(testing::Message() << (e.home ? e.home : "(unset)") << " " << (e.xdg ? e.xdg : "(unset)"));
+    e.home ? ::setenv("HOME", e.home, 1) : ::unsetenv("HOME");
+    e.xdg ? ::setenv("XDG_DATA_HOME", e.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+    const auto work = game.dataDir() / "work";
+    std::filesystem::create_directories(work);
+    std::filesystem::current_path(work);
+    setDataFolder("");
+    game.log().clear();
+    EXPECT_EQ(dataFolder(), "");
+    EXPECT_FALSE(hasDataFolder());
+    Settings& s = Settings::instance();
+    s.reload();
+    s.setInt("som", 0);
+    EXPECT_EQ(s.getInt("som"), 0) << "the setting holds for the run";
+    EXPECT_EQ(SaveLoad::Load(), nullptr);
+    EXPECT_THROW(SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1)), ErroProgresso);
+    EXPECT_FALSE(RecordesDeTempo::Registra(1, 10.0));
+    EXPECT_TRUE(std::filesystem::is_empty(work)) << "nothing in the working folder";
+    EXPECT_EQ(game.log().texts(LogLevel::Error).size(), 1u);
+    std::filesystem::current_path(cwd);
+    SaveLoad::Reinicia();
+  }
+  hadHome ? ::setenv("HOME", keptHome.c_str(), 1) : ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  setDataFolder(game.dataDir().string());
+  Settings::instance().reload();
 }

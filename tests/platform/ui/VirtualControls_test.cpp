@@ -1,11 +1,16 @@
 // The on-screen controls: held by pointers (several at once), feeding only the virtual view,
-// shown on a setting.
+// each button driving what the game's controls table gives its name; shown on touch screens or
+// when forced.
 #include "platform/ui/VirtualControls.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/services/Settings.h"
+#include "common/controlesDoJogo.h"
+#include "platform/engine/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
 #include "support/GameFixture.h"
 
@@ -21,13 +26,26 @@ class JumpProbe : public Behaviour {
   }
 };
 
+// A canvas with one button per entry of the table's on-screen list, in a row along the bottom.
+VirtualControls& buildControls(Scene& scene) {
+  GameObject& root = ui::createCanvas(scene, "virtualControls", {1280.0f, 720.0f}, 500);
+  GameObject& group = ui::createRect(root, "virtualButtons", ui::Layout::stretch());
+  float x = 40.0f;
+  for (const auto& b : controles::tabela().onScreen) {
+    Image& button = ui::createImage(group, b.object, ui::Layout::at({0, 0}, {x, 40.0f}, {150.0f, 150.0f}));
+    VirtualControls::addButton(button.gameObject(), controles::tabela());
+    x += 200.0f;
+  }
+  return root.addComponent<VirtualControls>();
+}
+
 class VirtualControlsTest : public astro::test::GameTest {
  protected:
   /// A level scene with the controls shown, the probe watching them and the device kept out of
   /// the virtual view.
   void showWithProbe() {
     game.loadScene("Fase_1", [&](Scene& s) {
-      controls = &VirtualControls::create(s);
+      controls = &buildControls(s);
       probe = &s.createObject("probe").addComponent<JumpProbe>();
     });
     controls->forceShown(true);
@@ -72,14 +90,24 @@ TEST_F(VirtualControlsTest, onScreenButtonsHoldTheVirtualControlsWhilePressed) {
   EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f) << "hiding releases them";
 }
 
-TEST_F(VirtualControlsTest, onScreenControlsAreHiddenOnADesktopUnlessTheSettingIsOne) {
-  game.loadScene("Fase_1", [&](Scene& s) { controls = &VirtualControls::create(s); });
+TEST_F(VirtualControlsTest, hiddenOnADeviceWithoutATouchScreenUnlessForcedAndOnlyTheTablesNamesGetAButton) {
+  game.loadScene("Fase_1", [&](Scene& s) { controls = &buildControls(s); });
   game.stepFrames(1);
+  EXPECT_FALSE(controls->shown()) << "the test machine has no touch screen";
   EXPECT_FALSE(game.scene().findByName("virtualJump"));
-  Settings::instance().setInt(VirtualControls::kSetting, 1);
+  controls->forceShown(true);
   game.stepFrames(1);
   EXPECT_TRUE(game.scene().findByName("virtualJump"));
-  EXPECT_TRUE(controls->shown());
+  controls->automatic();
+  game.stepFrames(1);
+  EXPECT_FALSE(game.scene().findByName("virtualJump"));
+
+  LogCapture capture;
+  GameObject& stray = game.scene().createObject("virtualDash");
+  EXPECT_EQ(VirtualControls::addButton(stray, controles::tabela()), nullptr);
+  EXPECT_FALSE(stray.getComponent<VirtualButton>());
+  ASSERT_EQ(capture.texts(LogLevel::Error).size(), 1u);
+  EXPECT_EQ(capture.texts(LogLevel::Error)[0], "ON-SCREEN BUTTON \"virtualDash\" is not in the game's controls table");
 }
 
 TEST_F(VirtualControlsTest, aTouchOrClickLiftedWithinOneFrameStillPressesTheButton) {

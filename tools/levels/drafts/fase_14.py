@@ -17,10 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rascunho  # noqa: E402
 from pista import Fase  # noqa: E402
 
-out, MAP, ROUTE, CACHE = rascunho.targets("Fase_14")
-if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(CACHE):
-    os.remove(CACHE)  # a first pass measures the shuttles on the new map
-os.environ["RASCUNHO_SEGUNDA"] = "1"
+out, MAP, ROUTE, CACHE = rascunho.comeca("Fase_14")
 
 W, H = 298, 40
 U, D, C = 28, 12, 4  # the brig deck, the lower deck, the core chamber's floor
@@ -76,44 +73,12 @@ f.plant_up("pulaPlanta1", 118, D, rise=5, cap_from=111, star_name="estrela6", ca
 r.x = 119.5  # landed on the lip, held right
 
 
-def spitter_awake_late(name, face, xs, top, star_name=None, stand_gap=3.5):
-    """A low spitter at xs, with a 1-u rock at face..face+3 about 20 u before it, out of its
-    waking range. The route stands against the rock while the spitter sleeps, sets off just after
-    one of its ticks (it wakes on the way, too late for that tick), stops `stand_gap` u before it,
-    jumps the next tick's fireball in place and shoots before the one after."""
-    f.ground(face, face + 3, top + 1)
-    m.add("spawnAtackMonstro", xs, top, name, timeInterval=2.0)
-    r.go(max(r.x, face - 0.86) + 1.5, f"into the rock's face at x = {face}").stop("stand against it")
-    r.wait(0.3)
-    r.x = face - 0.86
-    x_rock = r.x
-    stand = xs - stand_gap
-    run = (stand - x_rock) / 5.5
-    k = 0
-    while 3.0 + 2.0 * k < r.t + run + 0.5:
-        k += 1
-    T = 3.0 + 2.0 * k          # the first fireball it fires at us: it wakes about 2 s before we stand
-    t_set = T + 0.45 - run      # it wakes about 1.9 s before we stand, half a tick after a shot
-    r.until(t_set)
-    r.go(r.x, f"{name} wakes near {T - 1.45:.1f} s, after its {T - 2:.0f} s tick").wait(0.05)
-    r.jump("up over the rock")
-    r.go(stand).stop(f"stand {stand_gap} u before {name}")
-    t_press = T + (stand_gap - 1.3) / 4.0 + 0.02  # measured: clear from -0.13 to +0.17 s of it
-    r.until(t_press)
-    r.jump(f"in place over its {T:.0f} s fireball")
-    r.until(t_press + 0.87)
-    r.fire(8, f"landed: eight bullets reach {name} before its {T + 2:.0f} s shot")
-    if star_name:
-        f.star(xs + 2.0, top + 0.9, star_name)
-    r.wait(1.7)  # its body is gone 2 s after the last hit
-
-
 # The shelf over the core chamber: a rock to re-anchor on the lip, the low spitter, a flyer.
 f.fill(132, 160, D + 3, D + 5)   # the shelf, open below: a fall lands on the chamber floor
 f.ground(132, 276, C)
 f.fill(132, 276, 36, H)          # the chamber's roof
 f.back_wall(132, 276, 0, 36)
-spitter_awake_late("monstro1", 124, 144.0, D + 5)
+rascunho.spitter_awake_late(f, "monstro1", 124, 144.0, D + 5)
 f.flyer("voador2", 159.0, D + 5)
 
 # --- Ten: lift 2 from the shelf's end down beside the core's glass wall (star 7). ---
@@ -132,7 +97,7 @@ f.star(150.0, C + 0.9, "estrela8")
 m.add("capacete", 170.0, C + 0.9, "capacete2")
 f.shuttle("nave2", 174, C, "estrela9")
 f.walker_plateau("inimigoB", 194, C)
-spitter_awake_late("monstro2", 206, 226.0, C, "estrela10")
+rascunho.spitter_awake_late(f, "monstro2", 206, 226.0, C, "estrela10")
 # A high line over the walkway from a slab: walk under it to behind the spitter.
 f.slab_spitter("monstro3", 240, C)
 
@@ -174,6 +139,12 @@ for x, y, which in [(20, U, 4), (57, U, 2), (84, U, 4), (110, D, 1), (150, C, 4)
                     (226, C, 4), (276, C, 1), (282, C, 3)]:
     f.decorate(x, y, which)
 
+LUZES = [("luzCela", 6, 31, "#ffff9a70", 5.0, 0.8)]
+LUZES += [(f"luzBrig{i + 1}", x, 35, "#ffffe2b0", 6.0, 0.7) for i, x in enumerate((30, 50, 70, 90))]
+LUZES += [("luzPoco1", 102, 20, "#ff80e0ff", 6.0, 0.9), ("luzConves", 120, 24, "#ffffe2b0", 6.0, 0.7),
+          ("luzCampo", 164.5, 18, "#ff60f0ff", 10.0, 1.0), ("luzNucleo", 205, 20, "#ff9a7cff", 16.0, 1.2),
+          ("luzCabine", 259, 11, "#ffffc070", 4.0, 0.8), ("luzTerra", 280, 10, "#ff80c0ff", 12.0, 0.9)]
 f.finish(MAP, ROUTE, 14, "Fase_14: out of the cell to the way home, every star, both helmets, no hit.", CACHE)
 print(f"route ends at t = {r.t:.2f}, x = {r.x:.2f}; {len(f.stars)} stars")
+rascunho.lugar(MAP, "nave_nucleo", 0.9, LUZES)
 rascunho.deliver((MAP, ROUTE), out)
