@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "common/controlesDoJogo.h"
 #include "flow/musicManager.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "scenes/telas.h"
@@ -28,6 +30,7 @@
 #include "screens/ajustesDeAcessibilidade.h"
 #include "screens/ajustesDosControles.h"
 #include "screens/mainMenuControl.h"
+#include "widgets/arranjoPorForma.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
@@ -50,15 +53,18 @@ astro::Panel& criaTelaDePainel(astro::GameObject& pai, std::string nome, std::st
                                astro::GameObject*& quadro) {
   auto& tela = astro::ui::createPanel(pai, std::move(nome), Layout::stretch());
   tela.color = kEscurecido;
-  // On a narrow (portrait) canvas the panel keeps clear of the edges, and grows taller instead.
-  const auto* canvas = pai.getComponentInParent<astro::Canvas>();
-  const float largura = canvas ? canvas->size().x : telas::kResolucaoDeReferencia.x;
-  if (tamanho.x > largura - kMargemDoPainel) {
-    tamanho.y *= tamanho.x / std::max(1.0f, largura - kMargemDoPainel);
-    tamanho.x = largura - kMargemDoPainel;
-  }
   quadro = &telas::criaPainel(tela.gameObject(), std::move(nomeDoQuadro), Layout::centered({0.0f, -20.0f}, tamanho))
                 .gameObject();
+  // On a narrow (portrait) canvas the panel keeps clear of the edges, and grows taller instead.
+  auto* rt = quadro->getComponent<astro::RectTransform>();
+  aoMudarDeForma(pai, [rt, tamanho](glm::vec2 canvas) {
+    glm::vec2 t = tamanho;
+    if (t.x > canvas.x - kMargemDoPainel) {
+      t.y *= t.x / std::max(1.0f, canvas.x - kMargemDoPainel);
+      t.x = canvas.x - kMargemDoPainel;
+    }
+    rt->setSizeDelta(t);
+  });
   return tela;
 }
 
@@ -236,11 +242,14 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   auto& controles = tela.addComponent<ajustesDosControles>();
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
-  // Upright, the list shows more rows at once.
-  const glm::vec2 tamanhoDoCanvas = tela.getComponentInParent<astro::Canvas>()->size();
-  const float altura = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? kAlturaDoAjusteEmPe : kAlturaDoAjuste;
   astro::GameObject& quadro =
-      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, altura})).gameObject();
+      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, kAlturaDoAjuste}))
+          .gameObject();
+  // Upright, the list shows more rows at once.
+  auto* rtQuadro = quadro.getComponent<astro::RectTransform>();
+  aoMudarDeForma(canvas, [rtQuadro](glm::vec2 tamanho) {
+    rtQuadro->setSizeDelta({980.0f, tamanho.y > tamanho.x ? kAlturaDoAjusteEmPe : kAlturaDoAjuste});
+  });
   menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
   criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleConfig(); });
@@ -339,10 +348,7 @@ void montaMainMenu(astro::Scene& scene) {
   telas::criaCeu(fundo);
 
   astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
-  const glm::vec2 tamanhoDoCanvas = canvas.getComponent<astro::Canvas>()->size();
-  // Upright, the logo stands under the star total instead of beside it.
-  const float topoDoLogo = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? -200.0f : -60.0f;
-  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, topoDoLogo}, {1060.0f, 348.0f}), "ui/logo");
+  auto& logo = criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
 
   auto& placar =
       criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}), "ui/hudFundo");
@@ -374,25 +380,35 @@ void montaMainMenu(astro::Scene& scene) {
        {"openCreditos", "creditos", &mainMenuControl::openCreditos, Kovani::chave("CREDITOS")}}};
   // One row of eight on a wide canvas, two of four on a narrow (portrait) one; the caption under
   // them names the one selected or under the mouse.
-  const float larguraDoCanvas = tamanhoDoCanvas.x;
-  const float passo = kBotaoRedondo.x + 28.0f;
-  const size_t porLinha = larguraDoCanvas >= static_cast<float>(opcoes.size()) * passo + 80.0f ? opcoes.size() : 4;
   auto& legenda = scene.createObject("legendaDoMenu").addComponent<legendaDaSelecao>();
-  for (size_t i = 0; i < opcoes.size(); ++i) {
-    const size_t coluna = i % porLinha, linha = i / porLinha;
-    const float x = (static_cast<float>(coluna) - static_cast<float>(porLinha - 1) / 2.0f) * passo;
-    const float y = -290.0f - static_cast<float>(linha) * (kBotaoRedondo.y + 24.0f);
-    auto operacao = opcoes[i].operacao;
-    auto& botao = criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, y}, kBotaoRedondo), opcoes[i].icone);
+  std::vector<astro::RectTransform*> icones;
+  for (const Opcao& opcao : opcoes) {
+    auto operacao = opcao.operacao;
+    auto& botao = criaBotaoRedondo(canvas, opcao.nome, Layout::centered({0.0f, -290.0f}, kBotaoRedondo), opcao.icone);
     botao.addHandler([&menu, operacao] { (menu.*operacao)(); });
-    legenda.botoes.emplace_back(&botao, opcoes[i].legenda);
+    legenda.botoes.emplace_back(&botao, opcao.legenda);
+    icones.push_back(botao.gameObject().getComponent<astro::RectTransform>());
   }
-  const float yDaLegenda =
-      -290.0f - static_cast<float>((opcoes.size() - 1) / porLinha) * (kBotaoRedondo.y + 24.0f) - 120.0f;
-  legenda.texto = &criaTitulo(canvas, "tLegenda", Layout::centered({0.0f, yDaLegenda}, {900.0f, 64.0f}), "", 40);
+  legenda.texto = &criaTitulo(canvas, "tLegenda", Layout::centered({0.0f, -410.0f}, {900.0f, 64.0f}), "", 40);
   legenda.texto->bestFit = true;
   legenda.texto->wrap = false;
   legenda.texto->color = telas::kCorTitulo;
+  auto* rtLogo = logo.gameObject().getComponent<astro::RectTransform>();
+  auto* rtLegenda = legenda.texto->gameObject().getComponent<astro::RectTransform>();
+  aoMudarDeForma(canvas, [icones, rtLogo, rtLegenda](glm::vec2 tamanho) {
+    // Upright, the logo stands under the star total instead of beside it.
+    rtLogo->setAnchoredPosition({0.0f, tamanho.y > tamanho.x ? -200.0f : -60.0f});
+    const float passo = kBotaoRedondo.x + 28.0f;
+    const size_t todos = icones.size();
+    const size_t porLinha = tamanho.x >= static_cast<float>(todos) * passo + 80.0f ? todos : 4;
+    for (size_t i = 0; i < todos; ++i) {
+      const size_t coluna = i % porLinha, linha = i / porLinha;
+      icones[i]->setAnchoredPosition({(static_cast<float>(coluna) - static_cast<float>(porLinha - 1) / 2.0f) * passo,
+                                      -290.0f - static_cast<float>(linha) * (kBotaoRedondo.y + 24.0f)});
+    }
+    rtLegenda->setAnchoredPosition(
+        {0.0f, -290.0f - static_cast<float>((todos - 1) / porLinha) * (kBotaoRedondo.y + 24.0f) - 120.0f});
+  });
 
   criaPainelDeNiveis(canvas, menu);
   criaPainelDeCreditos(canvas, menu);

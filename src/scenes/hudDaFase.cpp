@@ -19,8 +19,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiBuilder.h"
+#include "widgets/arranjoPorForma.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
 
@@ -113,11 +115,13 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   m.textoVidasExtras = &extras;
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
-  // On a narrow (portrait) canvas it moves right, clear of a fourth life.
-  const float meio = canvas.getComponent<astro::Canvas>()->size().x / 2.0f;
-  const float deslocado = std::max(0.0f, kInicioDoPlacarEstreito + 190.0f - meio);
   astro::Image& fundo =
-      icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {deslocado, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+      icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+  // On a narrow (portrait) canvas it moves right, clear of a fourth life.
+  auto* rtFundo = fundo.gameObject().getComponent<astro::RectTransform>();
+  aoMudarDeForma(canvas, [rtFundo](glm::vec2 tamanho) {
+    rtFundo->setAnchoredPosition({std::max(0.0f, kInicioDoPlacarEstreito + 190.0f - tamanho.x / 2.0f), -30.0f});
+  });
   fundo.preserveAspect = false;
   astro::Image& estrela = icone(fundo.gameObject(), "starUi",
                                 Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");

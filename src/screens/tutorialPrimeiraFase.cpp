@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
+#include "widgets/arranjoPorForma.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
 
@@ -143,12 +144,13 @@ tutorialPrimeiraFase& adicionaTutorial(astro::Scene& scene) {
   astro::GameObject& canvas = telas::criaCanvasDaFase(scene, "tutorialCanvas", kOrdemDoTutorial);
   // The arrows steer the astronaut here; Enter and the gamepad reach the button by the selection.
   canvas.getComponent<astro::Canvas>()->arrowsStartSelection = false;
+  astro::Panel& painel = telas::criaPainel(canvas, "pTutorial", Layout::at({0.5f, 1.0f}, {0.0f, kTopoDaFaixa}, kFaixa));
   // As wide as the canvas allows on a narrow (portrait) screen, and taller there for its lines.
-  const float largura = canvas.getComponent<astro::Canvas>()->size().x;
-  const glm::vec2 faixa = largura - 2.0f * kMargemDaFaixa >= kFaixa.x
-                              ? kFaixa
-                              : glm::vec2(largura - 2.0f * kMargemDaFaixa, kFaixa.y * kFaixaEstreitaMaisAlta);
-  astro::Panel& painel = telas::criaPainel(canvas, "pTutorial", Layout::at({0.5f, 1.0f}, {0.0f, kTopoDaFaixa}, faixa));
+  auto* rtFaixa = painel.gameObject().getComponent<astro::RectTransform>();
+  aoMudarDeForma(canvas, [rtFaixa](glm::vec2 tamanho) {
+    const float largura = tamanho.x - 2.0f * kMargemDaFaixa;
+    rtFaixa->setSizeDelta(largura >= kFaixa.x ? kFaixa : glm::vec2(largura, kFaixa.y * kFaixaEstreitaMaisAlta));
+  });
   painel.sliceBorderOnScreen = 36.0f;
 
   // The controls each text teaches, at the banner's left: as they are on the on-screen controls.

@@ -115,4 +115,31 @@ TEST_F(telasEmTodaJanela, everyButtonOfEveryScreenAndPanelLiesInsideTheWindow) {
   acessibilidade::aplica();
 }
 
+// A phone turned while a screen is up: the menu, its panels and a level lay themselves out again
+// for the new shape, and back, with every button still inside the window.
+TEST_F(telasEmTodaJanela, aScreenTurnedUprightAndBackLaysItselfOutAgain) {
+  const glm::ivec2 deitada{1280, 720}, empe{720, 1280};
+  auto gira = [this](glm::ivec2 tamanho, const std::string& onde) {
+    game.engine().setRenderTarget(nullptr, tamanho);
+    game.stepFrames(2);
+    confere(onde + fmt::format(", turned to {} x {}", tamanho.x, tamanho.y));
+  };
+  game.engine().setRenderTarget(nullptr, deitada);
+  abre("MainMenu");
+  gira(empe, "main menu");
+  gira(deitada, "main menu");
+  for (const char* painel : {"toggleConfig", "toggleNiveis", "openCreditos"}) {
+    abre("MainMenu");
+    ASSERT_TRUE(clica(painel));
+    game.stepSeconds(1.0);
+    gira(empe, std::string("main menu, panel of ") + painel);
+    gira(deitada, std::string("main menu, panel of ") + painel);
+  }
+  abreFase();
+  ajustes().setInt("controlesTela", 1);
+  game.stepFrames(1);
+  gira(empe, "level 1");
+  gira(deitada, "level 1");
+}
+
 }  // namespace
