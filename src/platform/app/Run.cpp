@@ -152,8 +152,7 @@ int play(const RunOptions& o, RunFiles& files) {
   if (files.recorder) files.recorder->attach(engine.input());
   driveScripts(engine, timeline, files.recorder.get());
   const long frames = framesOfRun(o, timeline);
-  int code = o.headless ? runHeadless(engine, o, frames)
-                        : runWindow(engine, o, frames, watch ? &*watch : nullptr);
+  int code = o.headless ? runHeadless(engine, o, frames) : runWindow(engine, o, frames, watch ? &*watch : nullptr);
   if (stopSignal != 0) {
     const int signal = stopSignal;
     log::info(

@@ -91,7 +91,7 @@ class CameraRig : public Behaviour {
 
   float detachedSize_ = 5.0f;  // kept when there is no camera, so the value still reads back
   float lead_ = 0.0f;
-  float direction_ = 1.0f;  // +1 right, -1 left: the way the target last ran
+  float direction_ = 1.0f;    // +1 right, -1 left: the way the target last ran
   float topOfFlight_ = 0.0f;  // the target's height when it last went up or stood
   float fallBlend_ = 0.0f;    // 0 to 1: how much of fallView the aim uses now
   bool seenFall_ = false;
