@@ -21,6 +21,7 @@
 #include "platform/content/LevelWatch.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 #include "platform/engine/detail/WindowPlacement.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
@@ -56,8 +57,10 @@ bool parseInt(const std::string& s, T& out) {
 }
 
 bool parsePositiveDouble(const std::string& s, double& out) {
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size() && out >= 0 && std::isfinite(out);
+  const std::optional<double> value = readDouble(s);
+  if (!value || !(*value >= 0) || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 constexpr double kWindowMaxFrame = 0.1;  // a stall longer than this is not simulated in one go

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "platform/content/OutsideFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/NumberText.h"
 #include "platform/engine/Pressable.h"
 
 namespace astro {
@@ -21,10 +21,8 @@ namespace {
 constexpr double kDueEpsilon = 1e-9;
 
 std::optional<double> parseNumber(const std::string& token) {
-  double value = 0;
-  const char* end = token.data() + token.size();
-  auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = readDouble(token);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

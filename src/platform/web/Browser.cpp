@@ -1,0 +1,48 @@
+// The page's side lives in page.js (Module.astronauta*); these calls reach it.
+#include "platform/web/Browser.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, astro_web_keep, (), { if (Module.astronautaKeep) Module.astronautaKeep(); });
+EM_JS(int, astro_web_elsewhere, (), { return Module.astronautaElsewhere ? 1 : 0; });
+EM_JS(void, astro_web_done, (), { window.astronautaDone = true; });
+EM_JS(void, astro_web_vibrate, (double ms), {
+  if (navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) {} }
+});
+EM_JS(void, astro_web_time, (double seconds), {
+  window.astronautaClock = {time: seconds, at: performance.now()};
+});
+// clang-format on
+#endif
+
+namespace astro::web {
+
+#if defined(__EMSCRIPTEN__)
+void keepDataFolder() {
+  astro_web_keep();
+}
+bool openElsewhere() {
+  return astro_web_elsewhere() != 0;
+}
+void runEnded() {
+  astro_web_done();
+}
+void vibrate(std::int64_t milliseconds) {
+  astro_web_vibrate(static_cast<double>(milliseconds));
+}
+void frameTime(double unscaledSeconds) {
+  astro_web_time(unscaledSeconds);
+}
+#else
+void keepDataFolder() {}
+bool openElsewhere() {
+  return false;
+}
+void runEnded() {}
+void vibrate(std::int64_t) {}
+void frameTime(double) {}
+#endif
+
+}  // namespace astro::web

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Gathers what the web page preloads, made smaller for a download: DATA/assets and DATA/levels.
+
+  site_data.py --built BUILD/assets --tree . --audio BUILD/astro_audio --out DATA
+
+- sprites: an atlas with a half-size image ships only that one (the web build draws every window
+  from it); the others ship as they are;
+- music: sequenced again from its score at a Vorbis quality a phone's speaker needs;
+- sounds, fonts, the tree's assets/ (translations, animations) and levels/ as they are.
+Files are copied only when they changed, so the page is packed again only when it must be.
+"""
+import argparse
+import filecmp
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+MUSIC_QUALITY = "0.0"  # about 64 kbit/s for the stereo tracks (the desktop's are 0.4)
+
+
+def copy(src, dst, wanted):
+    wanted.add(os.path.abspath(dst))
+    if os.path.exists(dst) and filecmp.cmp(src, dst, shallow=False):
+        return
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    shutil.copyfile(src, dst)
+
+
+def copy_tree(src, dst, wanted, skip=lambda rel: False):
+    for folder, _, files in os.walk(src):
+        for name in files:
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, src)
+            if not skip(rel):
+                copy(path, os.path.join(dst, rel), wanted)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--built", required=True, help="a desktop build's assets folder")
+    ap.add_argument("--tree", required=True, help="the source tree")
+    ap.add_argument("--audio", required=True, help="the desktop build's astro_audio")
+    ap.add_argument("--out", required=True)
+    a = ap.parse_args()
+    assets = os.path.join(a.out, "assets")
+    wanted = set()
+
+    sprites = os.path.join(a.built, "sprites")
+    dropped = set()
+    for name in os.listdir(sprites):
+        if not name.endswith(".json") or name == "atlases.json":
+            continue
+        with open(os.path.join(sprites, name), encoding="utf-8") as fh:
+            index = json.load(fh)
+        if index.get("halfImage") and index.get("image"):
+            dropped.add(index["image"])
+    copy_tree(sprites, os.path.join(assets, "sprites"), wanted, lambda rel: rel in dropped)
+    for sub in ("sounds", "fonts"):
+        copy_tree(os.path.join(a.built, sub), os.path.join(assets, sub), wanted)
+    copy_tree(os.path.join(a.tree, "assets"), assets, wanted)
+    copy_tree(os.path.join(a.tree, "levels"), os.path.join(a.out, "levels"), wanted)
+
+    scores = os.path.join(a.tree, "art", "audio")
+    for track in ("menu", "fase"):
+        out = os.path.join(assets, "music", f"{track}.ogg")
+        score = os.path.join(scores, f"musica_{track}.json")
+        wanted.add(os.path.abspath(out))
+        sources = [score, os.path.join(scores, "instrumentos.json"), a.audio, __file__]
+        if os.path.exists(out) and all(os.path.getmtime(out) >= os.path.getmtime(s) for s in sources):
+            continue
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        res = subprocess.run([a.audio, "music", score, out, MUSIC_QUALITY], capture_output=True, text=True)
+        if res.returncode != 0:
+            sys.exit(f"site_data: the {track} music cannot be made: {res.stderr.strip()}")
+
+    for folder, _, files in os.walk(a.out):  # what an earlier run shipped and this one does not
+        for name in files:
+            path = os.path.abspath(os.path.join(folder, name))
+            if path not in wanted:
+                os.remove(path)
+
+
+if __name__ == "__main__":
+    main()
