@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
                           [](int n, char** args) { return checkLevelCommand(n, args); }});
   astro::registerServiceOptions();
   astro::registerUiStateSections();
+  astro::registerOnScreenStateSection();
   astro::App::setGameSetup(registraCenas);
   astro::App::setDefaultScene(kPrimeiraCena);
   return astro::App::run(argc, argv);

@@ -76,6 +76,12 @@ void registerUiStateSections() {
   registered = true;
   App::addStateSection("panels", [](Engine& e) { return panelsState(e.scene()); });
   App::addStateSection("labels", [](Engine& e) { return labelsState(e.scene()); });
+}
+
+void registerOnScreenStateSection() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
   App::addStateSection("onScreen", controlsState);
 }
 

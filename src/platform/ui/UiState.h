@@ -12,8 +12,11 @@ namespace astro {
 class Engine;
 class Scene;
 
-/// Registers the sections with the App; call once from the game's set-up.
+/// Registers "labels" and "panels" with the App; call once from the game's set-up.
 void registerUiStateSections();
+/// Registers "onScreen", which depends on the screen's size as well as on the game (runs at two
+/// sizes that end the same differ in it).
+void registerOnScreenStateSection();
 
 /// The sections themselves, for tests and tools; nothing when the scene has none.
 std::optional<nlohmann::json> labelsState(Scene& scene);
