@@ -8,6 +8,7 @@ import inimigos
 import interface
 import objetos
 import tiles
+from lugares import LUGARES
 from paleta import TEMAS
 
 
@@ -15,8 +16,8 @@ def _personagens():
     return astronauta.clips() + inimigos.clips()
 
 
-def _tiles(tema):
-    return lambda: tiles.clips(tema)
+def _tiles(tema, lugar=None):
+    return lambda: tiles.clips(tema, lugar)
 
 
 ATLASES = {
@@ -31,6 +32,9 @@ for _name, _clips in fundos.atlases().items():
 for _tema in TEMAS:
     ATLASES[f"tiles_{_tema}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
                                  "clips": _tiles(_tema)}
+for _lugar, _info in LUGARES.items():
+    ATLASES[f"tiles_{_lugar}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
+                                  "clips": _tiles(_info["mundo"], _lugar)}
 
 
 def sheet_scenes(indexes, cut, width):

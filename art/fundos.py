@@ -3,6 +3,7 @@ horizon of silhouettes. Every layer tiles horizontally: whatever crosses one sid
 again across the other."""
 import math
 
+from lugares import LUGARES
 from paleta import C, TEMAS
 from svg import (Frame, Clip, circle, ellipse, g, glow, lin, path, rad, rect, poly,
                  rounded_star, smooth_closed, smooth_open, n, Rng, uid)
@@ -11,6 +12,7 @@ NEBULA = {
     "lua": ("#4b5bd6", "#8a4fd1"), "asteroide": ("#d9733a", "#7a44c9"),
     "selva": ("#d44fb0", "#2fb5a0"), "gelo": ("#3fa8e0", "#5f6fe8"),
     "lava": ("#e0462f", "#f08a2a"), "estacao": ("#7a4fe0", "#2fc0e0"),
+    "nave": ("#8a3fd6", "#2fe0c0"),
 }
 
 
@@ -117,7 +119,7 @@ def earth(cx, cy, r):
     return planet(cx, cy, r, "#2f7fd6", "#7fd8ff", "#123a7a", extra=land + clouds, atmosphere="#7fd8ff")
 
 
-def planets(tema):
+def planets(tema, lugar=None):
     W, H = 2048, 1024
     rng = Rng(len(tema) * 13)
     out = ""
@@ -157,6 +159,9 @@ def planets(tema):
             veins += ellipse(x, y, rng.uni(20, 50), rng.uni(10, 20), "#ffd08a", stroke=None, extra='opacity="0.5"')
         out += planet(1150, 420, 270, "#c2261f", "#ff8a3d", "#3a0a14", extra=veins, atmosphere="#ff5d2a")
         out += planet(380, 200, 70, "#4a3a4a", "#8a7a8a", "#1a1020")
+    elif tema == "nave":
+        out += earth(1450, 360, 150)
+        out += planet(480, 220, 80, "#8a6fc8", "#d8c8ff", "#2a1a5a", bands=[(0.1, 0.1, "#5fd6c4", 0.4)])
     else:
         out += earth(1500, 300, 120)
         cx, cy = 560, 300
@@ -167,11 +172,11 @@ def planets(tema):
                                extra='opacity="0.8"') for k in range(8))
                 + rect(cx - 160, cy - 10, 120, 20, 4, "#4b5572", stroke=None)
                 + rect(cx + 40, cy - 10, 120, 20, 4, "#4b5572", stroke=None))
-    return layer(f"fundo/planetas_{tema}", W, H, out, 128,
+    return layer(f"fundo/planetas_{lugar or tema}", W, H, out, 128,
                  "planets, transparent; 16 x 8 units; tiles sideways")
 
 
-def horizon(tema):
+def horizon(tema, lugar=None):
     W, H = 2048, 512
     p = TEMAS[tema]
     rng = Rng(len(tema) * 101)
@@ -223,6 +228,16 @@ def horizon(tema):
                     + path(f"M{x - 20},222 C{x - 40},300 {x + 10},380 {x - 10},{H}", stroke="#ff7a2a", sw=10,
                            extra='opacity="0.8"'))
         out += _ridge(W, H, 420, 30, 10, rng, _mix(near, "#000000", 0.3))
+    elif tema == "nave":
+        # the mothership's hull: ribs arching over a dark deck, teal lights along the spine
+        out += rect(0, 420, W, H - 420, 0, near, stroke=None)
+        for k in range(8):
+            x = k * 256 + 40
+            out += path(f"M{x},{H} L{x},300 Q{x + 88},190 {x + 176},300 L{x + 176},{H} L{x + 140},{H} "
+                        f"L{x + 140},316 Q{x + 88},246 {x + 36},316 L{x + 36},{H} Z", near, stroke=None)
+            out += glow(x + 88, 240, 18, C["ciano"], 0.7)
+        out += "".join(rect(16 + 64 * k, 432, 30, 6, 3, "#7dffe0", stroke=None, extra='opacity="0.6"')
+                       for k in range(32))
     else:
         out += _ridge(W, H, 380, 20, 6, rng, near)
         for k in range(8):
@@ -237,7 +252,7 @@ def horizon(tema):
                                     extra='opacity="0.55"')
             out += path(f"M{n(x + wd / 2)},{n(H - hgt)} l0,-50", stroke=near, sw=5) + glow(
                 x + wd / 2, H - hgt - 50, 14, C["vermelho"], 0.9)
-    return layer(f"fundo/horizonte_{tema}", W, H, out, 128,
+    return layer(f"fundo/horizonte_{lugar or tema}", W, H, out, 128,
                  "horizon silhouettes, transparent above; 16 x 4 units; tiles sideways")
 
 
@@ -271,4 +286,8 @@ def atlases():
         out[f"fundo_nebulosa_{tema}"] = (lambda t: lambda: [nebula(t)])(tema)
         out[f"fundo_planetas_{tema}"] = (lambda t: lambda: [planets(t)])(tema)
         out[f"fundo_horizonte_{tema}"] = (lambda t: lambda: [horizon(t)])(tema)
+    for lugar, info in LUGARES.items():
+        t = info["mundo"]
+        out[f"fundo_planetas_{lugar}"] = (lambda t, lg: lambda: [planets(t, lg)])(t, lugar)
+        out[f"fundo_horizonte_{lugar}"] = (lambda t, lg: lambda: [horizon(t, lg)])(t, lugar)
     return out

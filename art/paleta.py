@@ -75,4 +75,6 @@ TEMAS = {
                  fundo="#1c1520", acento="#ff7a2a", nome="Lava planet"),
     "estacao": dict(topo="#c9d3e6", claro="#9aa6c0", medio="#6f7b98", escuro="#4b5572",
                     fundo="#323a54", acento="#5ff2ff", nome="Station"),
+    "nave": dict(topo="#5fd6c4", claro="#8a6fc8", medio="#5e4a9a", escuro="#3d3070",
+                 fundo="#251d4a", acento="#7dffe0", nome="Mothership"),
 }

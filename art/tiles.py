@@ -106,6 +106,15 @@ def texture(tema, seed, dark=False):
         else:
             out += "".join(line(30 + 12 * k, 40, 30 + 12 * k, 88, p["escuro"], 4, 'opacity="0.6"')
                            for k in range(6))
+    elif tema == "nave":
+        # ribbed hull: three rounded ribs with a teal seam between them
+        for k in range(3):
+            out += rect(10 + 38 * k, 8, 28, 112, 13, p["claro"], stroke=p["escuro"], sw=3,
+                        extra='opacity="0.5"')
+        out += line(64, 20, 64, 108, p["acento"], 2.5, 'opacity="0.35"')
+        if seed % 2:
+            out += circle(rng.uni(30, 98), rng.uni(30, 98), 5, p["acento"], stroke=p["escuro"], sw=2,
+                          extra='opacity="0.5"')
     if dark:
         return g(out, opacity=0.45)
     return out
@@ -129,6 +138,10 @@ def _rim(tema, open_sides, seed):
             out += (rect(x0, 0, x1 - x0, 20, 0, p["topo"], stroke=None)
                     + rect(x0, 20, x1 - x0, 6, 0, p["acento"], stroke=None, extra='opacity="0.9"')
                     + line(x0, 26, x1, 26, p["escuro"], 3))
+        elif tema == "nave":
+            out += (rect(x0, 0, x1 - x0, 16, 0, p["topo"], stroke=None)
+                    + line(x0, 16, x1, 16, p["escuro"], 4)
+                    + rect(x0, 6, x1 - x0, 3, 0, p["acento"], stroke=None, extra='opacity="0.8"'))
         elif tema == "asteroide":
             out += (rect(x0, 0, x1 - x0, 18, 0, C["metal"], stroke=None)
                     + line(x0, 18, x1, 18, C["metalEscuro"], 4)
@@ -306,6 +319,17 @@ def decorations(tema):
             + circle(60, 16, 22, "#6a6070", stroke=None, extra='opacity="0.3"'),
             line(64, 128, 64, 50, "#3a2f3e", 8) + path("M64,50 L40,30 M64,60 L92,40", stroke="#3a2f3e", sw=6),
         ]
+    if tema == "nave":
+        return [
+            rect(-4, 50, 136, 28, 14, p["medio"]) + line(-4, 58, 132, 58, p["claro"], 4)
+            + rect(54, 44, 20, 40, 6, p["escuro"]),
+            rect(50, -4, 28, 136, 14, p["medio"]) + line(58, -4, 58, 132, p["claro"], 4)
+            + rect(44, 54, 40, 20, 6, p["escuro"]),
+            path(smooth_closed([(26, 128), (30, 84), (64, 66), (98, 84), (102, 128)]), p["claro"])
+            + ellipse(64, 92, 18, 10, p["escuro"], stroke=None, extra='opacity="0.6"'),
+            rect(30, 70, 68, 58, 10, p["escuro"]) + rect(40, 80, 48, 22, 5, "#1a1440")
+            + "".join(circle(46 + 12 * k, 114, 4, p["acento"] if k % 2 else p["claro"]) for k in range(4)),
+        ]
     # estacao
     return [
         rect(-4, 44, 136, 24, 0, C["metal"]) + line(-4, 52, 132, 52, C["metalClaro"], 4)
@@ -328,7 +352,9 @@ def tile_names():
     return names
 
 
-def clips(tema):
+def clips(tema, lugar=None):
+    """The tiles of a world, or of one of its places (the world's rock under the place's name)."""
+    prefixo = lugar or tema
     frames = []
     names = []
     seed0 = sum(ord(ch) for ch in tema)
@@ -349,5 +375,5 @@ def clips(tema):
     for name, svg in zip(names, frames):
         f = Frame(T, T, 0, 0, svg)
         f.bleed = B
-        out.append(Clip(f"tiles/{tema}/{name}", [f], still=True))
+        out.append(Clip(f"tiles/{prefixo}/{name}", [f], still=True))
     return out

@@ -7,8 +7,14 @@
 #include "platform/content/LevelLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "player/templatesPlayer.h"
+
+namespace {
+constexpr float kMaiorRaioDaLuz = 64.0f;        // world units: a light over a whole room at most
+constexpr float kMaiorIntensidadeDaLuz = 4.0f;  // a light adds up to 4 times the colour (capped at 2)
+}  // namespace
 
 astro::GameObject* criaAstronautaDoMapa(astro::LevelObject& o, std::string&) {
   return &o.scene.instantiate(templateAstronauta(), {o.position, 0.0f});
@@ -42,4 +48,32 @@ astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro) {
   auto& r = enfeite.addComponent<astro::SpriteRenderer>(sprite);
   r.sortingOrder = o.integer("ordem");
   return &enfeite;
+}
+
+// A lamp, a lava glow, a crystal's light: a point light and nothing else. It lights the world
+// under it (tiles, sprites, the backdrop), full up to a third of its reach and fading to none at
+// "raio".
+astro::GameObject* criaLuz(astro::LevelObject& o, std::string& erro) {
+  const float raio = o.number("raio");
+  const float intensidade = o.number("intensidade");
+  if (!(raio > 0.0f) || raio > kMaiorRaioDaLuz) {
+    erro =
+        fmt::format("{}: property \"raio\" must be a number of units above 0 and at most {}", o.where, kMaiorRaioDaLuz);
+    return nullptr;
+  }
+  if (!(intensidade >= 0.0f) || intensidade > kMaiorIntensidadeDaLuz) {
+    erro = fmt::format("{}: property \"intensidade\" must be a number from 0 to {}", o.where, kMaiorIntensidadeDaLuz);
+    return nullptr;
+  }
+  astro::Color cor;
+  astro::parseTiledColor(o.text("cor"), cor);  // checked at load
+  astro::GameObject& objeto = o.scene.createObject("luz");
+  objeto.transform().setPosition({o.position, 0.0f});
+  auto& luz = objeto.addComponent<astro::Light2D>();
+  luz.type = astro::Light2D::Type::Point;
+  luz.color = astro::Color{cor.r, cor.g, cor.b, 1.0f};
+  luz.radius = raio;
+  luz.innerRadius = raio / 3.0f;
+  luz.intensity = intensidade;
+  return &objeto;
 }

@@ -1,5 +1,5 @@
 // The map classes that are not level objects of their own: the astronaut's starting point, plain
-// solid blocks with a tag, and pictures placed as scenery.
+// solid blocks with a tag, pictures placed as scenery and point lights.
 #pragma once
 
 #include <string>
@@ -15,3 +15,5 @@ astro::GameObject* criaAstronautaDoMapa(astro::LevelObject& o, std::string& erro
 astro::GameObject* criaBloco(astro::LevelObject& o, std::string& erro);
 /// "enfeite": one frame of an atlas ("atlas", "frame") drawn at the order "ordem" (5 when absent).
 astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro);
+/// "luz": a point light on the point, of colour "cor", reaching "raio" units at "intensidade".
+astro::GameObject* criaLuz(astro::LevelObject& o, std::string& erro);

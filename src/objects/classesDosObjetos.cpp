@@ -242,6 +242,10 @@ void registraClassesDosObjetos() {
        criaEnfeite,
        {ownProperty("frame", ""), ownProperty("atlas", "sprites/objetos"), ownProperty("ordem", 5)}});
   astro::LevelLoader::registerClass(
+      {"luz",
+       criaLuz,
+       {astro::ownColorProperty("cor", "#ffffe2b0"), ownProperty("raio", 3.0f), ownProperty("intensidade", 1.0f)}});
+  astro::LevelLoader::registerClass(
       {"estrela", criaEstrelaDoMapa, com(propriedadesDaZona(kZonaEstrela), {fieldProperty("isActive", false)})});
   astro::LevelLoader::registerClass(
       {"capacete", criaCapaceteDoMapa, com(propriedadesDaZona(kZonaCapacete), {fieldProperty("isActive", false)})});

@@ -25,6 +25,9 @@ void salaSecreta::start() {
       }
     }
   }
+  // A dark level stays dark: its own light is what the closed room gives back. A light of 1 or
+  // more is the room's own rule (0.8 open, exactly 1 closed).
+  if (astro::Light2D* luz = globalLight.get(); luz && luz->intensity < kLuzCoberta) luzBase = luz->intensity;
 }
 
 void salaSecreta::onTriggerEnter(astro::Collider2D& other) {
@@ -55,23 +58,23 @@ astro::Sequence salaSecreta::fadeSala() {
   if (ocultaBarrera) {
     for (float i = 1.0f; i >= 0.0f; i -= kVelocidadeFade * deltaTime()) {
       astro::Light2D* luz = globalLight.get();
-      if (luz && i >= kLuzRevelada && luz->intensity > kLuzCoberta) luz->intensity = i;
+      if (luz && i >= kLuzRevelada && luz->intensity > luzCoberta()) luz->intensity = i * luzBase;
       pinta(i);
       co_await astro::nextFrame();
     }
     pinta(0.0f);
-    if (astro::Light2D* luz = globalLight.get()) luz->intensity = kLuzRevelada;
+    if (astro::Light2D* luz = globalLight.get()) luz->intensity = luzRevelada();
     if (tilemapRenderer) tilemapRenderer->setEnabled(false);
   } else {
     if (tilemapRenderer) tilemapRenderer->setEnabled(true);
     for (float i = 0.0f; i <= 1.0f; i += kVelocidadeFade * deltaTime()) {
       astro::Light2D* luz = globalLight.get();
-      if (luz && i >= kLuzRevelada && luz->intensity < kLuzCoberta) luz->intensity = i;
+      if (luz && i >= kLuzRevelada && luz->intensity < luzCoberta()) luz->intensity = i * luzBase;
       pinta(i);
       co_await astro::nextFrame();
     }
     pinta(1.0f);
-    if (astro::Light2D* luz = globalLight.get()) luz->intensity = kLuzCoberta;
+    if (astro::Light2D* luz = globalLight.get()) luz->intensity = luzCoberta();
   }
   co_await astro::nextFrame();
 }

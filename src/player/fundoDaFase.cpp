@@ -17,18 +17,20 @@
 #include "player/moveMeteoro.h"
 #include "player/parallax.h"
 #include "player/spawnMeteoros.h"
+#include "scenes/lugares.h"
 
 namespace {
 
-constexpr std::array<const char*, 6> kMundos{"lua", "asteroide", "selva", "gelo", "lava", "estacao"};
 constexpr int kOrdemEstrelas = -100, kOrdemNebulosa = -90, kOrdemPlanetas = -80, kOrdemMeteoros = -75,
-              kOrdemHorizonte = -70;
+              kOrdemHorizonte = -70, kOrdemMeio = -60;
 constexpr float kDivisorEstrelas = 40.0f;   // the far stars drift a fortieth of the astronaut's run
 constexpr float kIntervaloMeteoros = 5.0f;  // seconds
 
-// The world given, or the moon's for an empty or unknown one.
-std::string mundoConhecido(std::string mundo) {
-  return std::find(kMundos.begin(), kMundos.end(), mundo) == kMundos.end() ? "lua" : mundo;
+// The place a map names, or the Moon for an empty or unknown one (the loader refuses unknown
+// names; a scene built in code may name none).
+const Lugar& lugarConhecido(const std::string& mundo) {
+  const Lugar* l = lugarDoMundo(mundo);
+  return l ? *l : lugarPadrao();
 }
 
 astro::SpriteRenderer& figura(astro::GameObject& o, const std::string& atlas, const std::string& frame, int ordem) {
@@ -40,11 +42,12 @@ astro::SpriteRenderer& figura(astro::GameObject& o, const std::string& atlas, co
 
 // A layer with copies of its picture on both sides, so it covers the view wherever the camera
 // stands within the half width the parallax keeps it in. Its top-left corner is at (x, topo).
-void camada(astro::Scene& s, astro::GameObject& camera, const std::string& nome, float topo, float velocidade,
+void camada(astro::Scene& s, astro::GameObject& camera, const std::string& atlasName, float topo, float velocidade,
             int ordem, float escala = 1.0f) {
-  std::string atlas = "sprites/fundo_" + nome;
+  const std::string nome = atlasName.substr(std::string("fundo_").size());
+  std::string atlas = "sprites/" + atlasName;
   std::string frame = "fundo/" + nome;
-  astro::GameObject& o = s.createObject("fundo_" + nome);
+  astro::GameObject& o = s.createObject(atlasName);
   o.transform().setPosition({camera.transform().position().x, topo, 0.0f});
   o.transform().setLocalScale({escala, escala, 1.0f});
   float largura = figura(o, atlas, frame, ordem).bounds().size().x / escala;
@@ -73,13 +76,15 @@ astro::Prefab templateMeteoro(int n) {
 }
 
 std::vector<std::string> atlasesDoFundo(std::string mundo) {
-  mundo = mundoConhecido(std::move(mundo));
-  return {"sprites/fundo_estrelas", "sprites/fundo_nebulosa_" + mundo, "sprites/fundo_planetas_" + mundo,
-          "sprites/fundo_horizonte_" + mundo};
+  const Lugar& l = lugarConhecido(mundo);
+  std::vector<std::string> atlases{"sprites/fundo_estrelas", "sprites/" + l.nebulosa(), "sprites/" + l.planetas(),
+                                   "sprites/" + l.horizonte()};
+  if (l.meio) atlases.push_back("sprites/" + l.meioDoFundo());
+  return atlases;
 }
 
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo) {
-  mundo = mundoConhecido(std::move(mundo));
+  const Lugar& lugar = lugarConhecido(mundo);
 
   // The far stars hang on the camera and scroll their picture instead of moving.
   astro::GameObject& estrelas = scene.createObject("fundoEstrelas", &cameraRig);
@@ -92,10 +97,13 @@ void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::str
   if (auto* rig = cameraRig.getComponent<astro::CameraRig>(); rig && rig->follow) {
     chao = rig->follow->transform().position().y - 0.75f;
   }
-  camada(scene, cameraRig, "nebulosa_" + mundo, chao + 14.0f, 0.9f, kOrdemNebulosa);
+  camada(scene, cameraRig, lugar.nebulosa(), chao + 14.0f, 0.9f, kOrdemNebulosa);
   // Planets drawn larger, so one world's planets do not repeat within a screen.
-  camada(scene, cameraRig, "planetas_" + mundo, chao + 11.0f, 0.75f, kOrdemPlanetas, 1.6f);
-  camada(scene, cameraRig, "horizonte_" + mundo, chao + 3.5f, 0.5f, kOrdemHorizonte);
+  camada(scene, cameraRig, lugar.planetas(), chao + 11.0f, 0.75f, kOrdemPlanetas, 1.6f);
+  camada(scene, cameraRig, lugar.horizonte(), chao + 3.5f, 0.5f, kOrdemHorizonte);
+  // The middle layer: the place's near scenery (cranes, a lava river, the tree's crown), 6 units
+  // tall, standing on the ground and scrolling at a quarter of the camera's speed.
+  if (lugar.meio) camada(scene, cameraRig, lugar.meioDoFundo(), chao + 5.5f, 0.25f, kOrdemMeio);
 
   astro::GameObject& ceu = scene.createObject("spawnMeteoros", &cameraRig);
   ceu.transform().setLocalPosition({-13.0f, 4.0f, 10.0f});

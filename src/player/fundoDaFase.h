@@ -1,5 +1,5 @@
-// The space backdrop of a level: a scrolling star field, parallax layers of the level's world
-// (nebula, planets, horizon) and meteors crossing the sky.
+// The space backdrop of a level: a scrolling star field, parallax layers of the level's place
+// (its world's nebula, the place's planets, horizon and middle layer) and meteors crossing the sky.
 #pragma once
 
 #include <string>
@@ -7,8 +7,8 @@
 
 #include "platform/engine/Scene.h"
 
-/// Builds the backdrop for the world "mundo" ("lua", "asteroide", "selva", "gelo", "lava",
-/// "estacao"; "lua" when empty or unknown) behind a level whose camera rig is given.
+/// Builds the backdrop for the place "mundo" (scenes/lugares.h; "lua" when empty or unknown)
+/// behind a level whose camera rig is given.
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo);
 /// The atlases that backdrop draws with, far stars first.
 std::vector<std::string> atlasesDoFundo(std::string mundo);

@@ -8,6 +8,7 @@
 #include "common/tags.h"
 #include "platform/content/LevelLoader.h"
 #include "platform/content/OutsideFile.h"
+#include "scenes/lugares.h"
 
 namespace {
 constexpr double kMenorCamera = 0.5, kMaiorCamera = 100.0;  // world units
@@ -22,7 +23,11 @@ void registraEsquemaDoMapa() {
       {esquema::kCameraSize,
        [](const astro::tiled::Property& p) { return astro::numberWithin(p.value, kMenorCamera, kMaiorCamera); },
        fmt::format("a number from {} to {}", kMenorCamera, kMaiorCamera)},
-      {esquema::kMundo, [](const astro::tiled::Property& p) { return p.value.is_string(); }},
+      {esquema::kMundo,
+       [](const astro::tiled::Property& p) {
+         return p.value.is_string() && lugarDoMundo(p.value.get<std::string>()) != nullptr;
+       },
+       fmt::format("the name of a place: {}", nomesDosLugares())},
       {esquema::kLuzGlobal,
        [](const astro::tiled::Property& p) {
          return p.value.is_number() && !p.value.is_boolean() && std::isfinite(p.value.get<float>()) &&

@@ -1,6 +1,6 @@
 // The level objects in maps: where each stands, the size of its zone and its turn state from
-// properties, the sliders' joints and the secret rooms' covers, and bad properties refused with
-// the map and the object or layer named.
+// properties, the sliders' joints, the secret rooms' covers and the point lights, and bad
+// properties refused with the map and the object or layer named.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +15,7 @@
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/physics/SliderJoint2D.h"
+#include "platform/render/Light2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TilemapRenderer.h"
 #include "scenes/montaFase.h"
@@ -338,4 +339,40 @@ TEST_F(SalasNoMapa, badCoveringLayersAreRefusedNamingTheMapAndTheLayer) {
   std::string erro;
   EXPECT_FALSE(montaSala(nlohmann::json::array(), erro, false));
   EXPECT_EQ(erro, arquivo.string() + ": layer \"sala\": a secret room's covering layer has no tiles");
+}
+
+TEST_F(ClassesDosObjetos, aLightIsAPointLightOfItsColourReachAndStrength) {
+  std::string erro;
+  ASSERT_TRUE(monta({ponto(2, "luz", 6, 3,
+                           {propriedade("cor", "color", "#ff3f8fe0"), propriedade("raio", "int", 5),
+                            propriedade("intensidade", "float", 1.5)}),
+                     ponto(3, "luz", 9, 2, {propriedade("cor", "color", "#80ff0000")})},
+                    erro))
+      << erro;
+  std::vector<astro::Light2D*> luzes = game.scene().findObjectsOfType<astro::Light2D>();
+  ASSERT_EQ(luzes.size(), 2u);
+  std::sort(luzes.begin(), luzes.end(),
+            [](auto* a, auto* b) { return a->transform().position().x < b->transform().position().x; });
+  const astro::Light2D& azul = *luzes[0];
+  EXPECT_EQ(azul.type, astro::Light2D::Type::Point);
+  EXPECT_EQ(azul.transform().position2D(), glm::vec2(6.0f, 3.0f));
+  EXPECT_EQ(azul.color, astro::Color::bytes(0x3f, 0x8f, 0xe0));
+  EXPECT_EQ(azul.radius, 5.0f);
+  EXPECT_EQ(azul.intensity, 1.5f);
+  EXPECT_EQ(luzes[1]->color, astro::Color::bytes(255, 0, 0)) << "Tiled's alpha does not dim a light";
+  EXPECT_EQ(luzes[1]->radius, 3.0f);
+  EXPECT_EQ(luzes[1]->intensity, 1.0f);
+
+  const std::pair<nlohmann::json, std::string> ruins[] = {
+      {propriedade("cor", "string", "#ffffffff"), "property \"cor\" (string) must be a colour (color, #AARRGGBB)"},
+      {propriedade("cor", "color", "#fffff"), "property \"cor\" (color) must be a colour (color, #AARRGGBB)"},
+      {propriedade("cor", "color", "#gg000000"), "property \"cor\" (color) must be a colour (color, #AARRGGBB)"},
+      {propriedade("raio", "float", 0.0), "property \"raio\" must be a number of units above 0 and at most 64"},
+      {propriedade("intensidade", "float", -1.0), "property \"intensidade\" must be a number from 0 to 4"},
+  };
+  for (const auto& [p, falha] : ruins) {
+    EXPECT_FALSE(monta({ponto(2, "luz", 6, 3, nlohmann::json::array({p}))}, erro));
+    EXPECT_NE(erro.find(falha), std::string::npos) << erro;
+    EXPECT_NE(erro.find(arquivo.string()), std::string::npos) << erro;
+  }
 }

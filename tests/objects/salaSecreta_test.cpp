@@ -1,7 +1,10 @@
 // The secret room of the test level: entering fades the cover out over 0.2 s of scaled time,
 // hides it, dims the light to 0.8 and reports every entry; leaving brings both back; only the
-// astronaut counts; and a quick in-and-out ends as the last move says.
+// astronaut counts; a quick in-and-out ends as the last move says; and a dark level is as dark
+// again once the astronaut has walked through its room.
 #include "objects/salaSecreta.h"
+
+#include <fstream>
 
 #include "cenaObjetos.h"
 #include "flow/ConfiguracaoPlayGames.h"
@@ -129,4 +132,40 @@ TEST_F(SalaTest, aQuickInAndOutEndsAsTheLastMoveSays) {
     EXPECT_EQ(alpha(), c.revelada ? 0.0f : 1.0f);
     EXPECT_FLOAT_EQ(luz(), c.revelada ? 0.8f : 1.0f);
   }
+}
+
+// The same room in a level lit at 0.6, walked into and out of by the astronaut: open, the light
+// is 0.8 times the level's; closed again, it is the level's 0.6, not the bright 1.
+TEST_F(ObjetosTest, aDarkLevelIsAsDarkAgainAfterTheAstronautWalksThroughItsRoom) {
+  nlohmann::json mapa;
+  {
+    std::ifstream in(astro::levelPath("test/salaSecreta.tmj"));
+    mapa = nlohmann::json::parse(in);
+  }
+  mapa["properties"].push_back({{"name", "luzGlobal"}, {"type", "float"}, {"value", 0.6}});
+  mapa["tilesets"][0]["source"] = astro::levelPath("tilesets/tiles_lua.tsj").string();
+  astro::test::TempDir pasta;
+  const auto arquivo = pasta.path() / "salaEscura.tmj";
+  std::ofstream(arquivo) << mapa.dump();
+  std::string erro;
+  game.engine().loadSceneNow("Fase_1", [&](astro::Scene& s) { ASSERT_TRUE(montaFase(s, arquivo, erro)) << erro; });
+  game.stepFrames(1);
+  auto* sala = game.scene().findObjectOfType<salaSecreta>();
+  ASSERT_NE(sala, nullptr);
+  ASSERT_TRUE(sala->globalLight);
+  EXPECT_FLOAT_EQ(sala->globalLight->intensity, 0.6f);
+
+  game.hold("Horizontal", 1.0f);  // from x = 3 into the room (x 14 to 21) and up to its back wall
+  game.stepSeconds(3.6);
+  ASSERT_TRUE(sala->revelada());
+  EXPECT_GT(astronauta().transform().position().x, 16.0f);
+  EXPECT_FLOAT_EQ(sala->globalLight->intensity, 0.8f * 0.6f);
+
+  game.hold("Horizontal", -1.0f);  // back out to the left
+  game.stepSeconds(2.5);
+  game.release("Horizontal");
+  game.stepSeconds(0.5);
+  ASSERT_FALSE(sala->revelada());
+  EXPECT_LT(astronauta().transform().position().x, 12.0f);
+  EXPECT_FLOAT_EQ(sala->globalLight->intensity, 0.6f);
 }

@@ -19,5 +19,15 @@ for dir in sprites sounds music; do
     status=1
   fi
 done
+# The maps' tilesets are copies of the drawn ones (tools/levels/tilesets.sh makes them).
+for tsj in "$again"/sprites/tiles_*.tsj; do
+  name=$(basename "$tsj" .tsj)
+  for f in "$name.tsj" "$name-64.png"; do
+    if ! cmp -s "$again/sprites/$f" "levels/tilesets/$f"; then
+      echo "art: levels/tilesets/$f differs from the drawn tileset; run tools/levels/tilesets.sh" >&2
+      status=1
+    fi
+  done
+done
 [[ $status -eq 0 ]] && echo "art: assets rebuilt byte for byte"
 exit $status

@@ -61,6 +61,10 @@ bool fits(const tiled::Property& p, PropertyType type) {
       return p.type == "bool" && p.value.is_boolean();
     case PropertyType::String:
       return p.type == "string" && p.value.is_string();
+    case PropertyType::Color: {
+      Color c;
+      return p.type == "color" && p.value.is_string() && parseTiledColor(p.value.get<std::string>(), c);
+    }
   }
   return false;
 }
@@ -75,6 +79,8 @@ const char* expected(PropertyType type) {
       return "true or false (bool)";
     case PropertyType::String:
       return "text (string)";
+    case PropertyType::Color:
+      return "a colour (color, #AARRGGBB)";
   }
   return "";
 }
@@ -312,6 +318,8 @@ const char* propertyTypeName(PropertyType type) {
       return "bool";
     case PropertyType::String:
       return "string";
+    case PropertyType::Color:
+      return "color";
   }
   return "";
 }
@@ -339,6 +347,33 @@ LevelProperty ownProperty(std::string name, bool fallback) {
 }
 LevelProperty ownProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::String, fallback, true);
+}
+
+LevelProperty ownColorProperty(std::string name, const char* fallback) {
+  return declare(std::move(name), PropertyType::Color, fallback, true);
+}
+
+bool parseTiledColor(const std::string& text, Color& color) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
+  unsigned bytes[4] = {255, 0, 0, 0};  // a, r, g, b
+  const size_t first = text.size() == 9 ? 0 : 1;
+  for (size_t i = first; i < 4; ++i) {
+    const size_t at = 1 + (i - first) * 2;
+    unsigned v = 0;
+    for (size_t k = at; k < at + 2; ++k) {
+      const char ch = text[k];
+      const int digit = ch >= '0' && ch <= '9'   ? ch - '0'
+                        : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+                        : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                                 : -1;
+      if (digit < 0) return false;
+      v = v * 16 + static_cast<unsigned>(digit);
+    }
+    bytes[i] = v;
+  }
+  color = Color::bytes(static_cast<int>(bytes[1]), static_cast<int>(bytes[2]), static_cast<int>(bytes[3]),
+                       static_cast<int>(bytes[0]));
+  return true;
 }
 
 const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name) {

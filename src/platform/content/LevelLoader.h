@@ -14,12 +14,14 @@
 
 #include "platform/content/TiledMap.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Color.h"
 
 namespace astro {
 
 /// The kinds of value a class's property holds, by their names in Tiled ("int", "float",
-/// "bool", "string"). A float property also takes a whole number from the map.
-enum class PropertyType { Int, Float, Bool, String };
+/// "bool", "string", "color"). A float property also takes a whole number from the map; a colour
+/// is Tiled's "#AARRGGBB" (or "#RRGGBB").
+enum class PropertyType { Int, Float, Bool, String, Color };
 
 /// Tiled's name of a property type.
 const char* propertyTypeName(PropertyType type);
@@ -46,6 +48,10 @@ LevelProperty ownProperty(std::string name, int fallback);
 LevelProperty ownProperty(std::string name, float fallback);
 LevelProperty ownProperty(std::string name, bool fallback);
 LevelProperty ownProperty(std::string name, const char* fallback);
+/// A colour the class's factory reads itself (LevelObject::text gives its "#AARRGGBB").
+LevelProperty ownColorProperty(std::string name, const char* fallback);
+/// A colour property's value as a colour; false when it is not "#RRGGBB" or "#AARRGGBB".
+bool parseTiledColor(const std::string& text, Color& color);
 
 /// A declared property by name, or nullptr.
 const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name);
