@@ -18,7 +18,7 @@ set_target_properties(astronauta PROPERTIES
 file(WRITE "${CMAKE_BINARY_DIR}/web-library-functions.txt"
      "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 target_link_options(astronauta PRIVATE
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=1048576
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[callMain,FS,IDBFS,UTF8ToString]
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.txt"
@@ -30,3 +30,6 @@ target_link_options(astronauta PRIVATE
 set_property(TARGET astronauta APPEND PROPERTY LINK_DEPENDS "${_web}/shell.html" "${_web}/page.js")
 file(GLOB_RECURSE _astro_web_data CONFIGURE_DEPENDS "${ASTRO_WEB_DATA}/*")
 set_property(TARGET astronauta APPEND PROPERTY LINK_DEPENDS ${_astro_web_data})
+# The static Vorbis libraries under the one pkg-config names for the desktop's shared ones.
+pkg_check_modules(ASTRO_WEB_VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbis ogg)
+target_link_libraries(astronauta PRIVATE PkgConfig::ASTRO_WEB_VORBIS)

@@ -1,8 +1,12 @@
-// The command line, the window loop, the headless loop, screenshots and the state file.
+// The command line, the window loop (the browser's frames in the web build), the headless loop,
+// screenshots and the state file.
 #include "platform/engine/App.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -22,6 +26,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/NumberText.h"
+#include "platform/engine/detail/FrameLoop.h"
 #include "platform/engine/detail/WindowPlacement.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputTimeline.h"
@@ -30,6 +35,7 @@
 #include "platform/services/DataFolder.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiBuilder.h"
+#include "platform/web/Browser.h"
 
 namespace astro {
 
@@ -257,134 +263,236 @@ nlohmann::json App::stateOf(Engine& engine) {
   return state;
 }
 
+#if defined(__EMSCRIPTEN__)
+// The page's window.astronautaState(): the state file's object at this frame, as JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* astronauta_state() {
+  static std::string text;
+  text = Engine::exists() ? App::stateOf(Engine::current()).dump() : "{}";
+  return text.c_str();
+}
+#endif
+
 namespace {
 
-int runLoop(Engine& engine, const RunOptions& o, InputTimeline* timeline, InputRecorder* recorder, LevelWatch* watch) {
+// What a run keeps while it lasts. The web build's frames come from the browser after run()
+// has returned, so it lives on the heap, shared by the frame loop.
+struct Run {
+  RunOptions o;
+  std::optional<InputTimeline> timeline;
+  std::unique_ptr<InputRecorder> recorder;
+  std::optional<LevelWatch> watch;
+  std::unique_ptr<Engine> engine;
+  int exitCode = 0;
+};
+
+// The frames a run lasts (-1: until the game quits).
+long framesOf(const Run& run) {
+  const RunOptions& o = run.o;
+  long frames = o.frames;
+  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * o.fps));
+  if (frames < 0 && o.headless) {
+    // By default a headless run lasts past the script's last event, or ten seconds.
+    double seconds = run.timeline && !run.timeline->events().empty() ? run.timeline->endTime() + 2.0 : 10.0;
+    frames = static_cast<long>(std::llround(seconds * o.fps));
+  }
+  return frames;
+}
+
+int runHeadless(Run& run, long frames) {
+  const RunOptions& o = run.o;
+  Engine& engine = *run.engine;
+  const float frameTime = 1.0f / static_cast<float>(o.fps);
+  // Screenshots draw off-screen with the software renderer: no window, no display.
+  std::unique_ptr<SoftwareTarget> target;
+  long shotFrame = o.atFrame >= 0 ? o.atFrame : std::max<long>(frames, 1);
+  if (!o.screenshot.empty()) {
+    target = std::make_unique<SoftwareTarget>(o.width, o.height);
+    if (!target->valid()) return 1;
+    target->attach(engine);
+  }
+  int code = 0;
+  bool shot = false;
+  long f = 1;
+  for (; f <= frames && !engine.quitRequested(); ++f) {
+    bool draw = target && f == shotFrame;
+    engine.frame(frameTime, draw);
+    if (draw) {
+      shot = true;
+      if (target->savePng(o.screenshot)) {
+        log::info(fmt::format("SCREENSHOT {}", o.screenshot));
+      } else {
+        code = 1;
+      }
+    }
+  }
+  if (target && !shot) {
+    // The run ended first (its timeline, or a quit from the game): saying nothing would pass
+    // a missing picture off as a taken one.
+    log::error(fmt::format("SCREENSHOT {} NOT TAKEN: the run ended at frame {}, before frame {}", o.screenshot, f - 1,
+                           shotFrame));
+    code = 1;
+  }
+  target.reset();
+  engine.setRenderTarget(nullptr, {o.width, o.height});
+  return code;
+}
+
+// A windowed run's window, renderer and counters, kept between the frames of its loop.
+struct WindowRun {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::optional<WindowKeeper> keeper;
+  std::optional<FramePacer> pacer;
+  bool fullscreen = false;
+  int refresh = 60;
+  long frames = -1;
+  long frame = 0;
+  std::chrono::steady_clock::time_point last, lastLook;
+
+  void updateSize(Engine& engine) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    engine.setRenderTarget(renderer, {w, h});
+  }
+};
+
+// One frame of a windowed run; false once the run is over.
+bool windowFrame(Run& run, WindowRun& w) {
+  const RunOptions& o = run.o;
+  Engine& engine = *run.engine;
+  if (engine.quitRequested() || (w.frames >= 0 && w.frame >= w.frames)) return false;
+  // The browser's frames come at the display's rate: a timed run there ends by the clock.
+  if (detail::frameLoopOutlivesCaller() && o.seconds >= 0 && engine.time().unscaledTime >= o.seconds - 1e-9) {
+    return false;
+  }
+  const auto stepStart = std::chrono::steady_clock::now();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) engine.quit();
+    if (event.type == SDL_WINDOWEVENT &&
+        (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
+         event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
+      w.updateSize(engine);  // the drawable's pixels, which a high-density display makes more than the window's
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setAudioMuted(true);
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setAudioMuted(false);
+    w.keeper->handle(event, w.fullscreen);
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
+      w.fullscreen = !w.fullscreen;
+      SDL_SetWindowFullscreen(w.window, w.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      w.updateSize(engine);
+    }
+    for (auto& hook : registry().eventHooks) hook(engine, event);
+    engine.input().handleEvent(event);
+  }
+  auto now = std::chrono::steady_clock::now();
+  if (run.watch && std::chrono::duration<double>(now - w.lastLook).count() >= kWatchPeriod) {
+    w.lastLook = now;
+    if (run.watch->changed()) {
+      log::info("LEVEL SAVED, RELOADING " + o.level);
+      loadLevel(engine, o);
+    }
+  }
+  double elapsed = std::chrono::duration<double>(now - w.last).count();
+  w.last = now;
+  if (w.frame == 0 || elapsed <= 0 || run.recorder) elapsed = 1.0 / w.refresh;
+  engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
+  SDL_RenderPresent(w.renderer);
+  ++w.frame;
+  web::frameDone(engine.time().unscaledTime,
+                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart).count());
+  if (w.pacer) w.pacer->presented();
+  return true;
+}
+
+void closeWindow(Run& run, WindowRun& w) {
+  w.keeper->save(w.fullscreen);
+  if (detail::frameLoopOutlivesCaller()) return;  // the page keeps showing the last frame
+  RenderSystem::forgetRenderer(w.renderer);
+  run.engine->setRenderTarget(nullptr, {run.o.width, run.o.height});
+  SDL_DestroyRenderer(w.renderer);
+  SDL_DestroyWindow(w.window);
+}
+
+// Runs the frames, then calls done with the loop's exit code (on the web, from the browser's
+// last frame, after this has returned).
+void runLoop(const std::shared_ptr<Run>& run, std::function<void(int)> done) {
+  const RunOptions& o = run->o;
+  Engine& engine = *run->engine;
+  InputTimeline* timeline = run->timeline ? &*run->timeline : nullptr;
+  InputRecorder* recorder = run->recorder.get();
   if (timeline || recorder) {
     engine.setBeforeFrame([timeline, recorder](Engine& e) {
       if (timeline) timeline->apply(e);
       if (recorder) recorder->beforeFrame(e);
     });
   }
-
-  long frames = o.frames;
-  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * o.fps));
-  if (frames < 0 && o.headless) {
-    // By default a headless run lasts past the script's last event, or ten seconds.
-    double seconds = timeline && !timeline->events().empty() ? timeline->endTime() + 2.0 : 10.0;
-    frames = static_cast<long>(std::llround(seconds * o.fps));
-  }
-  const float frameTime = 1.0f / static_cast<float>(o.fps);
-
+  const long frames = framesOf(*run);
   if (o.headless) {
-    // Screenshots draw off-screen with the software renderer: no window, no display.
-    std::unique_ptr<SoftwareTarget> target;
-    long shotFrame = o.atFrame >= 0 ? o.atFrame : std::max<long>(frames, 1);
-    if (!o.screenshot.empty()) {
-      target = std::make_unique<SoftwareTarget>(o.width, o.height);
-      if (!target->valid()) return 1;
-      target->attach(engine);
-    }
-    int code = 0;
-    bool shot = false;
-    long f = 1;
-    for (; f <= frames && !engine.quitRequested(); ++f) {
-      bool draw = target && f == shotFrame;
-      engine.frame(frameTime, draw);
-      if (draw) {
-        shot = true;
-        if (target->savePng(o.screenshot)) {
-          log::info(fmt::format("SCREENSHOT {}", o.screenshot));
-        } else {
-          code = 1;
-        }
-      }
-    }
-    if (target && !shot) {
-      // The run ended first (its timeline, or a quit from the game): saying nothing would pass
-      // a missing picture off as a taken one.
-      log::error(fmt::format("SCREENSHOT {} NOT TAKEN: the run ended at frame {}, before frame {}", o.screenshot, f - 1,
-                             shotFrame));
-      code = 1;
-    }
-    target.reset();
-    engine.setRenderTarget(nullptr, {o.width, o.height});
-    return code;
+    done(runHeadless(*run, frames));
+    return;
   }
 
+  auto w = std::make_shared<WindowRun>();
+  w->frames = frames;
   const WindowPlacement place = loadWindowPlacement(o.width, o.height, o.sizeGiven);
-  SDL_Window* window = SDL_CreateWindow("Astronauta", place.x, place.y, place.width, place.height,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
+  w->window = SDL_CreateWindow("Astronauta", place.x, place.y, place.width, place.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window) {
     std::cerr << "astronauta: cannot open a window: " << SDL_GetError() << "\n";
-    return 1;
+    done(1);
+    return;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer) {
+  w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!w->renderer) w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+  if (!w->renderer) {
     std::cerr << "astronauta: cannot create a renderer: " << SDL_GetError() << "\n";
-    SDL_DestroyWindow(window);
-    return 1;
+    SDL_DestroyWindow(w->window);
+    done(1);
+    return;
   }
   SDL_DisplayMode mode{};
-  int refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  w->refresh = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   // A recorded run steps the fixed frame time of --fps, as a headless replay will.
-  if (recorder) refresh = o.fps;
-  FramePacer pacer(1.0 / refresh);
+  if (recorder) w->refresh = o.fps;
+  // The browser paces its own frames; the desktop's loop waits for the next display frame.
+  if (!detail::frameLoopOutlivesCaller()) w->pacer.emplace(1.0 / w->refresh);
+  w->keeper.emplace(w->window);
+  w->fullscreen = place.fullscreen && SDL_SetWindowFullscreen(w->window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
+  w->updateSize(engine);
+  w->last = w->lastLook = std::chrono::steady_clock::now();
+  detail::runEachFrame([run, w] { return windowFrame(*run, *w); },
+                       [run, w, done = std::move(done)](bool failed) {
+                         closeWindow(*run, *w);
+                         done(failed ? 1 : 0);
+                       });
+}
 
-  auto updateSize = [&] {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    engine.setRenderTarget(renderer, {w, h});
-  };
-  WindowKeeper keeper(window);
-  bool fullscreen = place.fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0;
-  updateSize();
-  auto last = std::chrono::steady_clock::now();
-  auto lastLook = last;
-  long frame = 0;
-  while (!engine.quitRequested() && (frames < 0 || frame < frames)) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) engine.quit();
-      if (event.type == SDL_WINDOWEVENT &&
-          (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
-           event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
-        updateSize();  // the drawable's pixels, which a high-density display makes more than the window's
-      }
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setAudioMuted(true);
-      if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setAudioMuted(false);
-      keeper.handle(event, fullscreen);
-      if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat) {
-        fullscreen = !fullscreen;
-        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        updateSize();
-      }
-      for (auto& hook : registry().eventHooks) hook(engine, event);
-      engine.input().handleEvent(event);
-    }
-    auto now = std::chrono::steady_clock::now();
-    if (watch && std::chrono::duration<double>(now - lastLook).count() >= kWatchPeriod) {
-      lastLook = now;
-      if (watch->changed()) {
-        log::info("LEVEL SAVED, RELOADING " + o.level);
-        loadLevel(engine, o);
-      }
-    }
-    double elapsed = std::chrono::duration<double>(now - last).count();
-    last = now;
-    if (frame == 0 || elapsed <= 0 || recorder) elapsed = 1.0 / refresh;
-    engine.frame(static_cast<float>(std::min(elapsed, kWindowMaxFrame)), true);
-    SDL_RenderPresent(renderer);
-    ++frame;
-    pacer.presented();
+// The end of a run that played: the recording and the state file. Returns the exit code.
+int endRun(Run& run, int code) {
+  const RunOptions& o = run.o;
+  if (run.recorder && !run.recorder->finish()) {
+    std::cerr << "astronauta: cannot write the recording " << o.record << "\n";
+    code = code ? code : 1;
   }
-  keeper.save(fullscreen);
-  RenderSystem::forgetRenderer(renderer);
-  engine.setRenderTarget(nullptr, {o.width, o.height});
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  return 0;
+  if (!o.state.empty()) {
+    std::ofstream out(o.state, std::ios::binary);
+    out << App::stateOf(*run.engine).dump(2) << "\n";
+    if (!out) {
+      std::cerr << "astronauta: cannot write the state file " << o.state << "\n";
+      code = code ? code : 1;
+    }
+  }
+  if (o.frames >= 0 || o.seconds >= 0) web::runEnded();
+  return code;
+}
+
+// SDL and the engine go; the web build keeps them, as the page keeps showing the game.
+void closeRun(Run& run) {
+  if (detail::frameLoopOutlivesCaller()) return;
+  run.engine.reset();
+  IMG_Quit();
+  SDL_Quit();
 }
 
 }  // namespace
@@ -408,7 +516,9 @@ int App::run(int argc, char** argv) {
     std::cerr << "astronauta: " << error << " (astronauta --help shows the usage)\n";
     return 2;
   }
-  const RunOptions& o = *parsed;
+  auto run = std::make_shared<Run>();
+  run->o = *parsed;
+  const RunOptions& o = run->o;
   if (o.help) {
     std::cout << usage();
     return 0;
@@ -418,18 +528,16 @@ int App::run(int argc, char** argv) {
     return 0;
   }
 
-  std::optional<InputTimeline> timeline;
   if (!o.input.empty()) {
-    timeline = InputTimeline::load(o.input, error);
-    if (!timeline) {
+    run->timeline = InputTimeline::load(o.input, error);
+    if (!run->timeline) {
       std::cerr << "astronauta: " << error << "\n";
       return 2;
     }
   }
-  std::unique_ptr<InputRecorder> recorder;
   if (!o.record.empty()) {
-    recorder = InputRecorder::open(o.record, o.fps, error);
-    if (!recorder) {
+    run->recorder = InputRecorder::open(o.record, o.fps, error);
+    if (!run->recorder) {
       std::cerr << "astronauta: " << error << "\n";
       return 2;
     }
@@ -439,6 +547,9 @@ int App::run(int argc, char** argv) {
     return 2;
   }
   if (!o.dataDir.empty()) setDataFolder(o.dataDir);
+  if (detail::frameLoopOutlivesCaller() && !o.headless && o.fps != 60) {
+    log::info(fmt::format("--fps {} IGNORED: the browser gives the frames at the display's rate", o.fps));
+  }
 
   if (o.headless) {
     SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -458,59 +569,48 @@ int App::run(int argc, char** argv) {
   }
   IMG_Init(IMG_INIT_PNG);
 
-  int code = 0;
-  {
-    Engine engine;
-    engine.setHeadless(o.headless);
-    engine.seed(o.seed);
-    engine.setRenderTarget(nullptr, {o.width, o.height});
-    if (registry().setup) registry().setup(engine);
+  run->engine = std::make_unique<Engine>();
+  Engine& engine = *run->engine;
+  engine.setHeadless(o.headless);
+  engine.seed(o.seed);
+  engine.setRenderTarget(nullptr, {o.width, o.height});
+  if (registry().setup) registry().setup(engine);
 
-    // The watch takes the files as they are before the first load, so a map saved while the
-    // window opens is reloaded too.
-    std::optional<LevelWatch> watch;
-    if (o.watch && !o.headless) watch.emplace(o.level);
-    bool loaded = false;
-    if (!o.level.empty()) {
-      if (!registry().levelLoader) {
-        log::error("LEVEL FILES CANNOT BE PLAYED IN THIS BUILD");
-      } else {
-        loaded = loadLevel(engine, o);
-      }
-    } else if (!o.scene.empty()) {
-      loaded = engine.loadSceneNow(o.scene);
+  // The watch takes the files as they are before the first load, so a map saved while the
+  // window opens is reloaded too.
+  if (o.watch && !o.headless) run->watch.emplace(o.level);
+  bool loaded = false;
+  if (!o.level.empty()) {
+    if (!registry().levelLoader) {
+      log::error("LEVEL FILES CANNOT BE PLAYED IN THIS BUILD");
     } else {
-      auto names = engine.sceneNames();
-      const std::string& preferred = registry().defaultScene;
-      std::string first =
-          !preferred.empty() && engine.hasScene(preferred) ? preferred : (names.empty() ? "" : names.front());
-      loaded = !first.empty() && engine.loadSceneNow(first);
+      loaded = loadLevel(engine, o);
     }
-    if (!loaded) {
-      std::cerr << "astronauta: nothing to play (see the log above)\n";
-      code = 2;
-    } else if (!o.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
-      std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
-      code = 1;
-    } else {
-      if (recorder) recorder->attach(engine);
-      code = runLoop(engine, o, timeline ? &*timeline : nullptr, recorder.get(), watch ? &*watch : nullptr);
-      if (recorder && !recorder->finish()) {
-        std::cerr << "astronauta: cannot write the recording " << o.record << "\n";
-        code = code ? code : 1;
-      }
-      if (!o.state.empty()) {
-        std::ofstream out(o.state, std::ios::binary);
-        out << stateOf(engine).dump(2) << "\n";
-        if (!out) {
-          std::cerr << "astronauta: cannot write the state file " << o.state << "\n";
-          code = code ? code : 1;
-        }
-      }
-    }
+  } else if (!o.scene.empty()) {
+    loaded = engine.loadSceneNow(o.scene);
+  } else {
+    auto names = engine.sceneNames();
+    const std::string& preferred = registry().defaultScene;
+    std::string first =
+        !preferred.empty() && engine.hasScene(preferred) ? preferred : (names.empty() ? "" : names.front());
+    loaded = !first.empty() && engine.loadSceneNow(first);
   }
-  IMG_Quit();
-  SDL_Quit();
+  int code = 0;
+  if (!loaded) {
+    std::cerr << "astronauta: nothing to play (see the log above)\n";
+    code = 2;
+  } else if (!o.headless && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
+    code = 1;
+  } else {
+    if (run->recorder) run->recorder->attach(engine);
+    runLoop(run, [run](int loopCode) {
+      run->exitCode = endRun(*run, loopCode);
+      closeRun(*run);
+    });
+    return run->exitCode;  // on the web the loop has only begun: the browser's frames play it
+  }
+  closeRun(*run);
   return code;
 }
 

@@ -11,8 +11,8 @@ EM_JS(void, astro_web_done, (), { window.astronautaDone = true; });
 EM_JS(void, astro_web_vibrate, (double ms), {
   if (navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) {} }
 });
-EM_JS(void, astro_web_time, (double seconds), {
-  window.astronautaClock = {time: seconds, at: performance.now()};
+EM_JS(void, astro_web_frame, (double seconds, double stepMs), {
+  if (Module.astronautaFrame) Module.astronautaFrame(seconds, stepMs);
 });
 // clang-format on
 #endif
@@ -32,8 +32,8 @@ void runEnded() {
 void vibrate(std::int64_t milliseconds) {
   astro_web_vibrate(static_cast<double>(milliseconds));
 }
-void frameTime(double unscaledSeconds) {
-  astro_web_time(unscaledSeconds);
+void frameDone(double unscaledSeconds, double stepMilliseconds) {
+  astro_web_frame(unscaledSeconds, stepMilliseconds);
 }
 #else
 void keepDataFolder() {}
@@ -42,7 +42,7 @@ bool openElsewhere() {
 }
 void runEnded() {}
 void vibrate(std::int64_t) {}
-void frameTime(double) {}
+void frameDone(double, double) {}
 #endif
 
 }  // namespace astro::web

@@ -17,7 +17,8 @@ bool openElsewhere();
 void runEnded();
 /// The browser's vibration, where it has one.
 void vibrate(std::int64_t milliseconds);
-/// Tells the page the game's unscaled time at this frame (a test schedules touches by it).
-void frameTime(double unscaledSeconds);
+/// A frame is done: the game's unscaled time (a test schedules touches by it) and how long the
+/// frame's step took. The first one hides the loading bar.
+void frameDone(double unscaledSeconds, double stepMilliseconds);
 
 }  // namespace astro::web

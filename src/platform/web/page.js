@@ -121,6 +121,34 @@ var astronautaPage = (function () {
     if (!text) bar.style.display = 'none';
   }
 
+  // Each frame: the game's unscaled time and how long its step took (the check's figures).
+  var steps = [], frameTimes = [];
+  Module.astronautaFrame = function (seconds, stepMs) {
+    var now = performance.now();
+    if (window.astronautaFirstFrame === null) {
+      window.astronautaFirstFrame = now;
+      setStatus('');
+    }
+    window.astronautaClock = {time: seconds, at: now};
+    steps.push(stepMs);
+    frameTimes.push(now);
+    if (steps.length > 3600) steps.shift();
+    if (frameTimes.length > 600) frameTimes.shift();
+  };
+  window.astronautaSteps = steps;
+  // Frames a second over the last ten seconds at most.
+  window.astronautaRate = function () {
+    var n = frameTimes.length;
+    if (n < 2) return 0;
+    var first = Math.max(0, n - 600);
+    return (1000 * (n - 1 - first)) / (frameTimes[n - 1] - frameTimes[first]);
+  };
+  window.astronautaSaving = function () {
+    return syncing || again;
+  };
+  window.astronautaState = function () {
+    return UTF8ToString(Module['_astronauta_state']());
+  };
   window.astronautaDone = false;
   window.astronautaReadFile = function (path) {
     try {
