@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/web/Browser.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
 
@@ -39,7 +40,8 @@ namespace telas {
 
 bool controlesLigados() {
   if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
-  return toqueVisto || SDL_GetNumTouchDevices() > 0;
+  // (A browser names its touch screen before the first touch; SDL learns of it at that touch.)
+  return toqueVisto || SDL_GetNumTouchDevices() > 0 || astro::web::touchScreen();
 }
 
 int tamanhoDosControles() {

@@ -343,9 +343,7 @@ def check_touch(browser, base, out, figures):
     route = route_events(os.path.join(ROOT, "levels", "routes", "Fase_1.txt"))
     page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "26", "--state", state]))
     page.wait("window.astronautaFirstFrame !== null", 15, "the phone's first frame")
-    # A first touch on the sky shows the on-screen controls, as on a phone.
-    page.touch("touchStart", [{"x": 195, "y": 300, "id": 9}])
-    page.touch("touchEnd", [])
+    # The phone's touch screen shows the on-screen controls from the start.
     ratio = page.js("document.getElementById('canvas').width / document.getElementById('canvas').clientWidth")
 
     def buttons():
@@ -361,7 +359,7 @@ def check_touch(browser, base, out, figures):
             break
         time.sleep(0.1)
     else:
-        raise Fault(f"the on-screen controls did not show after a touch: {sorted(named)}")
+        raise Fault(f"the on-screen controls did not show on a touch screen: {sorted(named)}")
 
     def centre(name):
         b = named[name]

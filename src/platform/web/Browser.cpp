@@ -7,6 +7,7 @@
 // clang-format off
 EM_JS(void, astro_web_keep, (), { if (Module.astronautaKeep) Module.astronautaKeep(); });
 EM_JS(int, astro_web_elsewhere, (), { return Module.astronautaElsewhere ? 1 : 0; });
+EM_JS(int, astro_web_touch, (), { return navigator.maxTouchPoints > 0 ? 1 : 0; });
 EM_JS(void, astro_web_done, (), { window.astronautaDone = true; });
 EM_JS(void, astro_web_vibrate, (double ms), {
   if (navigator.vibrate) { try { navigator.vibrate(ms); } catch (e) {} }
@@ -29,6 +30,9 @@ bool openElsewhere() {
 void runEnded() {
   astro_web_done();
 }
+bool touchScreen() {
+  return astro_web_touch() != 0;
+}
 void vibrate(std::int64_t milliseconds) {
   astro_web_vibrate(static_cast<double>(milliseconds));
 }
@@ -41,6 +45,9 @@ bool openElsewhere() {
   return false;
 }
 void runEnded() {}
+bool touchScreen() {
+  return false;
+}
 void vibrate(std::int64_t) {}
 void frameDone(double, double) {}
 #endif

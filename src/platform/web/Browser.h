@@ -15,6 +15,8 @@ bool openElsewhere();
 /// A run given --seconds or --frames has ended and written its state file: the page's
 /// window.astronautaDone becomes true.
 void runEnded();
+/// Whether the browser says the device has a touch screen (false on the desktop build).
+bool touchScreen();
 /// The browser's vibration, where it has one.
 void vibrate(std::int64_t milliseconds);
 /// A frame is done: the game's unscaled time (a test schedules touches by it) and how long the
