@@ -19,7 +19,7 @@ file(WRITE "${CMAKE_BINARY_DIR}/web-library-functions.txt"
      "[\"$autoResumeAudioContext\",\"$dynCall\"]")
 target_link_options(astronauta PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=[callMain,FS,IDBFS,UTF8ToString]
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-functions.txt"
   -lidbfs.js

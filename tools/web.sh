@@ -39,7 +39,8 @@ if [[ ! -x $host/astro_audio || ! -f $host/assets/sprites/atlases.json ]]; then
   cmake --build "$host" -j "$jobs" --target astro_assets astro_audio
 fi
 echo "== web: the page's data"
-python3 tools/web/site_data.py --built "$host/assets" --tree . --audio "$host/astro_audio" --out build/web-data
+python3 tools/web/site_data.py --built "$host/assets" --tree . --audio "$host/astro_audio" \
+  --art-work "$host/art-work" --out build/web-data
 
 echo "== web: the game"
 toolchain=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake

@@ -278,7 +278,7 @@ def percentile(values, p):
 def check_menu(browser, base, out, figures):
     page = Page(browser)
     page.go(base)
-    page.wait("window.astronautaFirstFrame !== null", FIRST_FRAME_LIMIT + 5, "the main menu's first frame")
+    page.wait("typeof window.astronautaFirstFrame === 'number'", FIRST_FRAME_LIMIT + 5, "the main menu's first frame")
     first = page.js("window.astronautaFirstFrame") / 1000.0
     figures["firstFrameSeconds"] = round(first, 3)
     if first > FIRST_FRAME_LIMIT:
@@ -306,7 +306,7 @@ def check_route(browser, base, out, figures):
     state = "/tmp/fase1.json"
     page.go(url_of(base, ["--scene", "Fase_1", "--input", "levels/routes/Fase_1.txt",
                           "--seconds", "25", "--state", state]))
-    page.wait("window.astronautaFirstFrame !== null", 15, "level 1's first frame")
+    page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "level 1's first frame")
     time.sleep(20)
     page.screenshot(os.path.join(out, "level1.png"))
     page.wait("window.astronautaDone === true", 40, "the end of level 1's route")
@@ -326,7 +326,7 @@ def check_route(browser, base, out, figures):
           f"{figures['frameStepP95Ms']} ms (median {figures['frameStepMedianMs']} ms)")
     # The reload: the same file comes back from the browser's storage.
     page.call("Page.reload")
-    page.wait("window.astronautaFirstFrame !== null", 15, "the first frame after the reload")
+    page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the first frame after the reload")
     again = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')})")
     if again != saved:
         raise Fault("the progress saved before the reload did not come back after it")
@@ -342,7 +342,7 @@ def check_touch(browser, base, out, figures):
     state = "/tmp/touch.json"
     route = route_events(os.path.join(ROOT, "levels", "routes", "Fase_1.txt"))
     page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "26", "--state", state]))
-    page.wait("window.astronautaFirstFrame !== null", 15, "the phone's first frame")
+    page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the phone's first frame")
     # The phone's touch screen shows the on-screen controls from the start.
     ratio = page.js("document.getElementById('canvas').width / document.getElementById('canvas').clientWidth")
 

@@ -4,9 +4,11 @@
   site_data.py --built BUILD/assets --tree . --audio BUILD/astro_audio --out DATA
 
 - sprites: an atlas with a half-size image ships only that one (the web build draws every window
-  from it); the others ship as they are;
+  from it); the nebula backdrops (one frame, drawn enlarged anyway) get one, drawn again at half
+  size from their SVG; the others ship as they are;
 - music: sequenced again from its score at a Vorbis quality a phone's speaker needs;
-- sounds, fonts, the tree's assets/ (translations, animations) and levels/ as they are.
+- sounds, fonts, the tree's assets/ (translations, animations) and levels/ as they are, but for
+  the tilesets' pictures, which only Tiled shows (the game draws tiles from the sprite atlases).
 Files are copied only when they changed, so the page is packed again only when it must be.
 """
 import argparse
@@ -18,6 +20,29 @@ import subprocess
 import sys
 
 MUSIC_QUALITY = "0.0"  # about 64 kbit/s for the stereo tracks (the desktop's are 0.4)
+HALVED = "fundo_nebulosa_"  # backdrops that ship at half size only
+
+
+def halve_backdrop(name, index, sprites, art_work, out_dir, wanted):
+    """Draws a one-frame backdrop again at half size and writes its index naming that picture."""
+    svg = os.path.join(art_work, name + ".svg")
+    if len(index.get("frames", {})) != 1 or index["width"] % 2 or index["height"] % 2 or not os.path.exists(svg):
+        return False
+    half = name + "-half.png"
+    out_png = os.path.join(out_dir, half)
+    wanted.add(os.path.abspath(out_png))
+    if not os.path.exists(out_png) or os.path.getmtime(out_png) < os.path.getmtime(svg):
+        os.makedirs(out_dir, exist_ok=True)
+        res = subprocess.run(["rsvg-convert", "--zoom", "0.5", svg, "-o", out_png], capture_output=True, text=True)
+        if res.returncode != 0:
+            sys.exit(f"site_data: rsvg-convert could not draw {svg}: {res.stderr.strip()}")
+    out_json = os.path.join(out_dir, name + ".json")
+    wanted.add(os.path.abspath(out_json))
+    text = json.dumps(dict(index, halfImage=half), indent=1, sort_keys=True) + "\n"
+    if not os.path.exists(out_json) or open(out_json, encoding="utf-8").read() != text:
+        with open(out_json, "w", encoding="utf-8") as fh:
+            fh.write(text)
+    return True
 
 
 def copy(src, dst, wanted):
@@ -42,25 +67,33 @@ def main():
     ap.add_argument("--built", required=True, help="a desktop build's assets folder")
     ap.add_argument("--tree", required=True, help="the source tree")
     ap.add_argument("--audio", required=True, help="the desktop build's astro_audio")
+    ap.add_argument("--art-work", required=True, help="the desktop build's art-work folder (the atlases' SVG)")
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
     assets = os.path.join(a.out, "assets")
     wanted = set()
 
     sprites = os.path.join(a.built, "sprites")
+    out_sprites = os.path.join(assets, "sprites")
     dropped = set()
     for name in os.listdir(sprites):
         if not name.endswith(".json") or name == "atlases.json":
             continue
         with open(os.path.join(sprites, name), encoding="utf-8") as fh:
             index = json.load(fh)
-        if index.get("halfImage") and index.get("image"):
+        if not index.get("image"):
+            continue
+        stem = name[:-len(".json")]
+        if index.get("halfImage"):
             dropped.add(index["image"])
-    copy_tree(sprites, os.path.join(assets, "sprites"), wanted, lambda rel: rel in dropped)
+        elif stem.startswith(HALVED) and halve_backdrop(stem, index, sprites, a.art_work, out_sprites, wanted):
+            dropped.update({index["image"], name})
+    copy_tree(sprites, out_sprites, wanted, lambda rel: rel in dropped)
     for sub in ("sounds", "fonts"):
         copy_tree(os.path.join(a.built, sub), os.path.join(assets, sub), wanted)
     copy_tree(os.path.join(a.tree, "assets"), assets, wanted)
-    copy_tree(os.path.join(a.tree, "levels"), os.path.join(a.out, "levels"), wanted)
+    copy_tree(os.path.join(a.tree, "levels"), os.path.join(a.out, "levels"), wanted,
+              lambda rel: rel.startswith("tilesets" + os.sep) and rel.endswith(".png"))
 
     scores = os.path.join(a.tree, "art", "audio")
     for track in ("menu", "fase"):
