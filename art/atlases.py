@@ -3,6 +3,7 @@ import svg  # noqa: F401 - the builder reads svg.PPU and resets ids through this
 import paleta
 
 import astronauta
+import enfeites
 import fundos
 import inimigos
 import interface
@@ -32,6 +33,8 @@ for _name, _clips in fundos.atlases().items():
 for _tema in TEMAS:
     ATLASES[f"tiles_{_tema}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
                                  "clips": _tiles(_tema)}
+for _mundo, _props in enfeites.MUNDOS.items():
+    ATLASES[f"enfeites_{_mundo}"] = {"kind": "pack", "clips": _props}
 for _lugar, _info in LUGARES.items():
     ATLASES[f"tiles_{_lugar}"] = {"kind": "grid", "columns": 8, "tile": tiles.T, "bleed": tiles.B,
                                   "clips": _tiles(_info["mundo"], _lugar)}

@@ -26,8 +26,15 @@ def wrap(width, x, r, draw):
     return out
 
 
+BLEED = 2  # pixels of the picture drawn again past each edge, so a scaled copy has no dark joint
+
+
 def layer(name, w, h, svg, ppu, note):
-    f = Frame(w, h, 0, 0, svg)
+    """One backdrop picture. Its content is drawn again one width to each side, so the bleed past
+    its left and right edges repeats the other side: side by side, copies join seamlessly."""
+    wrapped = svg + g(svg, t=f"translate({-w} 0)") + g(svg, t=f"translate({w} 0)")
+    f = Frame(w, h, 0, 0, wrapped)
+    f.bleed = BLEED
     c = Clip(name, [f], still=True, note=note)
     c.ppu = ppu
     return c
@@ -120,6 +127,10 @@ def earth(cx, cy, r):
 
 
 def planets(tema, lugar=None):
+    if lugar:
+        import fundos_lugares
+        return layer(f"fundo/planetas_{lugar}", 2048, 1024, fundos_lugares.planetas(lugar), 128,
+                     "planets, transparent; 16 x 8 units; tiles sideways")
     W, H = 2048, 1024
     rng = Rng(len(tema) * 13)
     out = ""
@@ -172,11 +183,17 @@ def planets(tema, lugar=None):
                                extra='opacity="0.8"') for k in range(8))
                 + rect(cx - 160, cy - 10, 120, 20, 4, "#4b5572", stroke=None)
                 + rect(cx + 40, cy - 10, 120, 20, 4, "#4b5572", stroke=None))
-    return layer(f"fundo/planetas_{lugar or tema}", W, H, out, 128,
+    return layer(f"fundo/planetas_{tema}", W, H, out, 128,
                  "planets, transparent; 16 x 8 units; tiles sideways")
 
 
 def horizon(tema, lugar=None):
+    """Near silhouettes in the top 4 units of a 6-unit picture; the 2 units below continue the
+    ground's colour and fade out, so a deep pit never shows the band ending in a hard line."""
+    if lugar:
+        import fundos_lugares
+        return layer(f"fundo/horizonte_{lugar}", 2048, 768, _base(fundos_lugares.horizonte(lugar)), 128,
+                     "horizon silhouettes, transparent above; 16 x 6 units; tiles sideways")
     W, H = 2048, 512
     p = TEMAS[tema]
     rng = Rng(len(tema) * 101)
@@ -252,8 +269,17 @@ def horizon(tema, lugar=None):
                                     extra='opacity="0.55"')
             out += path(f"M{n(x + wd / 2)},{n(H - hgt)} l0,-50", stroke=near, sw=5) + glow(
                 x + wd / 2, H - hgt - 50, 14, C["vermelho"], 0.9)
-    return layer(f"fundo/horizonte_{lugar or tema}", W, H, out, 128,
-                 "horizon silhouettes, transparent above; 16 x 4 units; tiles sideways")
+    bottom = _mix(near, "#000000", 0.3) if tema == "lava" else (near if tema != "nave" else near)
+    return layer(f"fundo/horizonte_{tema}", W, 768, _base((out, bottom)), 128,
+                 "horizon silhouettes, transparent above; 16 x 6 units; tiles sideways")
+
+
+def _base(drawn):
+    """A horizon's drawing (svg, the colour at its bottom) with its ground carried 2 units
+    further down, fading out over the last unit."""
+    svg, colour = drawn
+    d, pg = lin([(0, (colour, 1)), (0.5, (colour, 1)), (1, (colour, 0))], 0, 0, 0, 1)
+    return svg + d + rect(0, 511, 2048, 257, 0, pg, stroke=None)
 
 
 def _ridge(W, H, base, amp, bumps, rng, colour):
@@ -290,4 +316,13 @@ def atlases():
         t = info["mundo"]
         out[f"fundo_planetas_{lugar}"] = (lambda t, lg: lambda: [planets(t, lg)])(t, lugar)
         out[f"fundo_horizonte_{lugar}"] = (lambda t, lg: lambda: [horizon(t, lg)])(t, lugar)
+        out[f"fundo_meio_{lugar}"] = (lambda lg: lambda: [meio(lg)])(lugar)
     return out
+
+
+def meio(lugar):
+    """The nearest backdrop layer of a place: 16 x 6 units, its scenery standing on its bottom
+    edge and fading out below, drawn at 128 pixels per unit."""
+    import fundos_lugares
+    return layer(f"fundo/meio_{lugar}", 2048, 768, fundos_lugares.meio(lugar), 128,
+                 "middle layer, transparent above; 16 x 6 units; tiles sideways")

@@ -8,7 +8,9 @@ Every tile is 128 x 128 pixels and bleeds 2 pixels past its edges so seams never
 """
 import math
 
+from lugares import LUGARES
 from paleta import C, TEMAS
+from tiles_lugares import PAREDES, _TEXTURAS, _TOPOS, sides as _sides
 from svg import (Frame, Clip, circle, ellipse, g, glow, lin, line, path, rad, rect, poly,
                  rounded_star, smooth_closed, uid, n, Rng)
 
@@ -44,12 +46,14 @@ def _solid_path(open_sides):
     return d + "Z"
 
 
-def texture(tema, seed, dark=False):
+def texture(tema, seed, dark=False, lugar=None):
     """The inside of the rock, kept clear of the tile's edges so neighbours join cleanly."""
     p = TEMAS[tema]
     rng = Rng(seed)
     out = ""
-    if tema == "lua":
+    if lugar in _TEXTURAS:
+        out = _TEXTURAS[lugar](p, rng, seed)
+    elif tema == "lua":
         for _ in range(3):
             x, y, r = rng.uni(24, 104), rng.uni(28, 100), rng.uni(7, 15)
             out += (ellipse(x, y, r, r * 0.7, p["escuro"], stroke=None, extra='opacity="0.55"')
@@ -120,17 +124,13 @@ def texture(tema, seed, dark=False):
     return out
 
 
-def _rim(tema, open_sides, seed):
+def _rim(tema, open_sides, seed, lugar=None, variante=False):
     """What sits on the open edges: the walkable cap on top, shade below and on the sides."""
     p = TEMAS[tema]
     rng = Rng(seed + 99)
-    out = ""
-    if "s" in open_sides:
-        out += rect(-B - 4, T - 18, T + 2 * B + 8, 18, 0, p["escuro"], stroke=None, extra='opacity="0.8"')
-    if "o" in open_sides:
-        out += rect(0, -B - 4, 14, T + 2 * B + 8, 0, p["escuro"], stroke=None, extra='opacity="0.35"')
-    if "l" in open_sides:
-        out += rect(T - 16, -B - 4, 16, T + 2 * B + 8, 0, p["escuro"], stroke=None, extra='opacity="0.55"')
+    out = _sides(p, open_sides)
+    if lugar in _TOPOS:
+        return out + _TOPOS[lugar](p, open_sides, seed, variante)
     if "n" in open_sides:
         x0 = 0 if "o" in open_sides else -B - 4
         x1 = T if "l" in open_sides else T + B + 4
@@ -204,13 +204,13 @@ def _outline(open_sides):
     return path(" ".join(segs), stroke=C["contorno"], sw=3) if segs else ""
 
 
-def solid(tema, open_sides, seed, crack=False):
+def solid(tema, open_sides, seed, crack=False, lugar=None, variante=False):
     p = TEMAS[tema]
     cid = uid("cl")
     shape = _solid_path(open_sides)
     dg = ""
     inner = (rect(-B - 4, -B - 4, T + 2 * B + 8, T + 2 * B + 8, 0, p["medio"], stroke=None)
-             + texture(tema, seed) + _rim(tema, open_sides, seed))
+             + texture(tema, seed, lugar=lugar) + _rim(tema, open_sides, seed, lugar, variante))
     if crack:
         inner += (path("M30,20 L52,52 L40,76 L66,104 M52,52 L84,58 L96,40", stroke=C["contorno"], sw=4)
                   + path("M30,20 L52,52 L40,76 L66,104 M52,52 L84,58 L96,40", stroke=p["claro"], sw=1.5,
@@ -220,10 +220,10 @@ def solid(tema, open_sides, seed, crack=False):
             + g(inner, clip=cid) + _outline(open_sides))
 
 
-def inner_corner(tema, diag, seed):
+def inner_corner(tema, diag, seed, lugar=None):
     """Solid everywhere, with a small notch of air across one diagonal corner."""
     p = TEMAS[tema]
-    base = solid(tema, "", seed)
+    base = solid(tema, "", seed, lugar=lugar)
     x = 0 if "o" in diag else T
     y = 0 if "n" in diag else T
     sx = 1 if x == 0 else -1
@@ -241,10 +241,11 @@ def inner_corner(tema, diag, seed):
             + f'<g mask="url(#{cid})">{base}{cap}</g>' + arc)
 
 
-def back_wall(tema, seed, top=False):
+def back_wall(tema, seed, top=False, lugar=None, extra=""):
     p = TEMAS[tema]
     d, pg = lin([(0, p["fundo"]), (1, p["fundo"])], 0, 0, 0, 1)
-    out = d + rect(-B - 4, -B - 4, T + 2 * B + 8, T + 2 * B + 8, 0, pg, stroke=None) + texture(tema, seed, True)
+    out = (d + rect(-B - 4, -B - 4, T + 2 * B + 8, T + 2 * B + 8, 0, pg, stroke=None)
+           + texture(tema, seed, True, lugar) + extra)
     if top:
         dt, pt = lin([(0, (p["fundo"], 0)), (1, (p["fundo"], 1))], 0, 0, 0, 1)
         cid = uid("cl")
@@ -256,7 +257,26 @@ def back_wall(tema, seed, top=False):
     return out
 
 
-def decorations(tema):
+# How each world's decoration tiles look to a player: "neutral", "hazard" (reads as something that
+# hurts: glowing, sharp, a vent, a warning) or "pickup" (reads as something to take: gold, a lit
+# bloom). The level checker keeps the last two out of the walkable band.
+LOOKS = {
+    "lua": ("neutral", "neutral", "hazard", "neutral"),
+    "asteroide": ("neutral", "neutral", "neutral", "pickup"),
+    "selva": ("pickup", "neutral", "hazard", "neutral"),
+    "gelo": ("neutral", "neutral", "neutral", "neutral"),
+    "lava": ("neutral", "hazard", "hazard", "neutral"),
+    "estacao": ("neutral", "neutral", "hazard", "hazard"),
+    "nave": ("neutral", "neutral", "neutral", "neutral"),
+}
+
+
+def decorations(tema, lugar=None):
+    """The four decoration tiles of a world, each with how it looks (LOOKS)."""
+    return list(zip(_decorations(tema), LOOKS[tema]))
+
+
+def _decorations(tema):
     p = TEMAS[tema]
     if tema == "lua":
         return [
@@ -296,16 +316,15 @@ def decorations(tema):
             + "".join(ellipse(x, y, 7, 4, "#5ee08a") for x, y in ((40, 40), (48, 84), (90, 40), (82, 70))),
         ]
     if tema == "gelo":
+        # all round and matte: no spike, no jet, no icicle
         return [
-            "".join(poly([(x, 128), (x + w / 2, 128 - h), (x + w, 128)], c)
-                    for x, w, h, c in ((30, 22, 70, p["acento"]), (48, 28, 96, p["claro"]), (72, 20, 58, p["acento"])))
-            + glow(62, 80, 44, p["acento"], 0.45),
+            path(smooth_closed([(22, 128), (26, 100), (50, 86), (80, 90), (102, 108), (106, 128)]), p["claro"])
+            + ellipse(58, 100, 16, 6, p["topo"], stroke=None, extra='opacity="0.8"'),
             path(smooth_closed([(8, 128), (30, 100), (70, 92), (110, 106), (122, 128)]), p["topo"]),
-            rect(44, 100, 40, 28, 6, C["metalEscuro"]) + glow(64, 60, 50, C["branco"], 0.4)
-            + path("M56,100 C50,70 70,50 60,20 C78,50 70,76 72,100 Z", C["branco"], stroke=None,
-                   extra='opacity="0.7"'),
-            "".join(poly([(x, 0), (x + 8, 0), (x + 4, h)], p["acento"], sw=2.5)
-                    for x, h in ((16, 40), (34, 60), (56, 30), (76, 52), (98, 36))),
+            line(64, 128, 64, 84, C["metalEscuro"], 6) + circle(64, 80, 10, C["laranja"])
+            + ellipse(64, 126, 22, 5, p["topo"], stroke=None),
+            circle(44, 112, 16, p["topo"]) + circle(76, 108, 20, p["topo"]) + circle(62, 92, 14, p["topo"])
+            + ellipse(60, 100, 10, 4, p["claro"], stroke=None, extra='opacity="0.7"'),
         ]
     if tema == "lava":
         return [
@@ -358,22 +377,34 @@ def clips(tema, lugar=None):
     frames = []
     names = []
     seed0 = sum(ord(ch) for ch in tema)
+    L = lugar if lugar in LUGARES else None
     for k, m in enumerate(MASKS):
-        frames.append(solid(tema, m, seed0 + k))
+        frames.append(solid(tema, m, seed0 + k, lugar=L))
         names.append(f"solo_{m}" if m else "solo")
     for k, d in enumerate(INNER):
-        frames.append(inner_corner(tema, d, seed0 + 20 + k))
+        frames.append(inner_corner(tema, d, seed0 + 20 + k, lugar=L))
         names.append(f"solo_in_{d}")
-    frames += [solid(tema, "", seed0 + 31), solid(tema, "", seed0 + 32),
-               solid(tema, "", seed0 + 33, crack=True), solid(tema, "n", seed0 + 34, crack=True),
-               back_wall(tema, seed0 + 35), back_wall(tema, seed0 + 36, top=True)]
+    frames += [solid(tema, "", seed0 + 31, lugar=L), solid(tema, "", seed0 + 32, lugar=L),
+               solid(tema, "", seed0 + 33, crack=True, lugar=L), solid(tema, "n", seed0 + 34, crack=True, lugar=L),
+               back_wall(tema, seed0 + 35, lugar=L), back_wall(tema, seed0 + 36, top=True, lugar=L)]
     names += ["solo_2", "solo_3", "solo_rachado", "solo_n_rachado", "parede", "parede_n"]
-    decos = decorations(tema)
-    frames += decos
+    decos = decorations(tema, L)
+    frames += [d for d, _ in decos]
     names += [f"deco_{k + 1}" for k in range(len(decos))]
+    looks = {f"deco_{k + 1}": look for k, (_, look) in enumerate(decos)}
+    if L:
+        # the place's own tiles, after the shared ids: its second back wall and a second top
+        nome, desenho, look = PAREDES[L]
+        frames.append(back_wall(tema, seed0 + 37, lugar=L, extra=desenho(TEMAS[tema])))
+        names.append(nome)
+        looks[nome] = look
+        frames.append(solid(tema, "n", seed0 + 38, lugar=L, variante=True))
+        names.append("solo_n_2")
     out = []
     for name, svg in zip(names, frames):
         f = Frame(T, T, 0, 0, svg)
         f.bleed = B
-        out.append(Clip(f"tiles/{prefixo}/{name}", [f], still=True))
+        c = Clip(f"tiles/{prefixo}/{name}", [f], still=True)
+        c.look = looks.get(name)
+        out.append(c)
     return out

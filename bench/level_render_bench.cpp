@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/app/HeadlessRun.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -34,7 +35,7 @@ void BM_RenderLevelSoftware(benchmark::State& state) {
     astro::SoftwareTarget target(1280, 720);
     target.attach(engine);
     registraCenas(engine);
-    engine.setBeforeFrame([&](astro::Engine& e) { rota->apply(e); });
+    astro::driveScripts(engine, &*rota, nullptr);
     if (!engine.loadSceneNow("Fase_1")) {
       state.SkipWithError("Fase_1 did not load");
       return;

@@ -8,6 +8,11 @@ panels.panelWin) within the plan's par time, with every star (estrelasPegas == e
 the plan's count) and every helmet and no hit (vidas == 3 + the plan's helmets). The plan is
 levels/plano.json, which the level checker reads too.
 
+A level whose plan row gives `alturaMin` is also measured along its path, from the astronaut's
+trace (`--trace`) of the run as written: the route's height range (the highest minus the lowest
+y) must be at least alturaMin, and at least 8 u from level 2 on; and no 60 u of the way (counted
+along x, either way) may stay within 2 u of height.
+
 usage: tools/routes.py [--binary build/ci/astronauta] [--jobs N] [--level N]...
 Exit code 0 when every run passes, 1 otherwise.
 """
@@ -24,6 +29,9 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 FRAME = 1.0 / 60.0  # the shifts are frames of the default 60 fps run
 SHUFFLE_SEEDS = (1, 2, 3)
+MIN_RANGE_FROM_LEVEL_2 = 8.0  # u: every level after the tutorial climbs and drops this much
+FLAT_STRETCH = 60.0           # u of the way ...
+FLAT_VARIATION = 2.0          # ... that must change height by at least this much
 MAX_ROUTE_BYTES = 1 << 20
 
 
@@ -65,23 +73,66 @@ def variants(events):
     return out
 
 
+def read_trace(path):
+    """The trace's (time, x, y) rows."""
+    rows = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) == 3 and not line.startswith("#"):
+                rows.append(tuple(float(p) for p in parts))
+    return rows
+
+
+def path_faults(level, plan, trace):
+    """The route's height range and flat stretches against the plan (levels with alturaMin)."""
+    if not trace:
+        return ["the run left no trace"]
+    faults = []
+    ys = [y for _, _, y in trace]
+    need = max(plan["alturaMin"], MIN_RANGE_FROM_LEVEL_2 if level >= 2 else 0.0)
+    if max(ys) - min(ys) < need:
+        faults.append(f"the route's height range is {max(ys) - min(ys):.1f} u (y {min(ys):.1f} to {max(ys):.1f}); "
+                      f"the level asks for {need:g} u")
+    # Distance along the way, counted in x either way, and the height it covers over each 60 u.
+    along = [0.0]
+    for (_, x0, _), (_, x1, _) in zip(trace, trace[1:]):
+        along.append(along[-1] + abs(x1 - x0))
+    end = 0
+    for start in range(len(trace)):
+        while end < len(trace) and along[end] - along[start] < FLAT_STRETCH:
+            end += 1
+        if end >= len(trace):
+            break
+        span = ys[start:end + 1]
+        if max(span) - min(span) < FLAT_VARIATION:
+            faults.append(f"the route runs {FLAT_STRETCH:g} u from x {trace[start][1]:.1f} within "
+                          f"{max(span) - min(span):.1f} u of height; it must climb or drop {FLAT_VARIATION:g} u")
+            break
+    return faults
+
+
 def run_one(binary, level, plan, events, variant):
     name, fps, shift_of = variant
     with tempfile.TemporaryDirectory() as work:
         route = os.path.join(work, "rota.txt")
         state = os.path.join(work, "estado.json")
+        trace = os.path.join(work, "rastro.txt")
+        measure = name == "as written" and "alturaMin" in plan
         write_route(events, shift_of, route)
         # As the level selector leaves the progress file when it opens this level.
         subprocess.run([binary, "progress", "save", os.path.join(work, "fases.gd"), str(level), "1", "0", "1"],
                        check=True, capture_output=True)
         cmd = [binary, "--headless", "--data-dir", work, "--level", os.path.join(ROOT, "levels", f"Fase_{level}.tmj"),
                "--input", route, "--fps", str(fps), "--seconds", str(plan["par"]), "--state", state]
+        if measure:
+            cmd += ["--trace", trace]
         done = subprocess.run(cmd, capture_output=True, text=True)
         if done.returncode != 0:
             return name, [f"exit code {done.returncode}: {done.stderr.strip()[-400:]}"]
         with open(state, encoding="utf-8") as f:
             s = json.load(f)
-    faults = []
+        faults = path_faults(level, plan, read_trace(trace)) if measure else []
     player, panels, lvl = s.get("player", {}), s.get("panels", {}), s.get("level", {})
     if not player.get("passou") or not panels.get("panelWin"):
         faults.append(f"not passed within par ({plan['par']} s): passou {player.get('passou')}, "

@@ -1,7 +1,7 @@
 // How each kind of translation argument is written into a text.
 #include "i18n/Argumento.h"
 
-#include "platform/engine/NumberText.h"
+#include "platform/base/NumberText.h"
 
 namespace Kovani {
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -48,6 +49,32 @@ void mostra(const astro::Handle<astro::GameObject>& o, bool sim) {
 
 void escreve(const astro::Handle<astro::Text>& label, std::string texto) {
   if (label) label->setText(std::move(texto));
+}
+
+// Why a save failed, for the victory panel: a full disk, a folder that cannot be written or
+// another copy of the game in the way are told in the player's language, anything else by the
+// system's own words.
+std::string motivoDoSave(const ErroProgresso& e) {
+  Kovani::I18n& i18n = Kovani::I18n::instance();
+  switch (e.codigo()) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return i18n.translate("SAVE_DISCO_CHEIO", {});
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return i18n.translate("SAVE_SEM_PERMISSAO", {});
+    case EWOULDBLOCK:
+      return i18n.translate("SAVE_OUTRA_COPIA", {});
+    case ENOENT:
+      return i18n.translate("SAVE_SEM_PASTA", {});
+    default:
+      break;
+  }
+  const std::string mensagem = e.what();
+  const std::string prefixo = SaveLoad::Caminho() + ": ";
+  return mensagem.starts_with(prefixo) ? mensagem.substr(prefixo.size()) : mensagem;
 }
 
 bool jogosConectados() {
@@ -136,6 +163,11 @@ void cenaManager::update() {
 
 void cenaManager::atualizaVidas(int novas) {
   vidas = novas;
+  // A count beyond the four icons shows beside them, so a fifth life is never out of sight.
+  if (textoVidasExtras) {
+    textoVidasExtras->gameObject().setActive(novas > 4);
+    if (novas > 4) textoVidasExtras->setText(fmt::format("x{}", novas));
+  }
   if (novas < 0 || novas > 4) return;  // the icons show up to four lives
   mostra(vida1, novas >= 1);
   mostra(vida2, novas >= 2);
@@ -223,20 +255,34 @@ astro::Sequence cenaManager::win() {
     astro::log::info(fmt::format("NENHUM REGISTRO SALVO: A FASE TEM NIVEL {}, SO AS FASES 1 A {} TEM REGISTRO", nivel,
                                  LevelSelector::numberOfLevels));
   }
+  std::string naoSalvo;  // why the result could not be saved, in the player's language
   try {
     if (temRegistro) SaveLoad::SaveFase(ProgressoFase(nivel, estrelasNaFase, estrelasPegas, 1));
+  } catch (const ErroProgresso& e) {
+    astro::log::error(std::string("ERRO AO SALVAR FASE ") + e.what());
+    naoSalvo = motivoDoSave(e);
   } catch (const std::exception& e) {
     astro::log::error(std::string("ERRO AO SALVAR FASE ") + e.what());
+    naoSalvo = e.what();
+  }
+  // The store keeps the record and writes it with the next save of the run.
+  if (tAvisoSave) {
+    if (!naoSalvo.empty()) tAvisoSave->setText(i18n->translate("AVISO_VITORIA_NAO_SALVA{0}", {naoSalvo}));
+    tAvisoSave->gameObject().setActive(!naoSalvo.empty());
   }
   mostra(panelWin, true);
   escreve(estrelasPegasText, fmt::format("{} / {}", estrelasPegas, estrelasNaFase));
+  if (!temRegistro) {  // nothing was saved, so nothing is unlocked, posted or reported either
+    co_await astro::nextFrame();
+    co_return;
+  }
   try {
-    if (temRegistro && nivel + 1 <= LevelSelector::numberOfLevels) {
+    if (nivel + 1 <= LevelSelector::numberOfLevels) {
       if (!fasesSalvas) throw std::runtime_error("a lista de fases salvas não foi lida no início da fase");
-      if (fasesSalvas->procura(nivel + 1)) {
+      // The store looks again in the file: another copy of the game may have won that level.
+      if (fasesSalvas->procura(nivel + 1) || !SaveLoad::LiberaFase(nivel + 1)) {
         astro::log::info("PROXIMA FASE JA LIBERADA");
       } else {
-        SaveLoad::SaveFase(ProgressoFase(nivel + 1, 1, 0, 1));
         astro::log::info("LIBERANDO PROXIMA FASE");
       }
     }

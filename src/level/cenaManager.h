@@ -41,6 +41,8 @@ class cenaManager : public astro::Behaviour {
   astro::Handle<astro::GameObject> vida3;
   astro::Handle<astro::GameObject> vida4;
   int vidas = 0;
+  /// Beside the icons: the count when it is above four ("x5").
+  astro::Handle<astro::Text> textoVidasExtras;
   int estrelasNaFase = 0;
   astro::Handle<astro::Text> textoEstrelas;
   int estrelasPegas = 0;
@@ -55,6 +57,8 @@ class cenaManager : public astro::Behaviour {
   astro::Handle<astro::Text> tProximoBtnText;
   astro::Handle<astro::Text> tRetomarBtnText;
   astro::Handle<astro::Text> tReviverBtnText;
+  /// On the victory panel: shown when the result could not be saved, saying why.
+  astro::Handle<astro::Text> tAvisoSave;
   astro::AudioSource* audioSource = nullptr;
   std::shared_ptr<astro::AudioClip> somPegaVida;
   std::shared_ptr<astro::AudioClip> somMorte;

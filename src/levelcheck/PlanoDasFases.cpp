@@ -51,6 +51,21 @@ std::optional<PlanoDasFases> lePlanoDasFases(const std::filesystem::path& arquiv
       return std::nullopt;
     }
     p.par = par;
+    if (f.contains("alturaMin")) {
+      if (!f["alturaMin"].is_number() || f["alturaMin"].get<double>() < 0 || f["alturaMin"].get<double>() > 1000) {
+        erro = fmt::format("{}: level {}: alturaMin must be a height from 0 to 1000 (world units)", arquivo.string(),
+                           p.nivel);
+        return std::nullopt;
+      }
+      p.alturaMin = f["alturaMin"].get<double>();
+    }
+    if (f.contains("introduz")) {
+      if (!f["introduz"].is_string() || f["introduz"].get<std::string>().size() > 64) {
+        erro = fmt::format("{}: level {}: introduz must be the name of an object class", arquivo.string(), p.nivel);
+        return std::nullopt;
+      }
+      p.introduz = f["introduz"].get<std::string>();
+    }
     if (!plano.emplace(p.nivel, p).second) {
       erro = fmt::format("{}: level {} is planned twice", arquivo.string(), p.nivel);
       return std::nullopt;

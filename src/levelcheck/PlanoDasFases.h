@@ -13,6 +13,13 @@ struct PlanoDaFase {
   int capacetes = 0;  ///< helmets: a full run ends with 3 + this many lives
   double par = 0;     ///< seconds a competent full-star run needs at most
   int dificuldade = 1;
+  /// The least height range the level's route must climb and drop (highest minus lowest y of its
+  /// trace), world units. A level with one is held to every rule of its place (star-reachable,
+  /// split-path, ...); 0 leaves a map that predates those rules to the older ones.
+  double alturaMin = 0;
+  /// The class of the element the level introduces, whose first instance must be met safely
+  /// (intro-safe); empty when it brings none of those.
+  std::string introduz;
 };
 
 /// The plan's rows by level number.

@@ -6,6 +6,7 @@
 
 #include "levelcheck/detail/MapaVerificado.h"
 #include "platform/content/LevelLoader.h"
+#include "scenes/esquemaDoMapa.h"
 #include "scenes/montaFase.h"
 
 namespace verificacao {
@@ -75,7 +76,8 @@ std::string celula(int c, int r) {
 
 using namespace verificacao;
 
-std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const PlanoDasFases* plano) {
+std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const PlanoDasFases* plano, Abertura* abertura) {
+  if (abertura) *abertura = {arquivo, {}};
   std::vector<Achado> achados;
   std::string erro;
   registraClassesDaFase();
@@ -145,16 +147,47 @@ std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const Pla
     if (o.papel == Papel::Portal && !m.portal) m.portal = &o;
   }
   if (!m.astronauta) achados.push_back({"map", "class", "the map has no astronaut (class \"astronauta\")"});
-  const int n = nivelDoNome(arquivo);
+  // A Fase_N map is level N; another map (a test map of the rules) may say its level itself.
+  int n = nivelDoNome(arquivo);
+  if (n == 0 && astro::tiled::findProperty(info.properties, "nivel")) n = infoDaFase(info).nivel;
   if (plano && n > 0) {
     auto it = plano->find(n);
     if (it != plano->end()) m.plano = &it->second;
   }
+  m.doLugar = !m.plano || m.plano->alturaMin > 0;
   if (m.astronauta) regrasDoTerreno(m, achados);
   regrasDosObjetos(m, achados);
+  regrasDosEnfeites(m, achados);
+  if (m.doLugar && m.astronauta && m.portal) {
+    regrasDoLugar(m, achados);
+    if (abertura) abertura->celulas = celulasDaAbertura(m);
+  }
+  return achados;
+}
+
+std::vector<std::pair<size_t, Achado>> aberturasParecidas(const std::vector<Abertura>& aberturas) {
+  std::vector<std::pair<size_t, Achado>> achados;
+  for (size_t i = 0; i < aberturas.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) {
+      const auto& a = aberturas[i].celulas;
+      const auto& b = aberturas[j].celulas;
+      if (a.empty() || a.size() != b.size() || aberturas[i].mapa == aberturas[j].mapa) continue;
+      size_t diferentes = 0;
+      for (size_t k = 0; k < a.size(); ++k) diferentes += a[k] != b[k];
+      if (diferentes * 2 < a.size()) {
+        achados.push_back({i,
+                           {"map", "opening-distinct",
+                            fmt::format("the first view round the start differs from {}'s in {} of its {} cells; "
+                                        "openings differ in at least half",
+                                        aberturas[j].mapa.string(), diferentes, a.size())}});
+      }
+    }
+  }
   return achados;
 }
 
 std::string linhaDoAchado(const std::filesystem::path& mapa, const Achado& a) {
+  // A map that cannot be read is both the place and the rule: named once.
+  if (a.onde == a.regra) return fmt::format("{}: {}: {}", mapa.string(), a.onde, a.texto);
   return fmt::format("{}: {}: {}: {}", mapa.string(), a.onde, a.regra, a.texto);
 }

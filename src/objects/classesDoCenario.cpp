@@ -14,6 +14,8 @@
 namespace {
 constexpr float kMaiorRaioDaLuz = 64.0f;        // world units: a light over a whole room at most
 constexpr float kMaiorIntensidadeDaLuz = 4.0f;  // a light adds up to 4 times the colour (capped at 2)
+constexpr int kOrdemDaParede = -20;             // pictures at this order or lower hang on the back walls
+constexpr float kValorNaParede = 0.6f;
 }  // namespace
 
 astro::GameObject* criaAstronautaDoMapa(astro::LevelObject& o, std::string&) {
@@ -47,6 +49,9 @@ astro::GameObject* criaEnfeite(astro::LevelObject& o, std::string& erro) {
   enfeite.transform().setPosition({o.position, 0.0f});
   auto& r = enfeite.addComponent<astro::SpriteRenderer>(sprite);
   r.sortingOrder = o.integer("ordem");
+  // On the back walls a picture is scenery far behind the path: drawn at 60 % of its value, so
+  // a glowing landmark there never reads as something in the astronaut's way.
+  if (r.sortingOrder <= kOrdemDaParede) r.color = astro::Color{kValorNaParede, kValorNaParede, kValorNaParede, 1.0f};
   return &enfeite;
 }
 

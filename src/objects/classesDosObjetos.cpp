@@ -223,6 +223,7 @@ astro::GameObject* criaMonstroDoMapa(astro::LevelObject& o, std::string& erro) {
 }  // namespace
 
 void registraClassesDosObjetos() {
+  using astro::assetProperty;
   using astro::fieldProperty;
   using astro::ownProperty;
   auto com = [](std::vector<astro::LevelProperty> a, const std::vector<astro::LevelProperty>& b) {
@@ -240,7 +241,7 @@ void registraClassesDosObjetos() {
   astro::LevelLoader::registerClass(
       {"enfeite",
        criaEnfeite,
-       {ownProperty("frame", ""), ownProperty("atlas", "sprites/objetos"), ownProperty("ordem", 5)}});
+       {assetProperty("frame", ""), assetProperty("atlas", "sprites/objetos"), ownProperty("ordem", 5)}});
   astro::LevelLoader::registerClass(
       {"luz",
        criaLuz,

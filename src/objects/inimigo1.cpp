@@ -17,7 +17,7 @@ namespace {
 constexpr std::uint32_t kSoChao = 1u << astro::layers::kDefault;
 
 bool eChao(const std::string& tag) {
-  return tag == tags::kChao || tag == tags::kPlayer || tag == tags::kSalaSecreta;
+  return tag == tags::kChao || tag == tags::kSalaSecreta;
 }
 }  // namespace
 
@@ -43,9 +43,26 @@ void inimigo1::anda() {
   transform().translate(transform().right() * (velocidade * deltaTime()));
   astro::GameObject* ponto = groundCheck.get();
   glm::vec2 origem = ponto ? ponto->transform().position2D() : transform().position2D();
-  astro::RaycastHit2D hit = scene().system<astro::PhysicsWorld>().raycast(origem, {0.0f, -1.0f}, distancia, kSoChao);
-  if (hit && eChao(hit.collider->gameObject().tag)) return;
+  if (temChao(origem)) return;
   vira();
+}
+
+bool inimigo1::temChao(glm::vec2 origem) const {
+  // The probe sees through the astronaut to what it stands on: an astronaut in a trough below
+  // the ledge holds no walker up over it, and one on the same floor is walked up to.
+  constexpr glm::vec2 kBaixo{0.0f, -1.0f};
+  constexpr float kDentro = 1e-3f;  // a ray starting inside a collider does not see it
+  auto& mundo = scene().system<astro::PhysicsWorld>();
+  float resta = distancia;
+  for (int atravessados = 0; atravessados < 4 && resta > 0.0f; ++atravessados) {
+    astro::RaycastHit2D hit = mundo.raycast(origem, kBaixo, resta, kSoChao);
+    if (!hit) return false;
+    const std::string& tag = hit.collider->gameObject().tag;
+    if (tag != tags::kPlayer) return eChao(tag);
+    resta -= hit.distance + kDentro;
+    origem = hit.point + kBaixo * kDentro;
+  }
+  return false;
 }
 
 void inimigo1::vira() {

@@ -3,6 +3,8 @@
 // while awake, and walks faster with each hit at or below half its life.
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include "objects/inimigoBase.h"
 #include "platform/engine/Handle.h"
 
@@ -32,5 +34,7 @@ class inimigo1 : public inimigoBase {
 
  private:
   void anda();
+  /// Whether the floor probe from this point finds ground or a secret room's cover.
+  bool temChao(glm::vec2 origem) const;
   void vira();
 };

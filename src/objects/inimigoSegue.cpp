@@ -52,7 +52,7 @@ void inimigoSegue::ferido() {
 }
 
 astro::Collider2D* inimigoSegue::colisorProprio() const {
-  return gameObject().getComponent<astro::CircleCollider2D>();
+  return gameObject().getComponent<astro::CapsuleCollider2D>();
 }
 
 const std::string& inimigoSegue::conquista() const {

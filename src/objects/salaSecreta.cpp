@@ -55,8 +55,11 @@ void salaSecreta::pinta(float alpha) {
 }
 
 astro::Sequence salaSecreta::fadeSala() {
+  // Each fade starts from the cover's alpha now: a quick way in and out turns it back where it
+  // stood instead of jumping to the far end first.
+  const float agora = tilemap ? tilemap->color().a : (ocultaBarrera ? 1.0f : 0.0f);
   if (ocultaBarrera) {
-    for (float i = 1.0f; i >= 0.0f; i -= kVelocidadeFade * deltaTime()) {
+    for (float i = agora; i >= 0.0f; i -= kVelocidadeFade * deltaTime()) {
       astro::Light2D* luz = globalLight.get();
       if (luz && i >= kLuzRevelada && luz->intensity > luzCoberta()) luz->intensity = i * luzBase;
       pinta(i);
@@ -66,8 +69,9 @@ astro::Sequence salaSecreta::fadeSala() {
     if (astro::Light2D* luz = globalLight.get()) luz->intensity = luzRevelada();
     if (tilemapRenderer) tilemapRenderer->setEnabled(false);
   } else {
+    const bool oculta = tilemapRenderer && !tilemapRenderer->enabled();
     if (tilemapRenderer) tilemapRenderer->setEnabled(true);
-    for (float i = 0.0f; i <= 1.0f; i += kVelocidadeFade * deltaTime()) {
+    for (float i = oculta ? 0.0f : agora; i <= 1.0f; i += kVelocidadeFade * deltaTime()) {
       astro::Light2D* luz = globalLight.get();
       if (luz && i >= kLuzRevelada && luz->intensity < luzCoberta()) luz->intensity = i * luzBase;
       pinta(i);

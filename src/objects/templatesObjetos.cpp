@@ -243,7 +243,10 @@ astro::Prefab templateSliderJoint(const ConfiguracaoSlider& c) {
           }};
 }
 namespace {
-constexpr float kRaioInimigoSegue = 0.4f;
+// The flyer's body: its 0.9 x 0.7 picture, with the claws it reaches out toward the astronaut
+// (its +x always faces it). Stopped 1 u from the astronaut's middle, from any side, it touches.
+constexpr glm::vec2 kCorpoInimigoSegue{1.3f, 0.7f};
+constexpr glm::vec2 kGarrasInimigoSegue{0.2f, 0.0f};
 constexpr glm::vec2 kCorpoMonstro{1.2f, 1.5f};
 constexpr float kRaioBolaDeFogo = 0.175f;
 constexpr float kMassaBolaDeFogo = 0.05f;  // light, so the one step that touches the astronaut barely pushes
@@ -255,7 +258,12 @@ astro::Prefab templateInimigoSegue(glm::vec2 zona) {
             sprite(o, kPersonagens, "inimigoSegue/fly/0", kOrdemInimigo);
             o.addComponent<astro::Animator>().setController("animations/inimigoSegue");
             auto& corpo = corpoDeMonstro(o);
-            o.addComponent<astro::CircleCollider2D>(kRaioInimigoSegue);
+            auto& corpoSolido =
+                o.addComponent<astro::CapsuleCollider2D>(kCorpoInimigoSegue, astro::CapsuleDirection2D::Horizontal);
+            corpoSolido.setOffset(kGarrasInimigoSegue);
+            // It hurts by touching and never shoves: one diving from above would press the
+            // astronaut into the floor.
+            corpoSolido.setPassThroughTags({tags::kPlayer});
             criaZona(o, zona);
             auto& inimigo = o.addComponent<inimigoSegue>();
             inimigo.inimigoRig = &corpo;

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "player/astronautaControle.h"
 #include "player/audioManagerPlayer.h"
+#include "player/moveBala.h"
 
 namespace {
 constexpr int kSomTiro = 1;
@@ -23,6 +24,9 @@ void arma::update() {
   if (astronauta && (astronauta->passou || astronauta->vidas <= 0 || astronauta->pausado)) return;
   if (!engine().input().getButtonDown("Fire1", astro::Input::View::Virtual)) return;
   glm::vec3 onde = transform().position();
-  scene().instantiate(bala, {onde.x, onde.y, 0.0f});
+  astro::GameObject& nova = scene().instantiate(bala, {onde.x, onde.y, 0.0f});
+  if (auto* voo = nova.getComponent<moveBala>(); voo && astronauta) {
+    voo->disparadaDe = astronauta->transform().position().x;
+  }
   if (audioManagerPlayer* som = amPlayer.get()) som->playSound(kSomTiro);
 }

@@ -4,17 +4,23 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "common/acessibilidade.h"
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Colliders.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Vibrator.h"
 #include "player/audioManagerPlayer.h"
+#include "player/rastroDoPlayer.h"
 
 namespace {
 constexpr int kSomDano = 0, kSomPulo = 2, kSomPassos = 3;
@@ -61,6 +67,10 @@ void astronautaControle::update() {
   if (dirX != 0.0f && estadoPulo == 2 && amPlayer) amPlayer->playSoundOne(kSomPassos);
   flipPlayer();
 
+  // Floor and wall are one outline of rock: landing while touching the wall begins no contact,
+  // yet it gives both jumps back like any landing.
+  if (estadoPulo < 2 && corpo->velocity().y <= kVelocidadePouso && pisaNoChao()) defineEstado(2);
+
   if (estadoPulo != 0) {
     if (input.getButtonDown("Jump", View::Virtual) || input.getButtonDown("Jump", View::Device)) {
       startSequence(ativaPropulsor());
@@ -78,9 +88,48 @@ void astronautaControle::update() {
   if (input.getButtonDown("Fire1", View::Virtual) && animacao) animacao->setTrigger("tiro");
 }
 
+bool astronautaControle::pisaNoChao() const {
+  auto* capsula = gameObject().getComponent<astro::CapsuleCollider2D>();
+  if (!capsula || !capsula->isActiveAndEnabled()) return false;
+  // Short rays down from just inside the capsule's foot (a ray does not see the collider it
+  // starts in) to a little below it, at its middle and toward both sides of its round foot.
+  constexpr float kDentroDoPe = 0.2f, kAbaixoDoPe = 0.05f, kLado = 0.3f;
+  const glm::vec3 escala = transform().lossyScale();
+  const glm::vec2 meio = transform().position2D() + capsula->offset() * glm::vec2(escala);
+  const float pe = meio.y - capsula->size().y * 0.5f * std::abs(escala.y);
+  auto& mundo = scene().system<astro::PhysicsWorld>();
+  for (float dx : {0.0f, -kLado, kLado}) {
+    astro::RaycastHit2D hit =
+        mundo.raycast({meio.x + dx * std::abs(escala.x), pe + kDentroDoPe}, {0.0f, -1.0f}, kDentroDoPe + kAbaixoDoPe,
+                      astro::PhysicsWorld::kDefaultRaycastLayers, false);
+    if (hit && tocaChao(hit.collider->gameObject().tag)) return true;
+  }
+  return false;
+}
+
 void astronautaControle::fixedUpdate() {
+  anotaRastroDoPlayer(time().unscaledTime, gameObject().transform().position2D());
   // No freeze test here: after death or the portal the last input keeps driving the body.
   if (dirX != 0.0f && corpo) corpo->setVelocity({dirX * velocidade, corpo->velocity().y});
+}
+
+void astronautaControle::lateUpdate() {
+  auto* desenho = gameObject().getComponent<astro::SpriteRenderer>();
+  if (!desenho) return;
+  if (!danoTimeout || vidas <= 0) {
+    if (mostraGuarda()) desenho->setAlpha(alphaSemGuarda);
+    tempoDeGuarda = -1.0f;
+    return;
+  }
+  if (!mostraGuarda()) {
+    alphaSemGuarda = desenho->alpha();
+    tempoDeGuarda = 0.0f;
+  } else {
+    tempoDeGuarda += deltaTime();
+  }
+  const bool fraco = std::fmod(tempoDeGuarda, 2.0f * kPiscaGuarda) < kPiscaGuarda;
+  const float alpha = acessibilidade::menosFlashes() ? kAlphaGuardaSuave : (fraco ? kAlphaGuarda : 1.0f);
+  desenho->setAlpha(alphaSemGuarda * alpha);
 }
 
 void astronautaControle::flipPlayer() {

@@ -24,6 +24,10 @@ class astronautaControle : public astro::Behaviour {
   static constexpr float kTempoDescanso = 0.5f;      ///< at rest this long, both jumps come back
   static constexpr float kTempoInvulneravel = 1.0f;  ///< after a hit
   static constexpr float kTempoPortal = 1.0f;        ///< from the portal to the level passed
+  static constexpr float kVelocidadePouso = 0.1f;    ///< not rising faster than this: it has landed
+  static constexpr float kPiscaGuarda = 0.08f;       ///< seconds of each half of the guard's flicker
+  static constexpr float kAlphaGuarda = 0.3f;        ///< the faint half of the flicker
+  static constexpr float kAlphaGuardaSuave = 0.6f;   ///< the guard held steady, with reduced flashes
 
   bool passou = false;
   bool pausado = false;
@@ -39,6 +43,10 @@ class astronautaControle : public astro::Behaviour {
   void start() override;
   void update() override;
   void fixedUpdate() override;
+  /// The guard shows: while it cannot be hurt (after a hit, after a revive) and alive, the
+  /// astronaut flickers, or stays faint with reduced flashes.
+  void lateUpdate() override;
+  bool mostraGuarda() const { return tempoDeGuarda >= 0.0f; }
   void onCollisionEnter(const astro::Collision2D& collision) override;
   void onCollisionExit(const astro::Collision2D& collision) override;
   void onTriggerEnter(astro::Collider2D& other) override;
@@ -48,6 +56,8 @@ class astronautaControle : public astro::Behaviour {
 
  private:
   void flipPlayer();
+  /// Ground whose touch gives the jumps back lies right under the feet.
+  bool pisaNoChao() const;
   void defineEstado(int estado);
   astro::Sequence ajustaPulo();
   astro::Sequence ativaPropulsor();
@@ -62,4 +72,6 @@ class astronautaControle : public astro::Behaviour {
   float velocidade = kVelocidadePadrao;
   float forcaPuloNew = kForcaPulo;
   audioManagerPlayer* amPlayer = nullptr;
+  float tempoDeGuarda = -1.0f;  ///< seconds the guard has shown; negative while it does not
+  float alphaSemGuarda = 1.0f;
 };

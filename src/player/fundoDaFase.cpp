@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "common/lugares.h"
 #include "platform/animation/Animator.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,6 @@
 #include "player/moveMeteoro.h"
 #include "player/parallax.h"
 #include "player/spawnMeteoros.h"
-#include "scenes/lugares.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Scene.h"
 
-/// Builds the backdrop for the place "mundo" (scenes/lugares.h; "lua" when empty or unknown)
+/// Builds the backdrop for the place "mundo" (common/lugares.h; "lua" when empty or unknown)
 /// behind a level whose camera rig is given.
 void criaFundoDaFase(astro::Scene& scene, astro::GameObject& cameraRig, std::string mundo);
 /// The atlases that backdrop draws with, far stars first.

@@ -50,6 +50,9 @@ astro::Prefab templateBala() {
             corpo.setBullet(true);
             auto& caixa = o.addComponent<astro::BoxCollider2D>(glm::vec2(0.3f, 0.12f));
             caixa.setDensity(0.1f);
+            // It never shoves the astronaut: fired point-blank at a monster, a bullet squeezed
+            // out of it would push the astronaut into it.
+            caixa.setPassThroughTags({tags::kPlayer, tags::kBala});
             o.addComponent<moveBala>();
           }};
 }

@@ -1,6 +1,7 @@
 // File system work for the progress file: a bounded read, an atomic replace, a move aside.
 #include "progress/ArquivoProgresso.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "platform/content/OutsideFile.h"
@@ -31,7 +32,7 @@ void gravaArquivoProgresso(const std::string& caminho, const ListaProgresso& lis
   std::string erro;
   if (!astro::writeFileAtomically(caminho, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
                                   &erro)) {
-    throw ErroProgresso(erro, ErroProgresso::Tipo::Acesso);
+    throw ErroProgresso(erro, ErroProgresso::Tipo::Acesso, errno);
   }
 }
 

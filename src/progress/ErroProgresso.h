@@ -14,12 +14,16 @@ class ErroProgresso : public std::runtime_error {
   /// the player's progress may well be intact in it, so it is never moved or replaced).
   enum class Tipo { Conteudo, Acesso };
 
-  explicit ErroProgresso(const std::string& message, Tipo tipo = Tipo::Conteudo)
-      : std::runtime_error(message), tipo_(tipo) {}
+  explicit ErroProgresso(const std::string& message, Tipo tipo = Tipo::Conteudo, int codigo = 0)
+      : std::runtime_error(message), tipo_(tipo), codigo_(codigo) {}
 
   Tipo tipo() const { return tipo_; }
   bool deAcesso() const { return tipo_ == Tipo::Acesso; }
+  /// The system's error number of a failed write (ENOSPC for a full disk, EACCES...), or 0; the
+  /// victory panel tells the player the reason by it.
+  int codigo() const { return codigo_; }
 
  private:
   Tipo tipo_;
+  int codigo_;
 };

@@ -4,13 +4,14 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/content/OutsideFile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/SaveLock.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr std::uintmax_t kTamanhoMaximo = 64 * 1024;  // bytes; the file holds a
 constexpr int kFaseMaxima = 9999;
 constexpr double kTempoMaximo = 360000.0;  // seconds (100 hours)
 constexpr int kVersao = 1;
+constexpr int kProfundidadeMaxima = 8;  // the file nests two deep
 
 bool tempoValido(double s) {
   return std::isfinite(s) && s > 0.0 && s < kTempoMaximo;
@@ -25,11 +27,13 @@ bool tempoValido(double s) {
 
 /// The times in the text, or a fault.
 std::optional<std::map<int, double>> interpreta(const std::string& texto, std::string& falha) {
-  nlohmann::json j = nlohmann::json::parse(texto, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    falha = "not a JSON object";
+  std::string erro;
+  std::optional<nlohmann::json> lido = astro::parseOutsideJson(texto, "", erro, kProfundidadeMaxima);
+  if (!lido || !lido->is_object()) {
+    falha = lido ? "not a JSON object" : erro.substr(erro.starts_with(':') ? 1 : 0);
     return std::nullopt;
   }
+  nlohmann::json& j = *lido;
   if (!j.contains("versao") || j["versao"] != kVersao) {
     falha = fmt::format("\"versao\" is not {}", kVersao);
     return std::nullopt;
@@ -72,26 +76,27 @@ std::map<int, double> RecordesDeTempo::Le() {
 
 namespace {
 std::map<int, double> leTempos(bool& livre) {
-  livre = true;
+  livre = astro::hasDataFolder();
+  if (!livre) return {};  // no data folder: no times kept
   const auto caminho = RecordesDeTempo::Caminho();
-  std::error_code ec;
-  if (!std::filesystem::exists(caminho, ec)) return {};
+  const astro::OutsideFile arquivo = astro::readOutsideFile(caminho, kTamanhoMaximo);
   std::string falha;
   std::optional<std::map<int, double>> tempos;
-  const auto tamanho = std::filesystem::file_size(caminho, ec);
-  if (ec) {
-    falha = ec.message();
-  } else if (tamanho > kTamanhoMaximo) {
-    falha = fmt::format("{} bytes, more than the {} a best-times file may hold", tamanho, kTamanhoMaximo);
-  } else {
-    std::ifstream in(caminho, std::ios::binary);
-    std::stringstream texto;
-    texto << in.rdbuf();
-    if (!in && !in.eof()) {
-      falha = "cannot be read";
-    } else {
-      tempos = interpreta(texto.str(), falha);
-    }
+  switch (arquivo.status) {
+    case astro::OutsideFile::Status::Missing:
+      return {};
+    case astro::OutsideFile::Status::CannotRead:
+      // A folder, a pipe or a file out of reach: the times may be intact in there. It is left
+      // exactly as it is, and nothing is written over it.
+      livre = false;
+      astro::log::error("RECORDES ILEGÍVEIS " + arquivo.error + "; left as it is, and best times are not saved");
+      return {};
+    case astro::OutsideFile::Status::TooLarge:
+      falha = fmt::format("more than the {} bytes a best-times file may hold", kTamanhoMaximo);
+      break;
+    case astro::OutsideFile::Status::Read:
+      tempos = interpreta(arquivo.bytes, falha);
+      break;
   }
   if (tempos) return *tempos;
   std::string erroMover;
@@ -114,6 +119,13 @@ std::optional<double> RecordesDeTempo::Melhor(int fase) {
 
 bool RecordesDeTempo::Registra(int fase, double segundos) {
   if (fase < 1 || fase > kFaseMaxima || !tempoValido(segundos)) return false;
+  // Read again and written under the data folder's lock: another copy of the game may have
+  // stored the time of another level meanwhile.
+  const astro::SaveLock trava(Caminho().parent_path());
+  if (trava.refused()) {
+    astro::log::error("RECORDES NÃO SALVOS " + trava.error());
+    return false;
+  }
   bool livre = true;
   auto tempos = leTempos(livre);
   if (!livre) return false;  // an unreadable file still in its place is never overwritten

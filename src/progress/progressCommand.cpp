@@ -3,11 +3,13 @@
 
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/services/SaveLock.h"
 #include "progress/ArquivoProgresso.h"
 #include "progress/ErroProgresso.h"
 
@@ -34,6 +36,10 @@ int mostra(const std::string& caminho, std::ostream& out, std::ostream& err) {
 }
 
 int salva(const std::string& caminho, const ProgressoFase& registro) {
+  // Read and written under the lock the game takes, so a game running on the file loses nothing.
+  const std::filesystem::path pasta = std::filesystem::path(caminho).parent_path();
+  const astro::SaveLock trava(pasta.empty() ? std::filesystem::path(".") : pasta);
+  if (trava.refused()) throw ErroProgresso(caminho + ": not saved: " + trava.error(), ErroProgresso::Tipo::Acesso);
   std::shared_ptr<ListaProgresso> lista = leArquivoProgresso(caminho);
   if (!lista) lista = std::make_shared<ListaProgresso>();
   lista->substitui(std::make_shared<ProgressoFase>(registro));

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "common/controlesDoJogo.h"
 #include "flow/telaServicoJogos.h"
 #include "level/estadoDaFase.h"
 #include "objects/estadoDosMonstros.h"
@@ -32,6 +33,7 @@ astro::Engine::SceneBuilder construtorDeFase(std::filesystem::path mapa) {
 }  // namespace
 
 void registraCenas(astro::Engine& engine) {
+  engine.input().setControls(controles::tabela());
   static bool secoes = false;
   if (!secoes) {
     secoes = true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/controlesDoJogo.h"
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
 #include "i18n/I18n.h"
@@ -100,11 +101,11 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
     astro::Action acao;
     const char* chave;
   };
-  const std::array<Acao, astro::KeyBindings::kActions> acoes{{{astro::Action::Left, Kovani::chave("TECLA ESQUERDA")},
-                                                              {astro::Action::Right, Kovani::chave("TECLA DIREITA")},
-                                                              {astro::Action::Jump, Kovani::chave("TECLA PULO")},
-                                                              {astro::Action::Fire, Kovani::chave("TECLA TIRO")},
-                                                              {astro::Action::Pause, Kovani::chave("TECLA PAUSA")}}};
+  const std::array<Acao, controles::kAcoes> acoes{{{controles::Esquerda, Kovani::chave("TECLA ESQUERDA")},
+                                                   {controles::Direita, Kovani::chave("TECLA DIREITA")},
+                                                   {controles::Pulo, Kovani::chave("TECLA PULO")},
+                                                   {controles::Tiro, Kovani::chave("TECLA TIRO")},
+                                                   {controles::Pausa, Kovani::chave("TECLA PAUSA")}}};
   constexpr float kXTecla = 0.0f, kLarguraTecla = 310.0f, kXBotao = 290.0f, kLarguraBotao = 250.0f;
   astro::GameObject& cabecalho = lista.adicionaLinha("linha_dispositivos", 60.0f);
   for (const auto& [nome, chave, x, largura] :
@@ -116,7 +117,7 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
     menu.outrosTextos.emplace_back(&titulo, chave);
   }
   for (const Acao& a : acoes) {
-    const std::string nome = astro::KeyBindings::actionName(a.acao);
+    const std::string nome = astro::KeyBindings(controles::tabela()).actionName(a.acao);
     astro::GameObject& linha = lista.adicionaLinha("linha_tecla_" + nome, kAlturaDaLinha);
     auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 80.0f}), "", 36);
     rotulo.alignment = astro::TextAnchor::MiddleLeft;
@@ -254,12 +255,23 @@ void criaPainelDeNiveis(astro::GameObject& canvas, mainMenuControl& menu) {
   layout.childAlignment = astro::TextAnchor::MiddleCenter;
   for (int n = 1; n <= LevelSelector::numberOfLevels; ++n) {
     auto& nivel = criaFigura(grade, "nivel " + std::to_string(n), Layout::centered({0.0f, 0.0f}, layout.cellSize),
-                             "ui/nivel_bloqueado");
+                             "ui/nivel_bloqueado", true);
     auto& numero = criaTitulo(nivel.gameObject(), "numero", Layout{{0.0f, 0.3f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {}},
                               std::to_string(n), 44);
     numero.gameObject().setActive(false);
+    // Every slot is a button: an unlocked level opens, a locked one says so.
+    auto& botao = nivel.gameObject().addComponent<astro::Button>();
+    botao.setTargetGraphic(&nivel);
+    adicionaBtnPadrao(botao);
+    botao.addHandler([&menu, n] { menu.abreNivel(n); });
     menu.niveis.push_back(&nivel.gameObject());
   }
+  auto& aviso = astro::ui::createText(*quadro, "tNivelBloqueado",
+                                      Layout{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, {-160.0f, 60.0f}},
+                                      "", 34, astro::FontFace::SansBold);
+  aviso.bestFit = true;
+  aviso.gameObject().setActive(false);
+  menu.tNivelBloqueado = &aviso;
   tela.gameObject().setActive(false);
 }
 

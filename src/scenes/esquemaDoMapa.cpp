@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "common/lugares.h"
 #include "common/tags.h"
 #include "platform/content/LevelLoader.h"
 #include "platform/content/OutsideFile.h"
-#include "scenes/lugares.h"
 
 namespace {
 constexpr double kMenorCamera = 0.5, kMaiorCamera = 100.0;  // world units

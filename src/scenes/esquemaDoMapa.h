@@ -13,7 +13,7 @@ struct LevelInfo;
 namespace esquema {
 inline constexpr const char* kNivel = "nivel";            ///< map: the level's number (int)
 inline constexpr const char* kCameraSize = "cameraSize";  ///< map: the camera's starting size (float above 0)
-inline constexpr const char* kMundo = "mundo";            ///< map: the place's look (string, scenes/lugares.h)
+inline constexpr const char* kMundo = "mundo";            ///< map: the place's look (string, common/lugares.h)
 inline constexpr const char* kLuzGlobal = "luzGlobal";    ///< map: the global light's intensity (float, 0 or more)
 inline constexpr const char* kSolido = "solido";          ///< layer: the layer is ground (bool)
 inline constexpr const char* kOrdem = "ordem";            ///< layer: its drawing order (int)

@@ -104,6 +104,11 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
     *vidas[i] = v.gameObject().handle();
   }
   m.vida4->setActive(false);
+  astro::Text& extras = telas::criaTitulo(
+      canvas, "textoVidasExtras", Layout::at({0.0f, 1.0f}, {40.0f + 104.0f * 4.0f, -36.0f}, {150.0f, kIcone}), "", 54);
+  extras.alignment = astro::TextAnchor::MiddleLeft;
+  extras.gameObject().setActive(false);
+  m.textoVidasExtras = &extras;
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
   astro::Image& fundo =
@@ -146,6 +151,13 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
                         "tProximoBtnText", "")
       .addHandler([&m] { m.proximoNivel(); });
   botoesDeSaida(*vitoria.quadro, m);
+  // Under the round buttons, said only when the result could not be saved.
+  astro::Text& avisoSave =
+      astro::ui::createText(*vitoria.quadro, "tAvisoSave", Layout::centered({0.0f, -328.0f}, {840.0f, 66.0f}), "", 24);
+  avisoSave.bestFit = true;
+  avisoSave.color = telas::kCorTitulo;
+  avisoSave.gameObject().setActive(false);
+  m.tAvisoSave = &avisoSave;
 
   m.panelPause = pausa.tela->gameObject().handle();
   m.panelGameOver = derrota.tela->gameObject().handle();

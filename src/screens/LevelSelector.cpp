@@ -114,7 +114,8 @@ bool LevelSelector::leFases() {
   if (!lista || lista->empty()) {
     bool gravou = true;
     try {
-      SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
+      // Unless another copy of the game has saved level 1 since the file was read.
+      SaveLoad::LiberaFase(1);
     } catch (const ErroProgresso& e) {
       gravou = false;
       astro::log::error(std::string("ERRO SAVE PROGRESSO ") + e.what());

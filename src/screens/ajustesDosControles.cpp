@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/chavesDosAjustes.h"
+#include "common/controlesDoJogo.h"
 #include "i18n/I18n.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
@@ -22,8 +23,8 @@ astro::Settings& ajustes() {
 std::string percentual(int valor) {
   return std::to_string(valor) + "%";
 }
-// The labels of the actions, in the order of astro::Action.
-constexpr std::array<const char*, astro::KeyBindings::kActions> kRotulosDasAcoes{
+// The labels of the actions, in the order of the controls table (common/controlesDoJogo.h).
+constexpr std::array<const char*, controles::kAcoes> kRotulosDasAcoes{
     Kovani::chave("TECLA ESQUERDA"), Kovani::chave("TECLA DIREITA"), Kovani::chave("TECLA PULO"),
     Kovani::chave("TECLA TIRO"), Kovani::chave("TECLA PAUSA")};
 std::string traduz(const char* chave, const Kovani::Argumentos& argumentos = {}) {
@@ -34,8 +35,8 @@ std::string traduz(const char* chave, const Kovani::Argumentos& argumentos = {})
 astro::KeyBindings ajustesDosControles::teclasGuardadas() {
   // The settings' rules already put the defaults in place of a stored value that is broken.
   std::string problema;
-  auto teclas = astro::KeyBindings::fromJson(ajustes().getValue(chaves::kTeclas), problema);
-  astro::KeyBindings guardadas = teclas ? *teclas : astro::KeyBindings::defaults();
+  auto teclas = astro::KeyBindings::fromJson(controles::tabela(), ajustes().getValue(chaves::kTeclas), problema);
+  astro::KeyBindings guardadas = teclas ? *teclas : astro::KeyBindings(controles::tabela());
   if (ajustes().hasKey(chaves::kBotoes)) guardadas.buttonsFromJson(ajustes().getValue(chaves::kBotoes), problema);
   return guardadas;
 }
@@ -57,7 +58,7 @@ void ajustesDosControles::preenche() {
   if (tValorTamanho) tValorTamanho->setText(percentual(telas::tamanhoDosControles()));
   if (tValorOpacidade) tValorOpacidade->setText(percentual(telas::opacidadeDosControles()));
   const astro::KeyBindings teclas = teclasGuardadas();
-  for (int a = 0; a < astro::KeyBindings::kActions; ++a) {
+  for (int a = 0; a < controles::kAcoes; ++a) {
     const auto acao = static_cast<astro::Action>(a);
     const bool espera = a == esperando_;
     if (tTeclas[a]) {
@@ -96,8 +97,11 @@ void ajustesDosControles::mudaBotao(astro::Action acao) {
 
 void ajustesDosControles::restauraTeclas() {
   esperando_ = -1;
-  ajustes().deleteKey(chaves::kTeclas);
-  ajustes().deleteKey(chaves::kBotoes);
+  {
+    const astro::Settings::Batch umaEscrita(ajustes());
+    ajustes().deleteKey(chaves::kTeclas);
+    ajustes().deleteKey(chaves::kBotoes);
+  }
   aplicaTeclasGuardadas(engine().input());
   if (tAvisoTeclas) tAvisoTeclas->setText("");
   preenche();
@@ -174,7 +178,7 @@ void ajustesDosControles::esperaBotao() {
   if (botao < 0) return;
   entrada.forgetLastPadButton();
   const auto acao = static_cast<astro::Action>(esperando_);
-  if (botao == SDL_CONTROLLER_BUTTON_BACK && acao != astro::Action::Pause) {
+  if (botao == SDL_CONTROLLER_BUTTON_BACK && acao != controles::Pausa) {
     terminaEspera();  // Back gives up, as Escape does for a key
     return;
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "common/controlesDoJogo.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/input/KeyBindings.h"
 
@@ -23,10 +24,10 @@ class ajustesDosControles : public astro::Behaviour {
   astro::Text* tValorTamanho = nullptr;
   astro::Text* tValorOpacidade = nullptr;
 
-  /// The labels of the actions' keys and pad buttons, in the order of astro::Action, and the
+  /// The labels of the actions' keys and pad buttons, in the order of the controls table, and the
   /// line under them that says why a key or a button was refused.
-  std::array<astro::Text*, astro::KeyBindings::kActions> tTeclas{};
-  std::array<astro::Text*, astro::KeyBindings::kActions> tBotoes{};
+  std::array<astro::Text*, controles::kAcoes> tTeclas{};
+  std::array<astro::Text*, controles::kAcoes> tBotoes{};
   astro::Text* tAvisoTeclas = nullptr;
 
   /// The stored keys and buttons of the actions; the defaults for what is not stored.

@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "common/chavesDosAjustes.h"
+#include "common/controlesDoJogo.h"
 #include "i18n/I18n.h"
 #include "platform/input/KeyBindings.h"
 #include "platform/services/Settings.h"
@@ -42,17 +43,18 @@ void registraRegras() {
   regras.push_back({chaves::kTeclas,
                     [](const nlohmann::json& v) {
                       std::string problema;
-                      return astro::KeyBindings::fromJson(v, problema).has_value();
+                      return astro::KeyBindings::fromJson(controles::tabela(), v, problema).has_value();
                     },
-                    "each action's keys, no key twice", [] { return astro::KeyBindings::defaults().toJson(); }});
+                    "each action's keys, no key twice",
+                    [] { return astro::KeyBindings(controles::tabela()).toJson(); }});
   regras.push_back({chaves::kBotoes,
                     [](const nlohmann::json& v) {
                       std::string problema;
-                      astro::KeyBindings botoes = astro::KeyBindings::defaults();
+                      astro::KeyBindings botoes = astro::KeyBindings(controles::tabela());
                       return botoes.buttonsFromJson(v, problema);
                     },
                     "each action's gamepad buttons, no button twice",
-                    [] { return astro::KeyBindings::defaults().buttonsToJson(); }});
+                    [] { return astro::KeyBindings(controles::tabela()).buttonsToJson(); }});
   astro::Settings::instance().setRules(std::move(regras));
 }
 

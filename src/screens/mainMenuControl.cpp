@@ -31,6 +31,8 @@
 
 namespace {
 
+constexpr float kTempoDoAviso = 2.0f;  // seconds a locked level's notice shows
+
 astro::Settings& ajustes() {
   return astro::Settings::instance();
 }
@@ -49,6 +51,7 @@ void mainMenuControl::start() {
   if (_firstOpen != 0) {
     Kovani::I18n::setLocale(ajustes().getString(chaves::kLang));
   } else {
+    const astro::Settings::Batch umaEscrita(ajustes());
     ajustes().setInt(chaves::kPlayGames, 0);
     ajustes().setInt(chaves::kEstrelas, 0);
     ajustes().setInt(chaves::kFase, 1);
@@ -123,6 +126,24 @@ astro::Sequence mainMenuControl::mostraAdiados() {
 
 void mainMenuControl::toggleNiveis() {
   if (panelNiveis) panelNiveis->setActive(!panelNiveis->activeSelf());
+}
+
+void mainMenuControl::abreNivel(int nivel) {
+  const auto i = static_cast<size_t>(nivel - 1);
+  if (nivel >= 1 && i < niveisAbertos.size() && niveisAbertos[i]) {
+    startSequence(carregaCena("Fase_" + std::to_string(nivel)));
+    return;
+  }
+  if (avisoAtual) stopSequence(avisoAtual);
+  avisoAtual = startSequence(avisaBloqueado(nivel));
+}
+
+astro::Sequence mainMenuControl::avisaBloqueado(int nivel) {
+  if (!tNivelBloqueado) co_return;
+  tNivelBloqueado->setText(i18n->translate("FASE {0} BLOQUEADA", {nivel}));
+  tNivelBloqueado->gameObject().setActive(true);
+  co_await astro::seconds(kTempoDoAviso);
+  tNivelBloqueado->gameObject().setActive(false);
 }
 
 void mainMenuControl::toggleConfig() {
@@ -236,11 +257,14 @@ void mainMenuControl::LoginPlayGames() {
 }
 
 void mainMenuControl::mostraNiveis(const ListaProgresso& fases) {
+  niveisAbertos.assign(niveis.size(), false);
   for (size_t i = 0; i < niveis.size(); ++i) {
     astro::GameObject* nivel = niveis[i];
     if (!nivel) continue;
     auto registro = fases.procura(static_cast<std::int32_t>(i + 1));
-    const bool aberto = registro && registro->desbloqueada == 1;
+    // The first level is open from the very start, before any record exists.
+    const bool aberto = registro ? registro->desbloqueada == 1 : i == 0;
+    niveisAbertos[i] = aberto;
     if (auto* figura = nivel->getComponent<astro::Image>()) {
       figura->setAtlasFrame(telas::kAtlasInterface, aberto ? "ui/nivel_desbloqueado" : "ui/nivel_bloqueado");
     }

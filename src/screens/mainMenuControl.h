@@ -53,6 +53,8 @@ class mainMenuControl : public astro::Behaviour {
   /// The level slots of panelNiveis, level 1 first: each shows its number when the level is
   /// unlocked and the lock otherwise.
   std::vector<astro::GameObject*> niveis;
+  /// Shown for a moment under the level slots when a locked one is pressed.
+  astro::Text* tNivelBloqueado = nullptr;
   /// What the menu shows from its second frame on: at the start of a run in a window the first
   /// frame is only the sky, drawn before any picture has been decoded.
   std::vector<astro::GameObject*> adiados;
@@ -64,6 +66,8 @@ class mainMenuControl : public astro::Behaviour {
   void btnJogar();
   astro::Sequence carregaCena(std::string cena);
   void toggleNiveis();
+  /// A level slot of panelNiveis pressed: an unlocked level opens, a locked one says so.
+  void abreNivel(int nivel);
   /// Opens or closes the settings panel; closing applies the music setting.
   void toggleConfig();
   /// Sets the switches from the stored settings and selects the stored language's button.
@@ -85,8 +89,11 @@ class mainMenuControl : public astro::Behaviour {
  private:
   astro::Sequence mostraAdiados();
   void mostraNiveis(const ListaProgresso& fases);
+  astro::Sequence avisaBloqueado(int nivel);
   void marcaIdioma();
 
   Kovani::I18n* i18n = nullptr;
   int _firstOpen = 0;
+  std::vector<bool> niveisAbertos;  ///< by level, level 1 first, as the panel shows them
+  SequenceId avisoAtual = 0;
 };

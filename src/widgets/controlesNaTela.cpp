@@ -6,19 +6,21 @@
 #include <algorithm>
 
 #include "common/chavesDosAjustes.h"
+#include "common/controlesDoJogo.h"
+#include "platform/base/Browser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/web/Browser.h"
+#include "platform/ui/VirtualControls.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/toquesVistos.h"
 
 namespace {
 
@@ -28,8 +30,6 @@ constexpr int kOrdem = 500;       // above the level's display and panels, under
 constexpr float kLado = 200.0f;   // a button's side at 100 %, canvas units
 constexpr float kMargem = 48.0f;  // from the window's edges, at 100 %
 constexpr float kEspaco = 34.0f;  // between two buttons, at 100 %
-bool toqueVisto = false;
-
 astro::Settings& ajustes() {
   return astro::Settings::instance();
 }
@@ -41,7 +41,7 @@ namespace telas {
 bool controlesLigados() {
   if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
   // (A browser names its touch screen before the first touch; SDL learns of it at that touch.)
-  return toqueVisto || SDL_GetNumTouchDevices() > 0 || astro::web::touchScreen();
+  return toqueVisto() || SDL_GetNumTouchDevices() > 0 || astro::web::touchScreen();
 }
 
 int tamanhoDosControles() {
@@ -54,16 +54,6 @@ int opacidadeDosControles() {
   return std::clamp(ajustes().getInt(chaves::kControlesOpacidade), kOpacidadeMinima, kOpacidadeMaxima);
 }
 
-void notaToques(const astro::Input& input) {
-  for (const astro::PointerEvent& e : input.pointerEvents()) {
-    if (e.pointer != 0) toqueVisto = true;  // pointer 0 is the mouse
-  }
-}
-
-void esqueceToques() {
-  toqueVisto = false;
-}
-
 }  // namespace telas
 
 void controlesNaTela::notaCliqueNoMundo() {
@@ -73,7 +63,7 @@ void controlesNaTela::notaCliqueNoMundo() {
   if (!ui) return;
   for (const astro::PointerEvent& e : engine().input().pointerEvents()) {
     if (e.pointer == 0 && e.kind == astro::PointerEvent::Kind::Down && !ui->raycast(ui->pixelToWorld(e.pixel))) {
-      toqueVisto = true;
+      telas::notaToqueVisto();
     }
   }
 }
@@ -115,28 +105,27 @@ controlesNaTela& criaControlesNaTela(astro::Scene& scene) {
   astro::GameObject& raiz = telas::criaCanvas(scene, "virtualControls", kOrdem);
   raiz.getComponent<astro::Canvas>()->arrowsStartSelection = false;
   astro::GameObject& grupo = astro::ui::createRect(raiz, "virtualButtons", Layout::stretch());
+  // The art and corner of each on-screen button of the controls table (common/controlesDoJogo.h).
   struct Controle {
     const char* nome;
     const char* quadro;
-    const char* controle;
-    float valor;
     glm::vec2 canto;
   };
-  const Controle lista[] = {{"virtualLeft", "ui/controle_esquerda", "Horizontal", -1.0f, {0, 0}},
-                            {"virtualRight", "ui/controle_direita", "Horizontal", 1.0f, {0, 0}},
-                            {"virtualFire", "ui/controle_tiro", "Fire1", 1.0f, {1, 0}},
-                            {"virtualJump", "ui/controle_pulo", "Jump", 1.0f, {1, 0}}};
+  const Controle lista[] = {{"virtualLeft", "ui/controle_esquerda", {0, 0}},
+                            {"virtualRight", "ui/controle_direita", {0, 0}},
+                            {"virtualFire", "ui/controle_tiro", {1, 0}},
+                            {"virtualJump", "ui/controle_pulo", {1, 0}}};
   auto& controles = raiz.addComponent<astro::VirtualControls>();
   auto& comportamento = raiz.addComponent<controlesNaTela>();
   comportamento.controles = &controles;
   for (size_t i = 0; i < std::size(lista); ++i) {
     const Controle& c = lista[i];
     astro::GameObject& o = astro::ui::createRect(grupo, c.nome, Layout::at(c.canto, {0.0f, 0.0f}, glm::vec2(kLado)));
-    auto& botao = o.addComponent<astro::VirtualButton>(c.controle, c.valor);
+    astro::VirtualButton* botao = astro::VirtualControls::addButton(o, controles::tabela());
     // The art is a child: the button's own object keeps no picture for the platform to tint.
     astro::Image& arte = telas::criaFigura(o, "arte", Layout::stretch(), c.quadro, true);
     arte.preserveAspect = true;
-    comportamento.botoes[i] = {&botao, &arte, c.quadro, false};
+    comportamento.botoes[i] = {botao, &arte, c.quadro, false};
   }
   return comportamento;
 }

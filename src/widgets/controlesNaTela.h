@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "widgets/toquesVistos.h"
 
 namespace astro {
 class Image;
@@ -31,10 +32,6 @@ bool controlesLigados();
 /// The stored size and opacity, within their ranges (their defaults when absent).
 int tamanhoDosControles();
 int opacidadeDosControles();
-/// Notes a touch among this frame's pointer events (every screen calls it).
-void notaToques(const astro::Input& input);
-/// Forgets the touches seen (for tests).
-void esqueceToques();
 
 }  // namespace telas
 

@@ -12,8 +12,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiSystem.h"
-#include "widgets/controlesNaTela.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/toquesVistos.h"
 
 namespace {
 

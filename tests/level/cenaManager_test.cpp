@@ -46,11 +46,12 @@ TEST_F(FaseTest, aLevelWithoutStarsShowsZeroOfZero) {
   EXPECT_EQ(texto(abre(2).textoEstrelas), "0 / 0");
 }
 
-TEST_F(FaseTest, lifeIconsFollowThePlayersCountUpToFourAndStayPutAbove) {
+TEST_F(FaseTest, lifeIconsFollowThePlayersCountUpToFourAndStayPutAboveWithTheCountBesideThem) {
   abre(1);
-  // 3 -> 4 (a helmet) -> 5 (another) -> 4 -> 2 -> 1; an out-of-table count leaves the icons.
-  const Icones passos[] = {{4, true, true, true, true},   {5, true, true, true, true},    {4, true, true, true, true},
-                           {2, true, true, false, false}, {1, true, false, false, false}, {3, true, true, true, false}};
+  // 3 -> 4 (a helmet) -> 5 (another) -> 6 -> 4 -> 2 -> 1; an out-of-table count leaves the icons.
+  const Icones passos[] = {{4, true, true, true, true}, {5, true, true, true, true},   {6, true, true, true, true},
+                           {4, true, true, true, true}, {2, true, true, false, false}, {1, true, false, false, false},
+                           {3, true, true, true, false}};
   for (const Icones& p : passos) {
     astronauta().vidas = p.vidas;
     game.stepFrames(1);
@@ -59,6 +60,10 @@ TEST_F(FaseTest, lifeIconsFollowThePlayersCountUpToFourAndStayPutAbove) {
     EXPECT_EQ(mostrado("vida2"), p.v2) << p.vidas;
     EXPECT_EQ(mostrado("vida3"), p.v3) << p.vidas;
     EXPECT_EQ(mostrado("vida4"), p.v4) << p.vidas;
+    EXPECT_EQ(mostrado("textoVidasExtras"), p.vidas > 4) << p.vidas;
+    if (p.vidas > 4) {
+      EXPECT_EQ(texto(manager().textoVidasExtras), "x" + std::to_string(p.vidas));
+    }
   }
 }
 

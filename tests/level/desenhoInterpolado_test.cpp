@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/app/HeadlessRun.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/input/InputTimeline.h"
@@ -36,7 +37,7 @@ nlohmann::json jogaFase1(Desenho desenho) {
   }
   game.engine().loadSceneNow("Fase_1");
   game.scene().system<astro::RenderSystem>().interpolation = desenho == Desenho::Interpolado;
-  game.engine().setBeforeFrame([&](astro::Engine& e) { rota->apply(e); });
+  game.engine().setBeforeFrame([&](astro::Engine& e) { astro::applyTimeline(e, *rota); });
   for (int f = 0; f < 25 * 60; ++f) {
     if (alvo) {
       alvo->drawFrame(game.engine(), astro::test::TestGame::kFrameTime);

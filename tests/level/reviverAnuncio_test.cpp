@@ -6,6 +6,7 @@
 #include "cenaDeFase.h"
 #include "level/ConfiguracaoAds.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/SpriteRenderer.h"
 
 using cenaDeFase::FaseTest;
 
@@ -53,8 +54,16 @@ TEST_F(ReviverAnuncio, twoRevivesEachBringTheLivesFromZeroToOneWithTwoSecondsWit
     EXPECT_FALSE(mostrado("vida2"));
     EXPECT_TRUE(astronauta().danoTimeout);
     EXPECT_TRUE(musicManager::mManager()->audioSources->isPlaying());
-    game.stepSeconds(2.05);
+    // The 2 s without damage show as the guard after a hit does: the astronaut flickers.
+    auto* desenho = astronauta().gameObject().getComponent<astro::SpriteRenderer>();
+    int fracos = 0;
+    for (int quadro = 0; quadro < 123; ++quadro) {
+      game.stepFrames(1);
+      if (astronauta().danoTimeout) fracos += desenho->alpha() < 1.0f;
+    }
+    EXPECT_GT(fracos, 40) << vez;
     EXPECT_FALSE(astronauta().danoTimeout) << vez;
+    EXPECT_EQ(desenho->alpha(), 1.0f) << "the guard's end shows too";
   }
 }
 

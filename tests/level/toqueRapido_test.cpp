@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cenaDeFase.h"
+#include "platform/app/HeadlessRun.h"
 #include "platform/input/InputTimeline.h"
 
 using cenaDeFase::FaseTest;
@@ -46,7 +47,7 @@ TEST_F(FaseTest, aOneFrameTapOfJumpOrEscapeActsFromTheKeyboardAndFromATimeline) 
       roteiro = astro::InputTimeline::parse(c.linhas, "toque.txt", erro);
       ASSERT_TRUE(roteiro) << erro;
       // Its events at time 0 are all due in the next frame.
-      game.engine().setBeforeFrame([&](astro::Engine& e) { roteiro->apply(e); });
+      game.engine().setBeforeFrame([&](astro::Engine& e) { astro::applyTimeline(e, *roteiro); });
     }
     game.stepFrames(1);
     game.engine().setBeforeFrame({});

@@ -6,6 +6,8 @@
 #include "cenaDeFase.h"
 #include "flow/ConfiguracaoPlayGames.h"
 #include "platform/audio/AudioSource.h"
+#include "progress/ArquivoProgresso.h"
+#include "support/FileSizeLimit.h"
 
 using cenaDeFase::FaseTest;
 using P = ConfiguracaoPlayGames;
@@ -56,7 +58,8 @@ TEST_F(FaseTest, aMapWithoutALevelNumberWinsButWritesNoRecordAndLogsWhy) {
   const auto antes = registros();
   game.engine().registerScene("teste", [this](astro::Scene& s) {
     cenaDeFase::Opcoes o = opcoes;
-    o.nivel = 0;  // as montaFase leaves it for a map without "nivel"
+    o.nivel = 0;     // as montaFase leaves it for a map without "nivel"
+    o.estrelas = 0;  // every star taken: a level would report the collector
     cenaDeFase::monta(s, o);
   });
   game.engine().loadSceneNow("teste");
@@ -66,6 +69,8 @@ TEST_F(FaseTest, aMapWithoutALevelNumberWinsButWritesNoRecordAndLogsWhy) {
   EXPECT_EQ(registros(), antes) << "no record for level 0, and no level 1 unlocked";
   EXPECT_EQ(game.log().count("NENHUM REGISTRO SALVO: A FASE TEM NIVEL 0, SO AS FASES 1 A 14 TEM REGISTRO"), 1);
   EXPECT_EQ(game.log().count("LIBERANDO PROXIMA FASE"), 0);
+  game.stepFrames(3);
+  EXPECT_TRUE(servico.chamadas.empty()) << "nothing won to report: " << ::testing::PrintToString(servico.chamadas);
 }
 
 TEST_F(FaseTest, winningTheLastLevelUnlocksNothingAndLeadsToTheThanksScreen) {
@@ -224,4 +229,66 @@ TEST_F(FaseTest, anUnreadableProgressFileAtStartNeverLetsTheWinOverwriteTheNextL
   EXPECT_EQ(proxima, 1);
   EXPECT_EQ(game.log().count("LIBERANDO PROXIMA FASE"), 0);
   EXPECT_TRUE(servico.chamadas.empty());
+}
+
+namespace {
+std::string bytesDe(const std::string& caminho) {
+  std::ifstream in(caminho, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+// A win on a full disk: the old file stays whole, the victory panel says in the player's language
+// that the result was not saved and why, and the win waits in memory for the next save.
+TEST_F(FaseTest, aWinOnAFullDiskIsToldOnThePanelKeptInMemoryAndWrittenByTheNextSave) {
+  opcoes.estrelas = 5;
+  SaveLoad::SaveFase(ProgressoFase(5, 1, 0, 1));
+  const std::string antes = bytesDe(SaveLoad::Caminho());
+  cenaManager& m = abre(5);
+  m.incrementaEstrelas(3);
+  EXPECT_FALSE(mostrado("tAvisoSave"));
+  {
+    const astro::test::FileSizeLimit disco(64);
+    vence();
+  }
+  EXPECT_EQ(bytesDe(SaveLoad::Caminho()), antes);
+  EXPECT_TRUE(mostrado("panelWin"));
+  ASSERT_TRUE(mostrado("tAvisoSave"));
+  Kovani::I18n& i18n = Kovani::I18n::instance();
+  const std::string aviso = i18n.translate("AVISO_VITORIA_NAO_SALVA{0}", {i18n.translate("SAVE_DISCO_CHEIO", {})});
+  EXPECT_EQ(texto(m.tAvisoSave), aviso);
+  EXPECT_NE(aviso, "AVISO_VITORIA_NAO_SALVA{0}") << "the key is in the table";
+  EXPECT_EQ(game.log().count("LIBERANDO PROXIMA FASE"), 0);
+
+  // The level of the next run reads the old file and still finds the win; its own save, on a
+  // freed disk, writes both.
+  m.proximoNivel();
+  game.stepSeconds(0.7);
+  ASSERT_EQ(game.scene().name(), "Fase_6");
+  EXPECT_NE(manager().fasesSalvas->procura(6), nullptr);
+  EXPECT_EQ(*manager().fasesSalvas->procura(5), ProgressoFase(5, 5, 3, 1));
+  EXPECT_FALSE(mostrado("tAvisoSave"));
+  vence();
+  EXPECT_FALSE(mostrado("tAvisoSave"));
+  SaveLoad::Reinicia();
+  EXPECT_EQ(registros(), (std::vector<ProgressoFase>{{5, 5, 3, 1}, {6, 5, 0, 1}, {7, 1, 0, 1}}));
+}
+
+// Another copy of the game wins level 2 while this copy plays level 1: both wins and both
+// unlocks stay.
+TEST_F(FaseTest, anotherCopysWinDuringThisLevelIsKeptByThisLevelsSave) {
+  opcoes.estrelas = 4;
+  SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
+  SaveLoad::SaveFase(ProgressoFase(2, 1, 0, 1));
+  cenaManager& m = abre(1);
+  ListaProgresso outra;
+  for (const ProgressoFase& p : std::vector<ProgressoFase>{{1, 1, 0, 1}, {2, 8, 8, 1}, {3, 1, 0, 1}}) {
+    outra.adiciona(std::make_shared<ProgressoFase>(p));
+  }
+  gravaArquivoProgresso(SaveLoad::Caminho(), outra);
+  m.incrementaEstrelas(4);
+  vence();
+  EXPECT_EQ(game.log().count("PROXIMA FASE JA LIBERADA"), 1);
+  EXPECT_EQ(registros(), (std::vector<ProgressoFase>{{2, 8, 8, 1}, {3, 1, 0, 1}, {1, 4, 4, 1}}));
+  EXPECT_EQ(SaveLoad::SomaEstrelasPegas(), 12) << "the star total posted counts the other copy's win";
 }

@@ -224,3 +224,12 @@ TEST(VerificaFase, theCommandExitsZeroWhenEveryMapPassesAndOneWithFindings) {
   saida.clear();
   EXPECT_EQ(executa("", saida), 2) << saida;
 }
+
+// A map that cannot be read is one finding, its place and rule both "map", named once.
+TEST(VerificaFase, anUnreadableMapIsOneLineThatNamesTheMapOnce) {
+  astro::test::TempDir dir;
+  const auto mapa = dir.path() / "nenhum.tmj";
+  const auto achados = verificaFase(mapa, nullptr);
+  ASSERT_EQ(achados.size(), 1u);
+  EXPECT_EQ(linhaDoAchado(mapa, achados[0]), mapa.string() + ": map: no such file");
+}

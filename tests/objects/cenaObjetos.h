@@ -9,9 +9,11 @@
 
 #include "level/cenaDeFase.h"
 #include "objects/templatesObjetos.h"
+#include "platform/content/Assets.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/templatesPlayer.h"
+#include "scenes/montaFase.h"
 
 namespace cenaObjetos {
 
@@ -51,6 +53,16 @@ class ObjetosTest : public cenaDeFase::FaseTest {
       }
       objetos(s);
     });
+    game.stepFrames(1);
+  }
+
+  /// Builds the level of a test map under levels/test/ and runs its first frame.
+  void abreMapa(const std::string& nome) {
+    std::string erro;
+    bool montou = false;
+    game.engine().loadSceneNow("Fase_1",
+                               [&](astro::Scene& s) { montou = montaFase(s, astro::levelPath("test/" + nome), erro); });
+    ASSERT_TRUE(montou) << erro;
     game.stepFrames(1);
   }
 

@@ -153,6 +153,16 @@ TEST_F(ClassesDosObjetos, badPropertiesAreRefusedNamingTheMapAndTheObject) {
       {ponto(2, "enfeite", 5, 1, {propriedade("ordem", "float", 2.5)}),
        "property \"ordem\" (float) must be a whole number (int)"},
       {ponto(2, "bloco", 5, 1, {propriedade("tag", "bool", true)}), "property \"tag\" (bool) must be text (string)"},
+      // Names of the game's art stay inside the assets folder.
+      {ponto(2, "enfeite", 5, 1, {propriedade("atlas", "string", "../../etc/passwd")}),
+       "property \"atlas\" (string) is \"../../etc/passwd\": it must name a file inside the assets folder (no "
+       "absolute path, no \"..\")"},
+      {ponto(2, "enfeite", 5, 1, {propriedade("atlas", "string", "/etc/passwd")}),
+       "property \"atlas\" (string) is \"/etc/passwd\": it must name a file inside the assets folder (no absolute "
+       "path, no \"..\")"},
+      {ponto(2, "enfeite", 5, 1, {propriedade("frame", "string", "sprites/../../x")}),
+       "property \"frame\" (string) is \"sprites/../../x\": it must name a file inside the assets folder (no "
+       "absolute path, no \"..\")"},
       {ponto(2, "capacete", 5, 3, {propriedade("vida", "float", 3.0)}),
        "property \"vida\" (float) is not one of capacete's properties (zonaLargura, zonaAltura, isActive)"},
       {ponto(2, "portal", 5, 1, {propriedade("zonaLargura", "float", 3.0)}),

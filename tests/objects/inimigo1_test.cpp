@@ -3,6 +3,9 @@
 // ground.
 #include "objects/inimigo1.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <functional>
 
 #include "cenaObjetos.h"
@@ -19,7 +22,7 @@ const std::string& conquistaDoCacador() {
 }
 }  // namespace
 
-TEST_F(ObjetosTest, theWalkerTurnsWhereItsProbeFindsNoFloorAndTakesTheAstronautAndSecretRoomsForFloor) {
+TEST_F(ObjetosTest, theWalkerTurnsWhereItsProbeFindsNoFloorAndTakesSecretRoomsForFloorButNotTheAstronaut) {
   struct Caso {
     const char* alem;  // what lies beyond the platform's edge, a little lower, under the probe
     const char* tag;
@@ -29,7 +32,7 @@ TEST_F(ObjetosTest, theWalkerTurnsWhereItsProbeFindsNoFloorAndTakesTheAstronautA
   };
   const Caso casos[] = {
       {"nothing", nullptr, false, false, true},
-      {"the astronaut", "Player", false, false, false},
+      {"the astronaut, nothing under it", "Player", false, false, true},
       {"a secret room's covering", "salaSecreta", true, false, false},
       {"another monster", "inimigo", false, false, true},
       {"ground on another layer", "chao", false, true, true},
@@ -59,6 +62,34 @@ TEST_F(ObjetosTest, theWalkerTurnsWhereItsProbeFindsNoFloorAndTakesTheAstronautA
     game.stepSeconds(0.5);
     EXPECT_NEAR(inimigo->transform().position().x, x - 1.0f, 0.1f) << "walks back toward -x";
   }
+}
+
+// The test level's walker patrols a ledge (x = 32 to 40, its top at y = 2) that ends at a
+// trough 1 deep: an astronaut standing in it reaches above the ledge, across the walker's probe.
+TEST_F(ObjetosTest, theWalkerTurnsAtTheLedgesEdgeWhateverTheAstronautDoesBelowAndWalksUpToItOnItsFloor) {
+  constexpr float kBorda = 40.0f;
+  for (float x : {40.42f, 40.6f, 40.8f, 41.5f}) {  // against the trough's wall, or under the probe
+    SCOPED_TRACE(fmt::format("the astronaut in the trough at x = {}", x));
+    abreMapa("jogoJusto.tmj");
+    auto* inimigo = game.scene().findObjectOfType<inimigo1>();
+    ASSERT_NE(inimigo, nullptr);
+    astronautaControle& a = astronauta();
+    a.transform().setPosition({x, 1.76f, 0.0f});
+    float maisLonge = 0.0f;
+    for (int quadro = 0; quadro < 8 * 60; ++quadro) {
+      if (quadro % 90 == 45) game.press("Jump");  // hopping about below the ledge, too
+      game.stepFrames(1);
+      maisLonge = std::max(maisLonge, inimigo->transform().position().x);
+    }
+    EXPECT_TRUE(inimigo->isActive);
+    EXPECT_LT(maisLonge, kBorda) << "never over the trough";
+    EXPECT_GT(maisLonge, kBorda - 1.0f) << "but right up to its edge";
+  }
+  SCOPED_TRACE("the astronaut on the ledge");
+  abreMapa("jogoJusto.tmj");
+  astronauta().transform().setPosition({39.0f, 2.76f, 0.0f});
+  game.stepSeconds(3.0);
+  EXPECT_EQ(astronauta().vidas, 2) << "walked into it";
 }
 
 TEST_F(ObjetosTest, lifeThirtyTakesThreeBulletsSpeedsUpAtHalfLifeAndGoesTwoSecondsAfterDeath) {

@@ -2,6 +2,9 @@
 // turning, its turn (mirrored to the left, never NaN), the speed-up at half life, and death.
 #include "objects/inimigoSegue.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "cenaObjetos.h"
@@ -58,6 +61,34 @@ TEST_F(ObjetosTest, theFlyerChasesInAStraightLineAtItsSpeedAndStopsWithinOneUnit
     game.stepFrames(1);
     EXPECT_EQ(inimigo->transform().position2D(), parou) << "no closer";
     EXPECT_TRUE(inimigo->transform().eulerAngles().y > 179.0f) << "but turned to the left";
+  }
+}
+
+// A flyer woken 4 u from a standing astronaut, from each of 16 directions (those from below come
+// up through the floor), or right on it: it closes in and hurts it once, never pressing it into
+// the floor, and stays touching it without a second hit.
+TEST_F(ObjetosTest, aFlyerClosingInFromAnySideHurtsAStandingAstronautOnceAndNeverPinsItIntoTheFloor) {
+  for (int k = -1; k < 16; ++k) {
+    const float angulo = glm::radians(22.5f * static_cast<float>(k));
+    const float longe = k < 0 ? 0.0f : 4.0f;
+    SCOPED_TRACE(k < 0 ? std::string("placed on it") : fmt::format("from {} degrees", 22.5f * static_cast<float>(k)));
+    abre([&](astro::Scene& s) {
+      const glm::vec2 meio{0.0f, 0.76f};
+      criaInimigoSegue(s, meio + longe * glm::vec2(std::cos(angulo), std::sin(angulo)));
+      cenaObjetos::areaDaCamera(s, {0.0f, 1.0f}, {40.0f, 30.0f});
+    });
+    astronautaControle& a = astronauta();
+    float maisBaixo = a.transform().position().y;
+    for (int quadro = 0; quadro < 4 * 60; ++quadro) {
+      game.stepFrames(1);
+      maisBaixo = std::min(maisBaixo, a.transform().position().y);
+    }
+    EXPECT_EQ(a.vidas, 2) << "one hit, and no second without a new contact";
+    EXPECT_GT(maisBaixo, 0.76f - 0.02f) << "never pressed into the floor";
+    auto* inimigo = game.scene().findObjectOfType<inimigoSegue>();
+    auto* corpo = inimigo->gameObject().getComponent<astro::CapsuleCollider2D>();
+    auto* capsula = a.gameObject().getComponent<astro::CapsuleCollider2D>();
+    EXPECT_TRUE(corpo->isTouching(*capsula)) << "closed in, it touches";
   }
 }
 
@@ -137,7 +168,7 @@ TEST_F(ObjetosTest, theFlyerSpeedsUpFromTwoToFourAtHalfLifeAndDiesOnTheSecondBul
   game.stepFrames(6);
   EXPECT_FALSE(inimigo->vivo);
   EXPECT_EQ(inimigo->speed, 4.0f);
-  EXPECT_FALSE(inimigo->gameObject().getComponent<astro::CircleCollider2D>()->enabled());
+  EXPECT_FALSE(inimigo->gameObject().getComponent<astro::CapsuleCollider2D>()->enabled());
   EXPECT_TRUE(inimigo->gameObject().getComponent<astro::Animator>()->getBool("morto"));
   EXPECT_EQ(relatos(ConfiguracaoPlayGames::achievementFlyMonster), 1);
   EXPECT_EQ(relatos(ConfiguracaoPlayGames::achievementMonsterUnter), 0);

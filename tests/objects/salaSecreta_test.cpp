@@ -1,9 +1,11 @@
 // The secret room of the test level: entering fades the cover out over 0.2 s of scaled time,
 // hides it, dims the light to 0.8 and reports every entry; leaving brings both back; only the
-// astronaut counts; a quick in-and-out ends as the last move says; and a dark level is as dark
-// again once the astronaut has walked through its room.
+// astronaut counts; a quick in-and-out turns the fade back smoothly and ends as the last move
+// says; and a dark level is as dark again once the astronaut has walked through its room.
 #include "objects/salaSecreta.h"
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "cenaObjetos.h"
@@ -122,11 +124,23 @@ TEST_F(SalaTest, aQuickInAndOutEndsAsTheLastMoveSays) {
     SCOPED_TRACE(c.nome);
     vaiPara(kFora);
     game.stepSeconds(0.5);
+    // The cover turns back from where it stands: from frame to frame its alpha never jumps by
+    // more than one frame's worth of the fade.
+    float antes = alpha();
+    float maiorSalto = 0.0f;
+    auto quadros = [&](double segundos) {
+      for (int n = static_cast<int>(segundos * 60.0 + 0.5); n > 0; --n) {
+        game.stepFrames(1);
+        if (coberta()) maiorSalto = std::max(maiorSalto, std::abs(alpha() - antes));
+        antes = coberta() ? alpha() : 0.0f;
+      }
+    };
     for (glm::vec3 p : c.passos) {
       vaiPara(p);
-      game.stepSeconds(0.05);
+      quadros(0.05);
     }
-    game.stepSeconds(0.5);
+    quadros(0.5);
+    EXPECT_LE(maiorSalto, salaSecreta::kVelocidadeFade / 60.0f + 1e-4f);
     EXPECT_EQ(sala->revelada(), c.revelada);
     EXPECT_EQ(coberta(), !c.revelada);
     EXPECT_EQ(alpha(), c.revelada ? 0.0f : 1.0f);

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "objects/cenaObjetos.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/services/Settings.h"
 #include "platform/services/Vibrator.h"
 #include "player/audioManagerPlayer.h"
@@ -196,6 +200,32 @@ TEST_F(Astronauta, aHitCostsALifeKnocksBackByFacingAndGuardsForOneSecond) {
   }
 }
 
+TEST_F(Astronauta, theGuardAfterAHitShowsAsAFlickerOrWithReducedFlashesAsAFaintFigure) {
+  for (bool suave : {false, true}) {
+    SCOPED_TRACE(suave ? "reduced flashes" : "flicker");
+    Settings::instance().setInt("menosFlashes", suave ? 1 : 0);
+    monta([](Scene& s) { bloco(s, "inimigo", {1.0f, 0.5f}, {0.5f, 1.0f}); });
+    auto* desenho = a->gameObject().getComponent<SpriteRenderer>();
+    game.hold("Horizontal", 1.0f);
+    for (int n = 0; n < 30 && !a->danoTimeout; ++n) game.stepFrames(1);
+    game.release("Horizontal");
+    ASSERT_TRUE(a->danoTimeout);
+    std::set<float> vistos;
+    while (a->danoTimeout) {
+      vistos.insert(desenho->alpha());
+      game.stepFrames(1);
+    }
+    game.stepFrames(1);
+    EXPECT_EQ(desenho->alpha(), 1.0f);
+    if (suave) {
+      EXPECT_EQ(vistos, (std::set<float>{astronautaControle::kAlphaGuardaSuave}));
+    } else {
+      EXPECT_EQ(vistos, (std::set<float>{astronautaControle::kAlphaGuarda, 1.0f}));
+    }
+  }
+  Settings::instance().setInt("menosFlashes", 0);
+}
+
 TEST_F(Astronauta, theLastLifeFiresDeadVibratesLongerAndKeepsTheGuard) {
   monta();
   Settings::instance().setInt("vibracao", 1);
@@ -250,4 +280,38 @@ TEST_F(Astronauta, theSoundPlayerRegistrationEndsWithItsObject) {
   monta();  // a new level: the old player went with its scene
   EXPECT_NE(audioManagerPlayer::aMPlayer(), nullptr);
   EXPECT_EQ(game.scene().findAllWithTag("Player").size(), 1u);
+}
+
+namespace {
+class AstronautaNaFase : public cenaObjetos::ObjetosTest {};
+}  // namespace
+
+// In the test level the floor (top y = 2) and the wall at its right end (face x = 63) are one
+// outline of rock: the contact with it began at the wall and goes on through the landing.
+TEST_F(AstronautaNaFase, aJumpPressedOnTheFirstFrameAfterLandingAgainstAWallJumps) {
+  for (bool segura : {true, false}) {
+    SCOPED_TRACE(segura ? "pressed against the wall" : "let go by it");
+    abreMapa("jogoJusto.tmj");
+    astronautaControle& a = astronauta();
+    a.transform().setPosition({62.59f, 2.76f, 0.0f});
+    game.hold("Horizontal", 1.0f);
+    game.stepFrames(10);
+    if (!segura) game.release("Horizontal");
+    for (int pulo = 0; pulo < 3; ++pulo) {
+      game.press("Jump");
+      game.stepFrames(1);
+      ASSERT_FLOAT_EQ(a.corpo->velocity().y, 12.0f) << "jump " << pulo;
+      game.stepSeconds(0.35);
+      game.press("Jump");  // the air jump, up by the wall
+      game.stepFrames(1);
+      ASSERT_EQ(a.estadoPulo, 0);
+      int quadros = 0;
+      while (a.transform().position().y > 2.8f || a.corpo->velocity().y < -0.01f) {
+        game.stepFrames(1);
+        ASSERT_LT(++quadros, 200) << "landed";
+      }
+      ASSERT_LT(a.transform().position().x, 63.0f);
+      EXPECT_EQ(a.estadoPulo, 2) << "both jumps back on landing, jump " << pulo;
+    }
+  }
 }

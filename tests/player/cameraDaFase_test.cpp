@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/HeadlessRun.h"
 #include "platform/content/Assets.h"
 #include "platform/input/InputTimeline.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,7 +39,7 @@ Enquadramento jogaFase1(glm::ivec2 tela) {
   Enquadramento e;
   if (!rota) return e;
   game.engine().loadSceneNow("Fase_1");
-  game.engine().setBeforeFrame([&](astro::Engine& en) { rota->apply(en); });
+  game.engine().setBeforeFrame([&](astro::Engine& en) { astro::applyTimeline(en, *rota); });
   astro::GameObject* astronauta = game.scene().findWithTag("Player");
   auto& controle = *astronauta->getComponent<astronautaControle>();
   auto& fisica = game.scene().system<astro::PhysicsWorld>();

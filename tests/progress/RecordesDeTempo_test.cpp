@@ -2,6 +2,7 @@
 #include "progress/RecordesDeTempo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -60,4 +61,25 @@ TEST(RecordesDeTempo, timesReadAsMinutesSecondsAndHundredths) {
   EXPECT_EQ(RecordesDeTempo::Formata(5.004), "0:05.00");
   EXPECT_EQ(RecordesDeTempo::Formata(63.256), "1:03.26");
   EXPECT_EQ(RecordesDeTempo::Formata(3599.999), "60:00.00");
+}
+
+// A folder or a pipe in the file's place may be the player's doing: it is read without
+// blocking, left exactly as it is (never moved aside) and not written over.
+TEST(RecordesDeTempo, aFolderOrAPipeInItsPlaceIsLeftAsItIsAndNothingIsSavedOverIt) {
+  for (const bool pipe : {false, true}) {
+    astro::test::TestGame game;
+    const auto caminho = RecordesDeTempo::Caminho();
+    if (pipe) {
+      ASSERT_EQ(::mkfifo(caminho.c_str(), 0600), 0);
+    } else {
+      std::filesystem::create_directory(caminho);
+    }
+    EXPECT_TRUE(RecordesDeTempo::Le().empty());
+    EXPECT_FALSE(RecordesDeTempo::Registra(1, 5.0));
+    EXPECT_EQ(pipe ? std::filesystem::is_fifo(caminho) : std::filesystem::is_directory(caminho), true);
+    EXPECT_FALSE(std::filesystem::exists(caminho.string() + ".ilegivel-1"));
+    const auto erros = game.log().texts(astro::LogLevel::Error);
+    ASSERT_FALSE(erros.empty());
+    EXPECT_EQ(erros[0].rfind("RECORDES ILEGÍVEIS " + caminho.string() + ": ", 0), 0u) << erros[0];
+  }
 }

@@ -1,16 +1,18 @@
 #include "progress/SaveLoad.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "platform/engine/Log.h"
 #include "platform/services/DataFolder.h"
+#include "progress/ArquivoProgresso.h"
 #include "progress/BytesProgresso.h"
 #include "progress/PastaTemporaria.h"
 #include "progress/ProgressoEscritor.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -36,26 +38,6 @@ class SaveLoadTest : public ::testing::Test {
 
   PastaTemporaria pasta;
   astro::LogCapture log;
-};
-
-// Makes writes past `bytes` fail with EFBIG while it lives, as a full disk would.
-class LimiteDeTamanho {
- public:
-  explicit LimiteDeTamanho(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &antes_);
-    sinal_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit novo = antes_;
-    novo.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &novo);
-  }
-  ~LimiteDeTamanho() {
-    setrlimit(RLIMIT_FSIZE, &antes_);
-    std::signal(SIGXFSZ, sinal_);
-  }
-
- private:
-  rlimit antes_{};
-  void (*sinal_)(int) = nullptr;
 };
 
 }  // namespace
@@ -90,7 +72,7 @@ TEST_F(SaveLoadTest, everySaveRewritesTheWholeFileAsTheRuntimeWould) {
   const std::vector<ProgressoFase> registros = {{1, 3, 3, 1}, {2, 5, 4, 1}, {3, 4, 0, 1}, {4, 1, 0, 1}, {5, 1, 0, 1}};
   for (const ProgressoFase& p : registros) SaveLoad::SaveFase(p);
   EXPECT_EQ(PastaTemporaria::le(arquivo()), arquivoDoCorpus("mono-5.gd"));
-  EXPECT_EQ(pasta.conteudo(), std::vector<std::string>{"fases.gd"}) << "no temporary file is left";
+  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"astronauta.lock", "fases.gd"})) << "no temporary file is left";
 
   SaveLoad::Reinicia();
   const auto lida = SaveLoad::Load();
@@ -154,7 +136,8 @@ TEST_F(SaveLoadTest, savingOverAFileThisRunCouldNotReadMovesItAsideFirst) {
   EXPECT_EQ(valores(*SaveLoad::Load()), (std::vector<ProgressoFase>{{1, 1, 0, 1}}));
 
   SaveLoad::SaveFase(ProgressoFase(2, 1, 0, 1));
-  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"fases.gd", "fases.gd.ilegivel-1", "fases.gd.ilegivel-2"}))
+  EXPECT_EQ(pasta.conteudo(),
+            (std::vector<std::string>{"astronauta.lock", "fases.gd", "fases.gd.ilegivel-1", "fases.gd.ilegivel-2"}))
       << "a file read in this run is simply replaced";
   EXPECT_EQ(log.lines().size(), 1u);
 }
@@ -167,7 +150,7 @@ TEST_F(SaveLoadTest, moveArquivoIlegivelIsAnOperationOfItsOwn) {
   EXPECT_EQ(SaveLoad::MoveArquivoIlegivel(), arquivo() + ".ilegivel-1");
   EXPECT_EQ(SaveLoad::Load(), nullptr);
   SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
-  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"fases.gd", "fases.gd.ilegivel-1"}));
+  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"astronauta.lock", "fases.gd", "fases.gd.ilegivel-1"}));
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
@@ -175,7 +158,7 @@ TEST_F(SaveLoadTest, aFailedWriteRaisesKeepsTheOldFileAndTheNewRecordInMemory) {
   SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
   const std::vector<std::uint8_t> antes = PastaTemporaria::le(arquivo());
   {
-    LimiteDeTamanho limite(64);
+    const astro::test::FileSizeLimit limite(64);
     try {
       SaveLoad::SaveFase(ProgressoFase(2, 3, 3, 1));
       ADD_FAILURE() << "SaveFase reported a failed write as done";
@@ -184,12 +167,91 @@ TEST_F(SaveLoadTest, aFailedWriteRaisesKeepsTheOldFileAndTheNewRecordInMemory) {
     }
   }
   EXPECT_EQ(PastaTemporaria::le(arquivo()), antes);
-  EXPECT_EQ(pasta.conteudo(), std::vector<std::string>{"fases.gd"}) << "the temporary file is removed";
+  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"astronauta.lock", "fases.gd"}))
+      << "the temporary file is removed";
   EXPECT_EQ(valores(*SaveLoad::savedGamesFases), (std::vector<ProgressoFase>{{1, 1, 0, 1}, {2, 3, 3, 1}}));
+  EXPECT_EQ(valores(*SaveLoad::Load()), (std::vector<ProgressoFase>{{1, 1, 0, 1}, {2, 3, 3, 1}}))
+      << "the old file read back does not take the win out of memory";
+  EXPECT_EQ(PastaTemporaria::le(arquivo()), antes);
+
+  // The next save, on a freed disk, writes the win that failed too.
+  SaveLoad::SaveFase(ProgressoFase(3, 1, 0, 1));
+  SaveLoad::Reinicia();
+  EXPECT_EQ(valores(*SaveLoad::Load()), (std::vector<ProgressoFase>{{1, 1, 0, 1}, {2, 3, 3, 1}, {3, 1, 0, 1}}));
 
   // A data folder that cannot exist: its parent is a file.
   PastaTemporaria::escreve(pasta.arquivo("arquivo"), {1});
   astro::setDataFolder(pasta.arquivo("arquivo") + "/dados");
-  EXPECT_THROW(SaveLoad::SaveFase(ProgressoFase(3, 1, 0, 1)), ErroProgresso);
-  EXPECT_EQ(SaveLoad::savedGamesFases->size(), 3u);
+  EXPECT_THROW(SaveLoad::SaveFase(ProgressoFase(4, 1, 0, 1)), ErroProgresso);
+  EXPECT_EQ(SaveLoad::savedGamesFases->size(), 4u);
+}
+
+// What another copy of the game saves between this copy's Load and its save is kept: that copy's
+// records and unlocks survive, this copy's record of its own level is the one written last.
+TEST_F(SaveLoadTest, aSaveKeepsWhatAnotherCopySavedSinceThisCopyReadTheFile) {
+  SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
+  SaveLoad::SaveFase(ProgressoFase(2, 1, 0, 1));
+  const auto minha = SaveLoad::Load();  // this copy starts level 1 with this list
+
+  // The other copy wins level 2 with 8 stars and unlocks level 3.
+  ListaProgresso outra = *minha;
+  outra.substitui(std::make_shared<ProgressoFase>(2, 8, 8, 1));
+  outra.substitui(std::make_shared<ProgressoFase>(3, 1, 0, 1));
+  gravaArquivoProgresso(arquivo(), outra);
+
+  SaveLoad::SaveFase(ProgressoFase(1, 5, 4, 1));
+  EXPECT_FALSE(SaveLoad::LiberaFase(2)) << "level 2 has a record: the other copy's win is not taken back";
+  EXPECT_FALSE(SaveLoad::LiberaFase(3));
+  const std::vector<ProgressoFase> esperada = {{2, 8, 8, 1}, {3, 1, 0, 1}, {1, 5, 4, 1}};
+  EXPECT_EQ(valores(*minha), esperada) << "the list this copy keeps is the one merged and written";
+  SaveLoad::Reinicia();
+  EXPECT_EQ(valores(*SaveLoad::Load()), esperada);
+
+  // A file put back to an older list does not take back an unlock this copy knows of.
+  ListaProgresso velha;
+  velha.adiciona(std::make_shared<ProgressoFase>(1, 1, 0, 1));
+  gravaArquivoProgresso(arquivo(), velha);
+  EXPECT_TRUE(SaveLoad::LiberaFase(4));
+  EXPECT_EQ(valores(*SaveLoad::Load()),
+            (std::vector<ProgressoFase>{{1, 1, 0, 1}, {2, 8, 8, 1}, {3, 1, 0, 1}, {4, 1, 0, 1}}));
+}
+
+// Copies of the game saving at once, each its own level over and over from the list it read at
+// its start: the lock makes every re-read and write one step, so no copy's record is lost.
+TEST_F(SaveLoadTest, copiesSavingAtOnceLoseNoRecord) {
+  constexpr int kCopias = 4;
+  constexpr int kSaves = 25;
+  SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1));
+  std::vector<pid_t> filhos;
+  for (int copia = 0; copia < kCopias; ++copia) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      int falhas = 0;
+      SaveLoad::Load();
+      for (int i = 1; i <= kSaves; ++i) {
+        try {
+          SaveLoad::SaveFase(ProgressoFase(10 + copia, i, i, 1));
+        } catch (const ErroProgresso&) {
+          ++falhas;
+        }
+      }
+      ::_exit(falhas == 0 ? 0 : 1);
+    }
+    filhos.push_back(pid);
+  }
+  for (const pid_t pid : filhos) {
+    int estado = 0;
+    ASSERT_EQ(::waitpid(pid, &estado, 0), pid);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "a save failed in copy " << pid;
+  }
+  SaveLoad::Reinicia();
+  const auto lida = SaveLoad::Load();
+  ASSERT_NE(lida, nullptr);
+  EXPECT_EQ(lida->size(), 1u + kCopias);
+  for (int copia = 0; copia < kCopias; ++copia) {
+    const auto registro = lida->procura(10 + copia);
+    ASSERT_NE(registro, nullptr) << "copy " << copia << "'s level is gone";
+    EXPECT_EQ(*registro, ProgressoFase(10 + copia, kSaves, kSaves, 1));
+  }
 }

@@ -67,7 +67,7 @@ TEST(progressCommand, anUnreadableFileIsReportedAndLeftAsItWas) {
     EXPECT_EQ(s.err, arquivo + ": offset 437: unknown record type 99\n") << args[0];
     EXPECT_EQ(PastaTemporaria::le(arquivo), ruim) << args[0];
   }
-  EXPECT_EQ(pasta.conteudo(), std::vector<std::string>{"fases.gd"});
+  EXPECT_EQ(pasta.conteudo(), (std::vector<std::string>{"astronauta.lock", "fases.gd"}));
   const Saida faltando = roda({"show", pasta.arquivo("outro.gd")});
   EXPECT_EQ(faltando.codigo, 1);
   EXPECT_EQ(faltando.err, pasta.arquivo("outro.gd") + ": no such file\n");

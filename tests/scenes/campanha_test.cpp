@@ -26,6 +26,7 @@
 #include "flow/ConfiguracaoPlayGames.h"
 #include "i18n/I18n.h"
 #include "level/cenaManager.h"
+#include "platform/app/HeadlessRun.h"
 #include "platform/content/Assets.h"
 #include "platform/engine/App.h"
 #include "platform/engine/Pressable.h"
@@ -141,7 +142,7 @@ class Campanha : public ::testing::Test {
     registraCenas(game.engine());
     // The route of the level being played, in the run's own time, as --input plays a timeline.
     game.engine().setBeforeFrame([this](astro::Engine& e) {
-      if (rota) rota->apply(e);
+      if (rota) astro::applyTimeline(e, *rota);
     });
   }
   ~Campanha() override {

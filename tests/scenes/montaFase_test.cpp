@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/content/Assets.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/physics/Colliders.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
@@ -117,11 +118,15 @@ TEST_F(Fases, propertiesNamedLikeFieldsSetThemAndFaultsNameTheMapObjectAndProble
        "map property \"nivel\" is 0; levels are numbered 1 to 14"},
       // A camera a hair wide would ask for a screenshot of terabytes; a vast one for nothing seen.
       {[](auto& j) {
-         j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e-30}});
+         for (auto& p : j["properties"]) {
+           if (p["name"] == "cameraSize") p["value"] = 1e-30;
+         }
        },
        "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
       {[](auto& j) {
-         j["properties"].push_back({{"name", "cameraSize"}, {"type", "float"}, {"value", 1e5}});
+         for (auto& p : j["properties"]) {
+           if (p["name"] == "cameraSize") p["value"] = 1e5;
+         }
        },
        "map property \"cameraSize\" (float) must be a number from 0.5 to 100"},
       {[](auto& j) { j["layers"][1]["objects"][0]["x"] = 1e308; }, "object 1: \"x\" is 1e+308, outside"},
@@ -176,4 +181,56 @@ TEST_F(Fases, theMapPropertyLuzGlobalSetsTheLevelsGlobalLightOneByDefault) {
   escura["properties"].back()["value"] = -1.0;
   EXPECT_FALSE(monta(escreve(escura), erro));
   EXPECT_NE(erro.find("map property \"luzGlobal\" (float) must be a number of 0 or more"), std::string::npos) << erro;
+}
+
+// Solid tiles that touch no other each make an outline of their own, with four edges to build,
+// step and take down: a map is refused past the caps, naming the rule, before anything is built;
+// one at the caps' size loads and unloads in a blink.
+TEST_F(Fases, scatteredSolidTilesAreCappedAndAStopRequestEndsALoad) {
+  nlohmann::json base = leMapa("basico.tmj");
+  auto espalha = [&](int largura, int altura, int passo) {
+    nlohmann::json j = base;
+    const int w = j["width"], h = j["height"];
+    j["width"] = largura;
+    j["height"] = altura;
+    for (auto& l : j["layers"]) {
+      if (l["type"] == "tilelayer") {
+        std::vector<std::uint32_t> dados(static_cast<size_t>(largura) * static_cast<size_t>(altura), 0);
+        // The map's own rows at the bottom, then a field of single tiles above them.
+        for (int y = 0; y < h; ++y) {
+          for (int x = 0; x < w; ++x) dados[(altura - h + y) * largura + x] = l["data"][y * w + x];
+        }
+        if (l["name"] == "chao") {
+          for (int y = 0; y + 1 < altura - h; y += passo) {
+            for (int x = 0; x < largura; x += passo) dados[y * largura + x] = 1;
+          }
+        }
+        l["width"] = largura;
+        l["height"] = altura;
+        l["data"] = dados;
+      } else if (l.contains("objects")) {
+        for (auto& o : l["objects"]) o["y"] = o["y"].get<double>() + (altura - h) * 64.0;
+      }
+    }
+    return escreve(j, fmt::format("espalhada-{}x{}.tmj", largura, altura).c_str());
+  };
+  std::string erro;
+  EXPECT_FALSE(monta(espalha(300, 300, 2), erro));  // 22,000 single tiles
+  EXPECT_NE(erro.find("layer \"chao\": the solid layers come to "), std::string::npos) << erro;
+  EXPECT_NE(erro.find("more than the 10000 outlines or 200000 edges a map may have"), std::string::npos) << erro;
+  EXPECT_EQ(game.scene().findWithTag("Player"), nullptr) << "nothing of the map stays";
+
+  const auto perto = espalha(200, 200, 2);  // 9,900 single tiles: within the caps
+  ASSERT_TRUE(monta(perto, erro)) << erro;
+  const EdgeCollider2D* chao = game.scene().findWithTag("chao")->getComponentInChildren<EdgeCollider2D>();
+  ASSERT_NE(chao, nullptr);
+  EXPECT_GT(chao->paths().size(), 9000u);
+  game.stepFrames(2);
+  game.engine().loadSceneNow("vazia", [](Scene&) {});
+
+  astro::requestStop();
+  EXPECT_FALSE(monta(perto, erro));
+  astro::clearStopRequest();
+  EXPECT_EQ(erro, perto.string() + ": not loaded: the game was asked to stop");
+  EXPECT_EQ(game.scene().findWithTag("Player"), nullptr);
 }

@@ -6,12 +6,12 @@
 
 #include "common/acessibilidade.h"
 #include "platform/content/Assets.h"
-#include "platform/input/VirtualControls.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VirtualControls.h"
 #include "scenes/montaFase.h"
 #include "screens/telasDeTeste.h"
 #include "widgets/controlesNaTela.h"

@@ -2,6 +2,7 @@
 // buttons, and the panel's list scrolling to follow the keyboard down to its last row.
 #include <fstream>
 
+#include "common/controlesDoJogo.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -63,7 +64,7 @@ class ajustesDosControlesTest : public TelaTest {
   bool painelAberto() { return objeto("configuracoes")->getComponent<astro::Animator>()->getBool("up"); }
   /// What a new run does at start-up: the settings read afresh and given to the input.
   void reinicia() {
-    game.input().setKeyBindings(astro::KeyBindings::defaults());
+    game.input().setKeyBindings(astro::KeyBindings::defaults(controles::tabela()));
     ajustes().reload();
     registraTelas(game.engine());
   }
@@ -153,7 +154,7 @@ TEST_F(ajustesDosControlesTest, aBrokenStoredMappingFallsBackToTheDefaultKeysWit
   }
   game.log().clear();
   reinicia();
-  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults());
+  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults(controles::tabela()));
   const auto erros = game.log().texts(astro::LogLevel::Error);
   ASSERT_EQ(erros.size(), 1u);
   EXPECT_NE(erros[0].find("\"teclas\""), std::string::npos) << erros[0];
@@ -167,7 +168,7 @@ TEST_F(ajustesDosControlesTest, aBrokenStoredMappingFallsBackToTheDefaultKeysWit
   }
   game.log().clear();
   reinicia();
-  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults());
+  EXPECT_EQ(game.input().keyBindings(), astro::KeyBindings::defaults(controles::tabela()));
   const auto errosDosBotoes = game.log().texts(astro::LogLevel::Error);
   ASSERT_EQ(errosDosBotoes.size(), 1u);
   EXPECT_NE(errosDosBotoes[0].find("\"botoes\""), std::string::npos) << errosDosBotoes[0];

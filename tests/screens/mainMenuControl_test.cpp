@@ -213,6 +213,38 @@ TEST_F(mainMenuTest, inAWindowTheRunsFirstMenuFrameIsTheSkyAndTheButtonsComeWith
   EXPECT_EQ(game.scene().name(), "Fases");
 }
 
+TEST_F(mainMenuTest, theLevelsPanelOpensAnUnlockedLevelAndSaysSoForALockedOne) {
+  game.engine().registerScene("Fase_2", [](astro::Scene& s) { s.createObject("fase"); });
+  gravaFases({{1, 4, 3, 1}, {2, 3, 0, 1}});
+  ajustes().setString("lang", "en-US");
+  abre("MainMenu");
+  ASSERT_TRUE(clica("toggleNiveis"));
+  game.stepFrames(1);
+  EXPECT_FALSE(visivel("tNivelBloqueado"));
+  for (int n : {5, 14, 3}) {
+    ASSERT_TRUE(clica("nivel " + std::to_string(n))) << "every slot can be pressed";
+    game.stepFrames(1);
+    EXPECT_TRUE(visivel("tNivelBloqueado")) << n;
+    EXPECT_EQ(texto("tNivelBloqueado"), "Level " + std::to_string(n) + " is still locked.");
+  }
+  game.stepSeconds(2.1);
+  EXPECT_FALSE(visivel("tNivelBloqueado")) << "the notice goes after 2 s";
+  EXPECT_EQ(game.scene().name(), "MainMenu");
+  ASSERT_TRUE(clica("nivel 2"));
+  game.stepSeconds(0.7);
+  EXPECT_EQ(game.scene().name(), "Fase_2");
+
+  SCOPED_TRACE("a fresh game: level 1 is open");
+  game.engine().registerScene("Fase_1", [](astro::Scene& s) { s.createObject("fase"); });
+  gravaFases({});
+  abre("MainMenu");
+  ASSERT_TRUE(clica("toggleNiveis"));
+  EXPECT_TRUE(objeto("nivel 1")->getComponentInChildren<astro::Text>(true)->gameObject().activeSelf());
+  ASSERT_TRUE(clica("nivel 1"));
+  game.stepSeconds(0.7);
+  EXPECT_EQ(game.scene().name(), "Fase_1");
+}
+
 TEST_F(mainMenuTest, escapeQuitsTheApplication) {
   abre("MainMenu");
   EXPECT_FALSE(game.engine().quitRequested());

@@ -55,7 +55,9 @@ class TelaTest : public ::testing::Test {
   }
   /// Writes a progress file of exactly these records, as the game would, then forgets them so a
   /// screen reads them from the file.
+  /// A progress file holding these records only (a save keeps what the file held before).
   static void gravaFases(std::initializer_list<ProgressoFase> fases) {
+    std::filesystem::remove(SaveLoad::Caminho());
     SaveLoad::Reinicia();
     for (const auto& f : fases) SaveLoad::SaveFase(f);
     SaveLoad::Reinicia();

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "common/controlesDoJogo.h"
 #include "platform/services/DataFolder.h"
 #include "platform/services/Settings.h"
 
@@ -32,6 +33,7 @@ TestGame::TestGame() {
   setDataFolder(dataDir_.path().string());
   Settings::instance().reload();
   engine_.setHeadless(true);
+  engine_.input().setControls(controles::tabela());  // the game's controls, as its set-up hands them over
 }
 
 TestGame::~TestGame() {

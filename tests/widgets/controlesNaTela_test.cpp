@@ -2,12 +2,12 @@
 // seen; held by touch with their pressed art; sized by the setting; gone while a panel is open.
 #include "widgets/controlesNaTela.h"
 
-#include "platform/input/VirtualControls.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiBuilder.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/VirtualControls.h"
 #include "screens/telasDeTeste.h"
 #include "widgets/gerenteDaSelecao.h"
 

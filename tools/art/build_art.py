@@ -197,6 +197,14 @@ def build_atlas(args):
         if c.note:
             clip_info["note"] = c.note
         index["clips"][c.name] = clip_info
+    # how decoration frames look to a player: "neutral", "hazard" or "pickup" (the level checker
+    # keeps the last two out of the walkable band)
+    looks = {frame_name(c, i): c.look for c in clips if getattr(c, "look", None) for i in range(len(c.frames))}
+    for look in looks.values():
+        if look not in ("neutral", "hazard", "pickup"):
+            fail(f"atlas '{args.name}': look '{look}' is none of neutral, hazard, pickup")
+    if looks:
+        index["looks"] = looks
     bodies = {}
     for c in clips:
         if c.body:
@@ -210,22 +218,30 @@ def build_atlas(args):
         small = f"{args.name}-64.png"
         rasterise(svg_path, os.path.join(sprites_dir, small), zoom=0.5)
         index["halfImage"] = small
-        write_tileset(sprites_dir, args.name, small, grid, index["tiles"], width, height)
+        write_tileset(sprites_dir, args.name, small, grid, index["tiles"], width, height, looks)
     with open(os.path.join(sprites_dir, f"{args.name}.json"), "w", encoding="utf-8") as fh:
         json.dump(index, fh, indent=1, sort_keys=True)
         fh.write("\n")
 
 
-def write_tileset(sprites_dir, name, image, grid, tiles, width, height):
-    """A Tiled tileset at the map's 64-pixel grid, over the half-size copy of the tile atlas."""
+def write_tileset(sprites_dir, name, image, grid, tiles, width, height, looks=None):
+    """A Tiled tileset at the map's 64-pixel grid, over the half-size copy of the tile atlas.
+    Each tile names its frame; a decoration tile also says how it looks ("look")."""
+    looks = looks or {}
+
+    def props(t):
+        out = [{"name": "frame", "type": "string", "value": t}]
+        if t in looks:
+            out.append({"name": "look", "type": "string", "value": looks[t]})
+        return out
+
     tsj = {
         "type": "tileset", "version": "1.8", "tiledversion": "1.8.2", "name": name,
         "image": image, "imagewidth": width // 2, "imageheight": height // 2,
         "tilewidth": grid["tile"] // 2, "tileheight": grid["tile"] // 2,
         "margin": grid["margin"] // 2, "spacing": grid["spacing"] // 2,
         "columns": grid["columns"], "tilecount": len(tiles),
-        "tiles": [{"id": i, "properties": [{"name": "frame", "type": "string", "value": t}]}
-                  for i, t in enumerate(tiles)],
+        "tiles": [{"id": i, "properties": props(t)} for i, t in enumerate(tiles)],
     }
     with open(os.path.join(sprites_dir, f"{name}.tsj"), "w", encoding="utf-8") as fh:
         json.dump(tsj, fh, indent=1)

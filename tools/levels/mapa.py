@@ -20,6 +20,13 @@ SOLO = {"": 0, "n": 1, "l": 2, "s": 3, "o": 4, "nl": 5, "no": 6, "ls": 7, "so": 
 INNER = {"no": 16, "nl": 17, "so": 18, "sl": 19}
 VARIANTS = (20, 21)
 DECO = {1: 26, 2: 27, 3: 28, 4: 29}
+PAREDE, PAREDE_N = 24, 25
+PAREDE_DO_LUGAR = 30  # a place's own second back wall (tiles_<place>.tsj only)
+SOLO_N_2 = 31         # a place's second top surface
+
+
+class Cor(str):
+    """A colour property ("#AARRGGBB"), written with Tiled's type "color"."""
 
 
 def _pixels(units):
@@ -35,6 +42,7 @@ class Mapa:
         self.mundo = mundo
         self.solid = [[False] * width for _ in range(height)]  # [row][col], row 0 at the top
         self.deco = [[0] * width for _ in range(height)]
+        self.back = [[0] * width for _ in range(height)]  # the back wall, drawn at ordem -30
         self.objects = []
         self.salas = []  # (name, cells, trigger)
 
@@ -58,6 +66,20 @@ class Mapa:
     def decorate(self, x, y, which):
         """Puts decoration `which` (1 to 4) in the cell whose bottom-left corner is (x, y)."""
         self.deco[self._row(y)][x] = DECO[which]
+
+    def top(self, x, y, tile=SOLO_N_2):
+        """Marks the solid top cell whose bottom-left corner is (x, y) to take another top tile
+        (a place's second surface) when its sides say it is a plain top (solo_n)."""
+        self.tops = getattr(self, "tops", {})
+        self.tops[(x, self._row(y))] = tile
+
+    def parede(self, x0, x1, y0, y1, tile=PAREDE):
+        """A back wall over the cells x0 <= x < x1, y0 <= y < y1 (never solid, drawn behind
+        everything at ordem -30): `tile` inside, its top row fading out (parede_n)."""
+        for x in range(x0, x1):
+            for y in range(y0, y1):
+                top = y == y1 - 1 and tile == PAREDE
+                self.back[self._row(y)][x] = PAREDE_N if top else tile
 
     def sala(self, x0, x1, y0, y1, name=None, gatilho=None):
         """A secret room: the cells x0 <= x < x1, y0 <= y < y1 become empty ground covered by a
@@ -91,7 +113,9 @@ class Mapa:
         return (VARIANTS[(col * 7 + row * 3) % 5] if (col * 7 + row * 3) % 5 < 2 else SOLO[""]) + 1
 
     def _property(self, name, value):
-        if isinstance(value, bool):
+        if isinstance(value, Cor):
+            kind = "color"
+        elif isinstance(value, bool):
             kind = "bool"
         elif isinstance(value, int):
             kind = "int"
@@ -102,10 +126,14 @@ class Mapa:
         return {"name": name, "type": kind, "value": value}
 
     def write(self, path, nivel, camera_size=5.5, luz_global=None, tilesets="tilesets"):
-        chao = [self._tile(c, r) if self.solid[r][c] else 0
-                for r in range(self.height) for c in range(self.width)]
+        tops = getattr(self, "tops", {})
+        chao = [(tops[(c, r)] + 1 if (c, r) in tops and self._tile(c, r) == SOLO["n"] + 1 else self._tile(c, r))
+                if self.solid[r][c] else 0 for r in range(self.height) for c in range(self.width)]
         fundo = [self.deco[r][c] + 1 if self.deco[r][c] else 0
                  for r in range(self.height) for c in range(self.width)]
+        parede = [self.back[r][c] + 1 if self.back[r][c] else 0
+                  for r in range(self.height) for c in range(self.width)]
+        back = any(parede)
         objects = []
         for i, (cls, x, y, name, props) in enumerate(self.objects, start=1):
             o = {"id": i, "name": name, "type": cls, "rotation": 0, "visible": True,
@@ -144,14 +172,14 @@ class Mapa:
             "orientation": "orthogonal", "renderorder": "right-down",
             "width": self.width, "height": self.height,
             "tilewidth": TILE_PX, "tileheight": TILE_PX, "infinite": False,
-            "compressionlevel": -1, "nextlayerid": 4 + len(salas), "nextobjectid": len(objects) + 1,
+            "compressionlevel": -1, "nextlayerid": 4 + back + len(salas), "nextobjectid": len(objects) + 1,
             "properties": properties,
             "tilesets": [{"firstgid": 1, "source": f"{tilesets}/tiles_{self.mundo}.tsj"}],
-            "layers": [
+            "layers": ([tile_layer(3 + len(salas), "parede", parede, {"ordem": -30})] if back else []) + [
                 tile_layer(1, "fundo", fundo, {"ordem": -10}),
                 tile_layer(2, "chao", chao),
             ] + salas + [
-                {"id": 3 + len(salas), "type": "objectgroup", "name": "objetos", "draworder": "topdown",
+                {"id": 3 + back + len(salas), "type": "objectgroup", "name": "objetos", "draworder": "topdown",
                  "opacity": 1, "visible": True, "x": 0, "y": 0, "objects": objects},
             ],
         }

@@ -75,9 +75,27 @@ def sala_secreta():
     return m
 
 
+def jogo_justo():
+    """Where bullets, walkers and landings must play fair: a 1-u step to shoot at from any
+    distance, a walker's ledge ending at a 1-deep trough the astronaut can stand in, and a
+    tall wall to land against."""
+    m = caixa(64, 12)
+    m.ground(1, 20, 2)
+    m.ground(20, 30, 3)   # the 1-u step, its face at x = 20
+    m.ground(30, 31, 2)
+    m.ground(31, 32, 1)   # a turn notch for the walker
+    m.ground(32, 40, 2)   # the walker's ledge
+    m.ground(40, 43, 1)   # the trough, 1 deep
+    m.ground(43, 63, 2)   # up to the box's right wall, its face at x = 63
+    m.add("astronauta", 3, 2.76)
+    m.add("inimigo1", 36, 2, "inimigo1", zonaLargura=60.0, zonaAltura=20.0)
+    return m
+
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.normpath(os.path.join(here, "..", "..", "levels", "test"))
     for name, make in [("plataforma", plataforma), ("elevador", elevador), ("pulaPlanta", pula_planta),
-                       ("plantaComEstrelas", planta_com_estrelas), ("salaSecreta", sala_secreta)]:
+                       ("plantaComEstrelas", planta_com_estrelas), ("salaSecreta", sala_secreta),
+                       ("jogoJusto", jogo_justo)]:
         make().write(os.path.join(out, name + ".tmj"), nivel=None, tilesets="../tilesets")

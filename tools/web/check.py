@@ -189,7 +189,8 @@ class Page:
         r = self.call("Runtime.evaluate", {"expression": expression, "returnByValue": True,
                                            "awaitPromise": True}, timeout)
         if "exceptionDetails" in r:
-            raise Fault(f"{expression}: {r['exceptionDetails'].get('text')}")
+            d = r["exceptionDetails"]
+            raise Fault(f"{expression}: {d.get('exception', {}).get('description') or d.get('text')}")
         return r["result"].get("value")
 
     def go(self, url):
@@ -301,9 +302,17 @@ def check_menu(browser, base, out, figures):
     page.call("Page.close")
 
 
+def save_progress(page, base):
+    """The page's own command line saves the progress a player has on reaching level 1."""
+    page.go(url_of(base, ["progress", "save", DATA_FOLDER + "/fases.gd", "1", "1", "0", "1"]))
+    page.wait(f"window.astronautaSaving && window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')}, 'base64') "
+              "!== null && !window.astronautaSaving()", 15, "saving the progress with the page's command line")
+
+
 def check_route(browser, base, out, figures):
     page = Page(browser)
     state = "/tmp/fase1.json"
+    save_progress(page, base)
     page.go(url_of(base, ["--scene", "Fase_1", "--input", "levels/routes/Fase_1.txt",
                           "--seconds", "25", "--state", state]))
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "level 1's first frame")
@@ -319,7 +328,7 @@ def check_route(browser, base, out, figures):
     if not won(s):
         raise Fault(f"level 1's route did not win it: player {s.get('player')}, level {s.get('level')}")
     page.wait("window.astronautaSaving() === false", 10, "the saved progress reaching the browser's storage")
-    saved = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')})")
+    saved = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')}, 'base64')")
     if not saved:
         raise Fault("level 1's win saved no progress file")
     print(f"   level 1: won by its route at {rate:.0f} frames a second, frame step p95 "
@@ -327,7 +336,7 @@ def check_route(browser, base, out, figures):
     # The reload: the same file comes back from the browser's storage.
     page.call("Page.reload")
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the first frame after the reload")
-    again = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')})")
+    again = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')}, 'base64')")
     if again != saved:
         raise Fault("the progress saved before the reload did not come back after it")
     print("   the saved progress survived a reload")
@@ -340,6 +349,7 @@ def check_route(browser, base, out, figures):
 def check_touch(browser, base, out, figures):
     page = Page(browser, 390, 844, phone=True)
     state = "/tmp/touch.json"
+    save_progress(page, base)
     route = route_events(os.path.join(ROOT, "levels", "routes", "Fase_1.txt"))
     page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "26", "--state", state]))
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the phone's first frame")

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "levelcheck/Achado.h"
 #include "levelcheck/PlanoDasFases.h"
-#include "levelcheck/verificaFase.h"
 #include "platform/content/TiledMap.h"
 
 namespace verificacao {
@@ -65,11 +65,19 @@ struct MapaVerificado {
   const Objeto* astronauta = nullptr;
   const Objeto* portal = nullptr;
   const PlanoDaFase* plano = nullptr;  ///< the plan's row of a Fase_N map
+  /// Held to the rules of the place too: a map without a plan row, or one whose row gives the
+  /// route's height (alturaMin).
+  bool doLugar = false;
 };
 
 std::string celula(int c, int r);
 
 void regrasDoTerreno(const MapaVerificado& m, std::vector<Achado>& achados);
 void regrasDosObjetos(const MapaVerificado& m, std::vector<Achado>& achados);
+/// Honest decorations (regrasDosEnfeites.cpp): no hazard-like or pickup-like art in the walkable band.
+void regrasDosEnfeites(const MapaVerificado& m, std::vector<Achado>& achados);
+void regrasDoLugar(const MapaVerificado& m, std::vector<Achado>& achados);
+/// The solid cells of the opening's window round the start (see Abertura).
+std::vector<std::uint8_t> celulasDaAbertura(const MapaVerificado& m);
 
 }  // namespace verificacao

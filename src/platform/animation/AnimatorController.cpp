@@ -9,8 +9,8 @@
 #include <set>
 
 #include "platform/animation/detail/ControllerReader.h"
-#include "platform/content/Assets.h"
-#include "platform/content/OutsideFile.h"
+#include "platform/base/Assets.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/engine/Log.h"
 
 namespace astro {

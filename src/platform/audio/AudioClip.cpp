@@ -8,7 +8,7 @@
 
 #include "platform/audio/detail/AudioOutput.h"
 #include "platform/audio/detail/ClipLength.h"
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
 #include "platform/engine/Log.h"
 
 namespace astro {

@@ -11,6 +11,7 @@
 #include "platform/content/OutsideFile.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/StopRequest.h"
 #include "platform/physics/TileGround.h"
 #include "platform/render/Atlas.h"
 #include "platform/render/Tilemap.h"
@@ -202,8 +203,14 @@ std::optional<TileSource> tileSource(const tiled::Tileset& ts, const std::string
   return source;
 }
 
+// The solid outlines and their edges of the layers built so far, against the map's caps.
+struct GroundCount {
+  std::size_t outlines = 0;
+  std::size_t edges = 0;
+};
+
 bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& layer, std::map<int, TileSource>& sources,
-                    std::vector<GameObject*>& made, std::string& error) {
+                    GroundCount& ground, std::vector<GameObject*>& made, std::string& error) {
   std::string where = fmt::format("{}: layer \"{}\"", map.file.string(), layer.name);
   const LevelSchema& schema = currentSchema();
   std::vector<LevelProperty> declared = layerProperties();
@@ -292,6 +299,19 @@ bool buildTileLayer(Scene& scene, const tiled::Map& map, const tiled::Layer& lay
     options.parent = &o;
     // The ground's object sits at the layer's corner, in the layer's space.
     grid.origin = {0.0f, 0.0f};
+    // Each outline and edge is a body part to build, step and take down: scattered solid tiles
+    // make one outline each.
+    for (const auto& outline : tileOutlines(grid)) {
+      ++ground.outlines;
+      ground.edges += outline.size();
+    }
+    if (ground.outlines > kMaxSolidOutlines || ground.edges > kMaxSolidEdges) {
+      error = fmt::format(
+          "{}: the solid layers come to {} outlines of {} edges so far, more than the {} outlines or {} edges a map "
+          "may have (every solid tile or block that touches no other makes an outline of its own)",
+          where, ground.outlines, ground.edges, kMaxSolidOutlines, kMaxSolidEdges);
+      return false;
+    }
     made.push_back(&createTileGround(scene, grid, options));
   }
 
@@ -349,6 +369,18 @@ LevelProperty ownProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::String, fallback, true);
 }
 
+LevelProperty assetProperty(std::string name, const char* fallback) {
+  LevelProperty p = declare(std::move(name), PropertyType::String, fallback, true);
+  p.asset = true;
+  return p;
+}
+
+bool isAssetName(std::string_view name) {
+  const std::filesystem::path path(name);
+  if (path.has_root_path() || name.find('\\') != std::string_view::npos) return false;
+  return std::none_of(path.begin(), path.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 LevelProperty ownColorProperty(std::string name, const char* fallback) {
   return declare(std::move(name), PropertyType::Color, fallback, true);
 }
@@ -396,6 +428,11 @@ bool checkLevelProperties(const std::vector<tiled::Property>& properties, const 
     }
     if (!fits(p, d->type)) {
       error = fmt::format("{}: {} must be {}", where, describe(p), expected(d->type));
+      return false;
+    }
+    if (d->asset && !isAssetName(p.value.get<std::string>())) {
+      error = fmt::format("{}: {} is {}: it must name a file inside the assets folder (no absolute path, no \"..\")",
+                          where, describe(p), p.value.dump());
       return false;
     }
   }
@@ -587,12 +624,21 @@ bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelIn
     scene.sweep();
     return false;
   };
+  // A stop asked for (SIGTERM) ends even a long load: between layers and every few objects.
+  auto stopped = [&] {
+    if (!stopRequested()) return false;
+    error = where + ": not loaded: the game was asked to stop";
+    return true;
+  };
   std::map<int, TileSource> sources;
+  GroundCount ground;
   for (const tiled::Layer* layer : tileLayers) {
-    if (!buildTileLayer(scene, *map, *layer, sources, made, error)) return fail();
+    if (stopped() || !buildTileLayer(scene, *map, *layer, sources, ground, made, error)) return fail();
   }
+  std::size_t built = 0;
   for (const tiled::Layer* layer : objectLayers) {
     for (const auto& o : layer->objects) {
+      if (++built % 256 == 0 && stopped()) return fail();
       std::string at = fmt::format("{}: layer \"{}\": object {}{}", where, layer->name, o.id,
                                    o.name.empty() ? "" : fmt::format(" \"{}\"", o.name));
       const LevelClass& cls = classes()[o.className];

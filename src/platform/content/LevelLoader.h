@@ -5,6 +5,7 @@
 // classes.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <glm/glm.hpp>
@@ -17,6 +18,11 @@
 #include "platform/render/Color.h"
 
 namespace astro {
+
+/// The most solid outlines, and edges in them, the solid layers of one map may come to; the
+/// game's levels have under a dozen outlines. A map beyond either is refused, naming the rule.
+constexpr std::size_t kMaxSolidOutlines = 10000;
+constexpr std::size_t kMaxSolidEdges = 200000;
 
 /// The kinds of value a class's property holds, by their names in Tiled ("int", "float",
 /// "bool", "string", "color"). A float property also takes a whole number from the map; a colour
@@ -36,6 +42,9 @@ struct LevelProperty {
   /// (the field's own initial value must equal `fallback`). true: the factory reads it itself
   /// (LevelObject::number and friends).
   bool own = false;
+  /// The value names a file of the game's assets (an atlas, a picture, a sound): it must stay
+  /// inside the assets folder, so absolute paths and ".." are refused with the map.
+  bool asset = false;
 };
 
 /// A property that sets the behaviours' public field of the same name.
@@ -52,6 +61,13 @@ LevelProperty ownProperty(std::string name, const char* fallback);
 LevelProperty ownColorProperty(std::string name, const char* fallback);
 /// A colour property's value as a colour; false when it is not "#RRGGBB" or "#AARRGGBB".
 bool parseTiledColor(const std::string& text, Color& color);
+
+/// A string property the class's factory reads itself that names an asset (see
+/// LevelProperty::asset).
+LevelProperty assetProperty(std::string name, const char* fallback);
+
+/// Whether a name from a map stays inside the assets folder: relative, without "..".
+bool isAssetName(std::string_view name);
 
 /// A declared property by name, or nullptr.
 const LevelProperty* findLevelProperty(const std::vector<LevelProperty>& declared, std::string_view name);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "platform/content/OutsideFile.h"
@@ -83,7 +84,8 @@ bool isRawGid(const json& v) {
 
 std::string optString(const json& j, const char* key, const std::string& where) {
   auto it = j.find(key);
-  if (it == j.end() || it->is_null()) return {};
+  if (it == j.end()) return {};
+  // Tiled writes no nulls: a null name is a broken file, not a nameless layer.
   if (!it->is_string()) throw Fault(fmt::format("{}: \"{}\" must be text", where, key));
   return it->get<std::string>();
 }
@@ -127,6 +129,10 @@ std::vector<Property> readProperties(const json& j, const std::string& where) {
     if (prop.type == "float" && !numberWithin(prop.value, -kMaxPropertyNumber, kMaxPropertyNumber)) {
       throw Fault(fmt::format("{}: {} is outside -{:.10g} to {:.10g}", at, prop.value.dump(), kMaxPropertyNumber,
                               kMaxPropertyNumber));
+    }
+    // Tiled keeps one value per name; a second one would be read by some steps and not others.
+    if (std::any_of(out.begin(), out.end(), [&](const Property& q) { return q.name == prop.name; })) {
+      throw Fault(at + ": given more than once");
     }
     out.push_back(std::move(prop));
   }
@@ -290,10 +296,20 @@ void readTilesetBody(const json& t, Tileset& ts, const std::filesystem::path& ba
   }
 }
 
-std::string readFile(const std::filesystem::path& file) {
-  OutsideFile read = readOutsideFile(file, kMaxMapBytes);
+// A file over what is left of the level's budget (kMaxLevelBytes), when that is below the
+// per-file cap.
+struct TooLarge {};
+
+std::string readFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxMapBytes) {
+  OutsideFile read = readOutsideFile(file, maxBytes);
+  if (read.status == OutsideFile::Status::TooLarge && maxBytes < kMaxMapBytes) throw TooLarge{};
   if (!read.read()) throw Fault(read.error);
   return std::move(read.bytes);
+}
+
+std::string levelTooLarge(const std::string& where, const std::string& what) {
+  return fmt::format("{}: {} comes to more than {} bytes, the most a map and its tilesets may read together", where,
+                     what, kMaxLevelBytes);
 }
 
 json parseJson(const std::string& text, const std::filesystem::path& file) {
@@ -350,26 +366,47 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
     if (static_cast<long long>(map.width) * map.height > 4'000'000) throw Fault(where + ": the map is too large");
     map.properties = readProperties(j, where);
     std::filesystem::path base = file.parent_path();
+    // The map and every tileset it names count against one budget; a tileset file named many
+    // times is read and parsed once, each naming counting its size again (each is a copy).
+    if (text.size() > kMaxLevelBytes) throw Fault(levelTooLarge(where, "the map alone"));
+    std::size_t budget = kMaxLevelBytes - text.size();
+    std::map<std::filesystem::path, std::pair<Tileset, std::size_t>> read;
     if (auto it = j.find("tilesets"); it != j.end()) {
       if (!it->is_array()) throw Fault(where + ": \"tilesets\" must be a list");
+      if (it->size() > kMaxTilesets) {
+        throw Fault(fmt::format("{}: {} tilesets, more than the {} a map may name", where, it->size(), kMaxTilesets));
+      }
       for (const json& t : *it) {
         if (!t.is_object()) throw Fault(where + ": a tileset must be an object");
         Tileset ts;
-        ts.firstGid = needInt(t, "firstgid", where, 1, kMaxGid);
+        const int firstGid = needInt(t, "firstgid", where, 1, kMaxGid);
         std::string source = optString(t, "source", where);
         if (!source.empty()) {
-          ts.source = (base / source).lexically_normal();
-          std::string tsWhere = ts.source.string();
-          std::string tsText;
-          try {
-            tsText = readFile(ts.source);
-          } catch (const Fault& f) {
-            throw Fault(fmt::format("{}: tileset {}", where, f.what()));
+          const std::filesystem::path path = (base / source).lexically_normal();
+          auto known = read.find(path);
+          if (known == read.end()) {
+            std::string tsWhere = path.string();
+            std::string tsText;
+            try {
+              tsText = readFile(path, std::min(kMaxMapBytes, budget));
+            } catch (const Fault& f) {
+              throw Fault(fmt::format("{}: tileset {}", where, f.what()));
+            } catch (const TooLarge&) {
+              throw Fault(levelTooLarge(where, "with tileset " + tsWhere));
+            }
+            json tj = parseJson(tsText, path);
+            if (!tj.is_object()) throw Fault(tsWhere + ": a tileset must be a JSON object");
+            Tileset body;
+            body.source = path;
+            readTilesetBody(tj, body, path.parent_path(), tsWhere);
+            known = read.emplace(path, std::make_pair(std::move(body), tsText.size())).first;
           }
-          json tj = parseJson(tsText, ts.source);
-          if (!tj.is_object()) throw Fault(tsWhere + ": a tileset must be a JSON object");
-          readTilesetBody(tj, ts, ts.source.parent_path(), tsWhere);
+          if (known->second.second > budget) throw Fault(levelTooLarge(where, "with tileset " + path.string()));
+          budget -= known->second.second;
+          ts = known->second.first;
+          ts.firstGid = firstGid;
         } else {
+          ts.firstGid = firstGid;
           readTilesetBody(t, ts, base, fmt::format("{}: tileset \"{}\"", where, optString(t, "name", where)));
         }
         map.tilesets.push_back(std::move(ts));
@@ -400,9 +437,12 @@ std::optional<Map> parseMap(const std::string& text, const std::filesystem::path
 
 std::optional<Map> loadMap(const std::filesystem::path& file, std::string& error) {
   try {
-    return parseMap(readFile(file), file, error);
+    return parseMap(readFile(file, kMaxLevelBytes), file, error);
   } catch (const Fault& f) {
     error = f.what();
+    return std::nullopt;
+  } catch (const TooLarge&) {
+    error = levelTooLarge(file.string(), "the map alone");
     return std::nullopt;
   }
 }

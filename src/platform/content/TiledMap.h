@@ -2,6 +2,7 @@
 // scene from a map is the level loader's work; this only reads and checks the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -87,6 +88,12 @@ struct Map {
   /// map's bottom-left corner is the origin.
   glm::vec2 toWorld(double px, double py) const;
 };
+
+/// The most bytes a map and the tileset files it names may come to together (a tileset named
+/// twice counts twice); the levels of the game read under a quarter of a megabyte.
+constexpr std::size_t kMaxLevelBytes = 8 << 20;
+/// The most tilesets a map may name.
+constexpr std::size_t kMaxTilesets = 256;
 
 /// Reads a map and its external tilesets. On a fault returns nothing and sets error to a message
 /// naming the file and the place ("levels/Fase_1.tmj: layer \"chao\": ...").

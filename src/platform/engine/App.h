@@ -1,5 +1,7 @@
 // Running the one binary: with a window, or headless with scripted input, a fixed frame time,
-// a state file and screenshots. Game code plugs in scenes, extra options and state sections.
+// a state file and screenshots. Game code plugs in scenes, extra options and state sections
+// (kept here, in the engine core, so every layer can add its own); parse, usage and run belong
+// to the runner on top of the engine, platform/app/.
 #pragma once
 
 #include <functional>

@@ -3,10 +3,13 @@
 #include "platform/input/Input.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/input/detail/DeviceInput.h"
 
 namespace astro {
@@ -22,8 +25,36 @@ constexpr float kPressedThreshold = 0.5f;
 }  // namespace
 
 Input::Input() : devices_(std::make_unique<DeviceInput>(*this)) {
-  for (const char* n : {"Horizontal", "Vertical", "Jump", "Fire1"}) entry(controls_, n);
   for (const char* n : {"Escape"}) entry(keys_, n);
+}
+
+void Input::setControls(ControlsTable table) {
+  table_ = std::move(table);
+  controls_.clear();
+  for (const auto* list : {&table_.axes, &table_.buttons}) {
+    for (const auto& name : *list) entry(controls_, name);
+  }
+  bindings_ = KeyBindings(table_);
+  devices_->setControls(table_);
+}
+
+void Input::undeclared(std::string_view name) const {
+  if (std::find(undeclaredSeen_.begin(), undeclaredSeen_.end(), name) != undeclaredSeen_.end()) return;
+  undeclaredSeen_.emplace_back(name);
+  log::error(fmt::format("INPUT \"{}\" is no control of the game's table ({})", name, table_.names()));
+  assert(!"a control the game's table does not declare");
+}
+
+const Input::Entry* Input::control(std::string_view name) const {
+  if (const Entry* e = find(controls_, name)) return e;
+  undeclared(name);
+  return nullptr;
+}
+
+Input::Entry* Input::declared(std::string_view name) {
+  if (table_.declares(name)) return &entry(controls_, name);
+  undeclared(name);
+  return nullptr;
 }
 
 Input::~Input() = default;
@@ -61,22 +92,22 @@ float Input::viewValue(const Entry& e, View view) const {
 }
 
 float Input::getAxis(std::string_view name, View view) const {
-  const Entry* e = find(controls_, name);
+  const Entry* e = control(name);
   return e ? std::clamp(viewValue(*e, view), -1.0f, 1.0f) : 0.0f;
 }
 
 bool Input::getButton(std::string_view name, View view) const {
-  const Entry* e = find(controls_, name);
+  const Entry* e = control(name);
   return e && e->now[idx(view)];
 }
 
 bool Input::getButtonDown(std::string_view name, View view) const {
-  const Entry* e = find(controls_, name);
+  const Entry* e = control(name);
   return e && e->now[idx(view)] && (!e->prev[idx(view)] || e->anew[idx(view)]);
 }
 
 bool Input::getButtonUp(std::string_view name, View view) const {
-  const Entry* e = find(controls_, name);
+  const Entry* e = control(name);
   return e && !e->now[idx(view)] && e->prev[idx(view)];
 }
 
@@ -99,15 +130,15 @@ void Input::feed(Entry& e, Source source, float value) {
 // An axis is a position, not a press: a flick there and back within a frame moves nothing, and
 // two opposite keys held at once stay at 0 from the first frame.
 void Input::setAxis(Source source, std::string_view name, float value) {
-  entry(controls_, name).value[idx(source)] = value;
+  if (Entry* e = declared(name)) e->value[idx(source)] = value;
 }
 
 void Input::setButton(Source source, std::string_view name, bool held) {
-  feed(entry(controls_, name), source, held ? 1.0f : 0.0f);
+  if (Entry* e = declared(name)) feed(*e, source, held ? 1.0f : 0.0f);
 }
 
 void Input::pressButton(Source source, std::string_view name) {
-  entry(controls_, name).tap[idx(source)] = 1.0f;
+  if (Entry* e = declared(name)) e->tap[idx(source)] = 1.0f;
 }
 
 void Input::setKey(std::string_view name, bool held) {

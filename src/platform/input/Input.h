@@ -1,5 +1,5 @@
-// Named input the game reads: the axis "Horizontal", the buttons "Jump" and "Fire1", and keys
-// such as "Escape". Several sources feed it: the device (keyboard, gamepads), the on-screen
+// Named input the game reads: the axes and buttons its controls table declares (setControls),
+// and keys by their SDL names such as "Escape". Several sources feed it: the device (keyboard, gamepads), the on-screen
 // virtual controls, and scripted input from an --input timeline. It also queues the frame's
 // pointer events (mouse and touch) and menu navigation for the user interface.
 #pragma once
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/ControlsTable.h"
 #include "platform/input/KeyBindings.h"
 
 union SDL_Event;
@@ -44,7 +45,14 @@ class Input {
   Input(const Input&) = delete;
   Input& operator=(const Input&) = delete;
 
-  // Queries, for game code. Names are case-sensitive ("Horizontal", "Jump", "Fire1").
+  /// The game's controls: its axes and buttons, the keys and pad buttons of its actions (their
+  /// defaults, until setKeyBindings gives the stored ones) and its on-screen buttons.
+  void setControls(ControlsTable table);
+  const ControlsTable& controls() const { return table_; }
+
+  // Queries, for game code. Names are case-sensitive and declared in the controls table; asking
+  // for one it does not declare is a fault of the code: an assertion in a debug build, one
+  // error line per name otherwise (and the control reads as released).
   float getAxis(std::string_view name, View view = View::Device) const;
   bool getButton(std::string_view name, View view = View::Device) const;
   bool getButtonDown(std::string_view name, View view = View::Device) const;
@@ -156,6 +164,10 @@ class Input {
   /// Sets a button's or key's value for a source; going down is remembered for the frame.
   static void feed(Entry& e, Source source, float value);
   Entry& entry(std::vector<Entry>& list, std::string_view name);
+  /// The control's entry, or null (after the fault) for a name the table does not declare.
+  const Entry* control(std::string_view name) const;
+  Entry* declared(std::string_view name);
+  void undeclared(std::string_view name) const;
   const Entry* find(const std::vector<Entry>& list, std::string_view name) const;
   float viewValue(const Entry& e, View view) const;
   static void latch(std::vector<Entry>& list, const Input& self);
@@ -168,7 +180,9 @@ class Input {
   bool deviceFeedsVirtual_ = true;
   bool focused_ = true;
   std::function<void(const std::string&)> clickObserver_;
-  KeyBindings bindings_ = KeyBindings::defaults();
+  ControlsTable table_;
+  KeyBindings bindings_;
+  mutable std::vector<std::string> undeclaredSeen_;
   int lastDeviceKey_ = -1;
   int lastPadButton_ = -1;
   std::unique_ptr<DeviceInput> devices_;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 
 namespace astro {
 
@@ -51,12 +51,12 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, int 
 }
 
 InputRecorder::~InputRecorder() {
-  if (engine_) engine_->input().setClickObserver(nullptr);
+  if (input_) input_->setClickObserver(nullptr);
 }
 
-void InputRecorder::attach(Engine& engine) {
-  engine_ = &engine;
-  engine.input().setClickObserver([this](const std::string& name) {
+void InputRecorder::attach(Input& input) {
+  input_ = &input;
+  input.setClickObserver([this](const std::string& name) {
     if (writable(name)) write("click", name);
   });
 }
@@ -67,9 +67,8 @@ void InputRecorder::write(const std::string& action, const std::string& name, co
   out_ << line << "\n";
 }
 
-void InputRecorder::beforeFrame(Engine& engine) {
-  frameStart_ = engine.time().unscaledTime;
-  Input& input = engine.input();
+void InputRecorder::beforeFrame(Input& input, double frameStart) {
+  frameStart_ = frameStart;
   for (const auto& [name, value] : input.controlValues()) {
     if (!writable(name)) continue;
     auto it = held_.find(name);
@@ -101,8 +100,8 @@ void InputRecorder::beforeFrame(Engine& engine) {
 }
 
 bool InputRecorder::finish() {
-  if (engine_) engine_->input().setClickObserver(nullptr);
-  engine_ = nullptr;
+  if (input_) input_->setClickObserver(nullptr);
+  input_ = nullptr;
   out_.flush();
   return static_cast<bool>(out_);
 }

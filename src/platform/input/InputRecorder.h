@@ -16,7 +16,7 @@
 
 namespace astro {
 
-class Engine;
+class Input;
 
 class InputRecorder {
  public:
@@ -26,11 +26,11 @@ class InputRecorder {
   InputRecorder(const InputRecorder&) = delete;
   InputRecorder& operator=(const InputRecorder&) = delete;
 
-  /// Installs itself on the engine's input; call beforeFrame at the start of every frame, after
-  /// the scripted input of that frame was applied.
-  void attach(Engine& engine);
-  void beforeFrame(Engine& engine);
-  /// Leaves the engine and writes out what is left; returns false when the file could not be written.
+  /// Installs itself on the run's input; call beforeFrame at the start of every frame (its
+  /// unscaled time), after the scripted input of that frame was applied.
+  void attach(Input& input);
+  void beforeFrame(Input& input, double frameStart);
+  /// Leaves the input and writes out what is left; returns false when the file could not be written.
   bool finish();
 
  private:
@@ -39,7 +39,7 @@ class InputRecorder {
 
   std::string path_;
   std::ofstream out_;
-  Engine* engine_ = nullptr;
+  Input* input_ = nullptr;
   double frameStart_ = 0;
   std::map<std::string, float, std::less<>> held_;
   std::vector<std::string> keysHeld_;

@@ -9,11 +9,10 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/content/OutsideFile.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/NumberText.h"
-#include "platform/engine/Pressable.h"
+#include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
+#include "platform/base/OutsideFile.h"
+#include "platform/input/Input.h"
 
 namespace astro {
 
@@ -64,6 +63,7 @@ std::optional<InputEvent::Action> parseAction(const std::string& word) {
 std::optional<InputTimeline> InputTimeline::parse(const std::string& text, const std::string& fileName,
                                                   std::string& error) {
   InputTimeline timeline;
+  timeline.file_ = fileName;
   std::istringstream in(text);
   std::string raw;
   int lineNo = 0;
@@ -121,13 +121,22 @@ std::optional<InputTimeline> InputTimeline::load(const std::string& path, std::s
   return parse(text.bytes, path, error);
 }
 
+bool InputTimeline::checkNames(const ControlsTable& controls, std::string& error) const {
+  using A = InputEvent::Action;
+  for (const InputEvent& e : events_) {
+    const bool axisOrButton = e.action == A::Hold || e.action == A::Release || e.action == A::Press;
+    if (!axisOrButton || controls.declares(e.name)) continue;
+    error = fmt::format("{}:{}: no control is named \"{}\" (the game's: {})", file_, e.line, e.name, controls.names());
+    return false;
+  }
+  return true;
+}
+
 double InputTimeline::endTime() const {
   return events_.empty() ? 0.0 : events_.back().time;
 }
 
-void InputTimeline::apply(Engine& engine) {
-  const double now = engine.time().unscaledTime;
-  Input& input = engine.input();
+void InputTimeline::apply(double now, Input& input, const Clicker& click) {
   using A = InputEvent::Action;
   while (next_ < events_.size() && events_[next_].time <= now + kDueEpsilon) {
     const InputEvent& e = events_[next_++];
@@ -146,17 +155,7 @@ void InputTimeline::apply(Engine& engine) {
         if (!input.tapDeviceKey(e.name)) input.pressKey(e.name);
         break;
       case A::Click: {
-        bool pressed = false;
-        for (const auto& object : engine.scene().objects()) {
-          if (!object->activeInHierarchy() || object->name != e.name) continue;
-          for (const auto& c : object->components()) {
-            if (auto* p = dynamic_cast<Pressable*>(c.get()); p && p->pressByScript()) {
-              pressed = true;
-              break;
-            }
-          }
-          if (pressed) break;
-        }
+        const bool pressed = click(e.name);
         if (pressed) input.noteClick(e.name);  // a recording of this run keeps it
         if (!pressed) log::error(fmt::format("INPUT line {}: no active button named \"{}\" to click", e.line, e.name));
         break;

@@ -11,13 +11,15 @@
 // Times count unscaled seconds from the start of the run, so a paused game still reaches them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace astro {
 
-class Engine;
+class Input;
+struct ControlsTable;
 
 /// The latest time a timeline event may have, and the longest run --seconds may ask for: about
 /// eleven days, beyond any test or replay, and small enough to count in frames at any --fps.
@@ -41,14 +43,22 @@ class InputTimeline {
   /// nothing and sets error to "PATH: fault" or "PATH:LINE: fault".
   static std::optional<InputTimeline> load(const std::string& path, std::string& error);
 
+  /// Whether every hold, release and press names a control of the game's table; on a fault sets
+  /// error to "FILE:LINE: no control is named ...".
+  bool checkNames(const ControlsTable& controls, std::string& error) const;
+
   const std::vector<InputEvent>& events() const { return events_; }
   /// Time of the last event (0 when empty).
   double endTime() const;
 
-  /// Applies every event due at the engine's current unscaled time (call before each frame).
-  void apply(Engine& engine);
+  /// Presses the active button or toggle of an object name; false when there is none.
+  using Clicker = std::function<bool(const std::string& objectName)>;
+  /// Applies every event due at this unscaled time (the run's, before each frame) to the input;
+  /// clicks go through click.
+  void apply(double now, Input& input, const Clicker& click);
 
  private:
+  std::string file_;
   std::vector<InputEvent> events_;
   size_t next_ = 0;
 };

@@ -10,8 +10,6 @@
 namespace astro {
 
 namespace {
-constexpr std::array<const char*, KeyBindings::kActions> kNames{"left", "right", "jump", "fire", "pause"};
-
 // What the shared rules need to know of a device.
 struct Device {
   std::string (*storedName)(int code);       // "" for a code without one
@@ -61,56 +59,73 @@ bool has(const std::vector<int>& list, int code) {
 }
 
 std::optional<Action> actionIn(const KeyBindings::Lists& lists, int code) {
-  for (int a = 0; a < KeyBindings::kActions; ++a) {
+  for (size_t a = 0; a < lists.size(); ++a) {
     if (has(lists[a], code)) return static_cast<Action>(a);
   }
   return std::nullopt;
 }
 
-bool bindIn(KeyBindings::Lists& lists, const Device& device, Action action, int code, std::string& problem) {
+// What the stored forms and the checks need to know of the actions.
+struct Names {
+  const std::vector<std::string>& names;
+  Action back;
+};
+
+bool bindIn(KeyBindings::Lists& lists, const Names& n, const Device& device, Action action, int code,
+            std::string& problem) {
   const std::string name = device.storedName(code);
   if (name.empty() || code == device.system) {
     problem = std::string("a ") + device.noun + " the game cannot use";
     return false;
   }
-  if (code == device.back && action != Action::Pause) {
+  if (code == device.back && action != n.back) {
     problem = std::string(device.backName) + " always goes back and pauses";
     return false;
   }
   if (auto other = actionIn(lists, code); other && *other != action) {
     problem = "\"" + device.label(code) + "\" is already the " + device.noun + " of \"" +
-              kNames[static_cast<int>(*other)] + "\"";
+              n.names[static_cast<size_t>(*other)] + "\"";
     return false;
   }
-  lists[static_cast<int>(action)] = {code};
+  lists[static_cast<size_t>(action)] = {code};
   return true;
 }
 
-nlohmann::json toJsonOf(const KeyBindings::Lists& lists, const Device& device) {
+nlohmann::json toJsonOf(const KeyBindings::Lists& lists, const Names& n, const Device& device) {
   nlohmann::json out = nlohmann::json::object();
-  for (int a = 0; a < KeyBindings::kActions; ++a) {
+  for (size_t a = 0; a < lists.size(); ++a) {
     nlohmann::json list = nlohmann::json::array();
     for (int code : lists[a]) list.push_back(device.storedName(code));
-    out[kNames[a]] = std::move(list);
+    out[n.names[a]] = std::move(list);
   }
   return out;
 }
 
-std::optional<KeyBindings::Lists> fromJsonOf(const nlohmann::json& stored, const Device& device, std::string& problem) {
-  if (!stored.is_object() || stored.size() != KeyBindings::kActions) {
-    problem = "an object of the actions left, right, jump, fire and pause";
+// "left, right, jump, fire and pause".
+std::string listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i) {
+    out += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+  }
+  return out;
+}
+
+std::optional<KeyBindings::Lists> fromJsonOf(const nlohmann::json& stored, const Names& n, const Device& device,
+                                             std::string& problem) {
+  if (!stored.is_object() || stored.size() != n.names.size()) {
+    problem = "an object of the actions " + listed(n.names);
     return std::nullopt;
   }
-  KeyBindings::Lists lists;
-  for (int a = 0; a < KeyBindings::kActions; ++a) {
-    auto it = stored.find(kNames[a]);
+  KeyBindings::Lists lists(n.names.size());
+  for (size_t a = 0; a < n.names.size(); ++a) {
+    auto it = stored.find(n.names[a]);
     if (it == stored.end() || !it->is_array() || it->empty() || it->size() > KeyBindings::kMaxKeysPerAction) {
-      problem = std::string("\"") + kNames[a] + "\" is not a list of one to eight " + device.noun + "s";
+      problem = "\"" + n.names[a] + "\" is not a list of one to eight " + device.noun + "s";
       return std::nullopt;
     }
     for (const auto& name : *it) {
       if (!name.is_string() || name.get_ref<const std::string&>().size() > 40) {
-        problem = std::string("\"") + kNames[a] + "\" holds a value that is not a " + device.noun + " name";
+        problem = "\"" + n.names[a] + "\" holds a value that is not a " + device.noun + " name";
         return std::nullopt;
       }
       const std::string& text = name.get_ref<const std::string&>();
@@ -119,7 +134,7 @@ std::optional<KeyBindings::Lists> fromJsonOf(const nlohmann::json& stored, const
         problem = "\"" + text + "\" is not a " + device.noun + " the game can use";
         return std::nullopt;
       }
-      if (code == device.back && a != static_cast<int>(Action::Pause)) {
+      if (code == device.back && static_cast<Action>(a) != n.back) {
         problem = std::string(device.backName) + " is only for pause";
         return std::nullopt;
       }
@@ -140,24 +155,19 @@ std::string describeOf(const std::vector<int>& list, const Device& device) {
 }
 }  // namespace
 
-KeyBindings KeyBindings::defaults() {
-  KeyBindings b;
-  b.keys_[static_cast<int>(Action::Left)] = {SDL_SCANCODE_LEFT, SDL_SCANCODE_A};
-  b.keys_[static_cast<int>(Action::Right)] = {SDL_SCANCODE_RIGHT, SDL_SCANCODE_D};
-  b.keys_[static_cast<int>(Action::Jump)] = {SDL_SCANCODE_SPACE, SDL_SCANCODE_W, SDL_SCANCODE_UP};
-  b.keys_[static_cast<int>(Action::Fire)] = {SDL_SCANCODE_X, SDL_SCANCODE_J, SDL_SCANCODE_K, SDL_SCANCODE_LCTRL,
-                                             SDL_SCANCODE_RCTRL};
-  b.keys_[static_cast<int>(Action::Pause)] = {SDL_SCANCODE_ESCAPE};
-  b.buttons_[static_cast<int>(Action::Left)] = {SDL_CONTROLLER_BUTTON_DPAD_LEFT};
-  b.buttons_[static_cast<int>(Action::Right)] = {SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
-  b.buttons_[static_cast<int>(Action::Jump)] = {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_Y};
-  b.buttons_[static_cast<int>(Action::Fire)] = {SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B, kRightTrigger};
-  b.buttons_[static_cast<int>(Action::Pause)] = {SDL_CONTROLLER_BUTTON_BACK};
-  return b;
-}
-
-const char* KeyBindings::actionName(Action action) {
-  return kNames[static_cast<int>(action)];
+KeyBindings::KeyBindings(const ControlsTable& table) {
+  for (const auto& action : table.actions) {
+    if (action.goesBack) back_ = static_cast<Action>(names_.size());
+    names_.push_back(action.name);
+    std::vector<int>& keys = keys_.emplace_back();
+    for (const auto& k : action.keys) {
+      if (int code = keyFromName(k); code >= 0) keys.push_back(code);
+    }
+    std::vector<int>& buttons = buttons_.emplace_back();
+    for (const auto& b : action.buttons) {
+      if (int code = buttonFromName(b); code >= 0) buttons.push_back(code);
+    }
+  }
 }
 
 bool KeyBindings::does(Action action, int scancode) const {
@@ -169,17 +179,18 @@ std::optional<Action> KeyBindings::actionOf(int scancode) const {
 }
 
 bool KeyBindings::bind(Action action, int scancode, std::string& problem) {
-  return bindIn(keys_, kKeyboard, action, scancode, problem);
+  return bindIn(keys_, {names_, back_}, kKeyboard, action, scancode, problem);
 }
 
 nlohmann::json KeyBindings::toJson() const {
-  return toJsonOf(keys_, kKeyboard);
+  return toJsonOf(keys_, {names_, back_}, kKeyboard);
 }
 
-std::optional<KeyBindings> KeyBindings::fromJson(const nlohmann::json& stored, std::string& problem) {
-  auto keys = fromJsonOf(stored, kKeyboard, problem);
+std::optional<KeyBindings> KeyBindings::fromJson(const ControlsTable& table, const nlohmann::json& stored,
+                                                 std::string& problem) {
+  KeyBindings b(table);
+  auto keys = fromJsonOf(stored, {b.names_, b.back_}, kKeyboard, problem);
   if (!keys) return std::nullopt;
-  KeyBindings b = defaults();
   b.keys_ = std::move(*keys);
   return b;
 }
@@ -197,15 +208,15 @@ std::optional<Action> KeyBindings::actionOfButton(int button) const {
 }
 
 bool KeyBindings::bindButton(Action action, int button, std::string& problem) {
-  return bindIn(buttons_, kGamepad, action, button, problem);
+  return bindIn(buttons_, {names_, back_}, kGamepad, action, button, problem);
 }
 
 nlohmann::json KeyBindings::buttonsToJson() const {
-  return toJsonOf(buttons_, kGamepad);
+  return toJsonOf(buttons_, {names_, back_}, kGamepad);
 }
 
 bool KeyBindings::buttonsFromJson(const nlohmann::json& stored, std::string& problem) {
-  auto buttons = fromJsonOf(stored, kGamepad, problem);
+  auto buttons = fromJsonOf(stored, {names_, back_}, kGamepad, problem);
   if (!buttons) return false;
   buttons_ = std::move(*buttons);
   return true;

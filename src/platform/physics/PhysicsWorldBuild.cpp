@@ -193,7 +193,13 @@ void PhysicsWorld::addCollider(Collider2D& c) {
 
 void PhysicsWorld::removeCollider(Collider2D& c, bool notify) {
   if (c.link_.index == detail::kNotListed) return;
-  destroyFixtures(c);
+  if (c.link_.slot && c.link_.slot->lone == &c) {
+    // Its own body goes with it, fixtures and all, in one pass: destroying a fixture at a time
+    // would reset a dynamic body's mass over all the fixtures left, each time.
+    c.link_.fixtures.clear();
+  } else {
+    destroyFixtures(c);
+  }
   detachFromSlot(c);
   size_t index = c.link_.index;
   colliders_[index] = colliders_.back();
@@ -270,8 +276,11 @@ void PhysicsWorld::detachFromSlot(Collider2D& c) {
 }
 
 void PhysicsWorld::destroyFixtures(Collider2D& c) {
-  for (b2Fixture* f : c.link_.fixtures) f->GetBody()->DestroyFixture(f);
-  c.link_.fixtures.clear();
+  // Newest first: Box2D keeps a body's fixtures newest first and looks for the one to destroy
+  // from the front, so each is found at once and a ground of many edges goes in linear time.
+  auto& fixtures = c.link_.fixtures;
+  for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) (*it)->GetBody()->DestroyFixture(*it);
+  fixtures.clear();
 }
 
 void PhysicsWorld::buildFixtures(Collider2D& c) {

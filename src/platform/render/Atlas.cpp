@@ -11,8 +11,8 @@
 #include <set>
 #include <stdexcept>
 
-#include "platform/content/Assets.h"
-#include "platform/content/OutsideFile.h"
+#include "platform/base/Assets.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/engine/Log.h"
 #include "platform/render/detail/TextureStore.h"
 

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/services/Descriptor.h"
-#include "platform/web/Browser.h"
+#include "platform/base/Browser.h"
+#include "platform/base/Descriptor.h"
 
 namespace astro {
 
@@ -22,6 +22,7 @@ namespace {
 
 bool fail(std::string* error, const std::string& where, const std::string& step, int err) {
   if (error) *error = where + ": " + step + ": " + std::strerror(err);
+  errno = err;  // for a caller that tells the player why (a full disk, no permission)
   return false;
 }
 

@@ -11,7 +11,8 @@ namespace astro {
 
 /// Writes bytes to a temporary file of a unique name beside path, flushes it to disk, then
 /// renames it over path and flushes the folder. On failure the old file is untouched, the
-/// temporary is removed, and the reason ("PATH: what failed: why") is put in error.
+/// temporary is removed, the reason ("PATH: what failed: why") is put in error, and errno holds
+/// the system's error number of the step that failed.
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
 
 /// Renames a file to the first free name among PATH + suffix + "1", "2", ..., never replacing

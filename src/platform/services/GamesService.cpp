@@ -5,7 +5,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
@@ -43,6 +43,7 @@ std::string& profileOutOfReach() {
 // record of achievements) and reported; one that cannot be opened is left alone and not saved.
 nlohmann::json readProfile() {
   nlohmann::json empty = {{"achievements", nlohmann::json::object()}, {"leaderboards", nlohmann::json::object()}};
+  if (!hasDataFolder()) return empty;
   const std::filesystem::path path = profilePath();
   const OutsideFile read = readOutsideFile(path, kMaxSettingsBytes);
   if (read.status == OutsideFile::Status::Missing) return empty;
@@ -68,6 +69,7 @@ nlohmann::json readProfile() {
 }
 
 bool writeProfile(const nlohmann::json& profile) {
+  if (!hasDataFolder()) return false;  // the data folder's absence is told once
   std::string why;
   if (profileOutOfReach() == profilePath().string()) {
     log::error("GAMES PROFILE NOT SAVED " + profilePath().string() + ": it could not be read, and is not written over");

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <limits>
 
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 #include "platform/engine/Log.h"
 #include "platform/services/AtomicFile.h"
 #include "platform/services/DataFolder.h"
+#include "platform/services/SaveLock.h"
 
 namespace astro {
 
@@ -42,32 +43,54 @@ void Settings::ensureLoaded() {
   loadedFor_ = dataFolder();
   saving_ = true;
   values_ = nlohmann::json::object();
+  changed_.clear();
+  if (!hasDataFolder()) {
+    saving_ = false;  // kept in memory for this run only; the data folder's absence is told once
+    return;
+  }
   const std::filesystem::path file = path();
   for (const auto& left : removeLeftoverTemporaries(file))
     log::info("SETTINGS LEFTOVER TEMPORARY REMOVED " + left.string());
-  const OutsideFile read = readOutsideFile(file, kMaxSettingsBytes);
   std::string problem;
+  switch (readStored(values_, problem)) {
+    case Stored::Missing:     // no file yet: empty settings
+    case Stored::OutOfReach:  // left as it is, and not saved over
+      return;
+    case Stored::Read:
+      applyRules();
+      return;
+    case Stored::Bad:
+      break;
+  }
+  moveBadFileAside(problem);
+}
+
+Settings::Stored Settings::readStored(nlohmann::json& values, std::string& problem) {
+  const std::filesystem::path file = path();
+  const OutsideFile read = readOutsideFile(file, kMaxSettingsBytes);
   switch (read.status) {
     case OutsideFile::Status::Missing:
-      return;  // no file yet: empty settings
+      return Stored::Missing;
     case OutsideFile::Status::CannotRead:
       // The player's settings may be intact in there: leave the file alone, save nothing over it.
       log::error("SETTINGS UNREADABLE " + read.error + "; left as it is, and settings are not saved in this run");
       saving_ = false;
-      return;
+      return Stored::OutOfReach;
     case OutsideFile::Status::TooLarge:
       problem = read.error;
-      break;
+      return Stored::Bad;
     case OutsideFile::Status::Read:
-      if (auto parsed = parse(read.bytes, file.string(), problem)) {
-        values_ = std::move(*parsed);
-        applyRules();
-        return;
-      }
       break;
   }
+  auto parsed = parse(read.bytes, file.string(), problem);
+  if (!parsed) return Stored::Bad;
+  values = std::move(*parsed);
+  return Stored::Read;
+}
+
+void Settings::moveBadFileAside(const std::string& problem) {
   std::string moveError;
-  std::filesystem::path aside = moveAside(file, &moveError);
+  std::filesystem::path aside = moveAside(path(), &moveError);
   if (aside.empty()) {
     log::error("SETTINGS UNREADABLE " + problem + "; could not move it aside: " + moveError);
     // Keep it safe from being overwritten: stay in memory only for this run.
@@ -99,12 +122,70 @@ void Settings::applyRules() {
   if (!faults.empty()) log::error("SETTINGS INVALID " + path().string() + ": " + faults + "; using the defaults");
 }
 
-void Settings::save() {
-  if (!saving_) return;  // the file in the way could not be read or moved aside
-  std::string error;
-  if (!writeFileAtomically(path(), values_.dump(2) + "\n", &error)) {
-    log::error("SETTINGS NOT SAVED " + error);
+void Settings::change(std::string_view key, std::optional<nlohmann::json> value) {
+  ensureLoaded();
+  auto it = values_.find(key);
+  if (value ? (it != values_.end() && *it == *value) : it == values_.end()) return;  // nothing changes
+  if (value) {
+    values_[std::string(key)] = *value;
+  } else {
+    values_.erase(it);
   }
+  changed_.insert_or_assign(std::string(key), std::move(value));
+  save();
+}
+
+void Settings::save() {
+  if (batchDepth_ > 0 || changed_.empty()) return;  // the batch's end writes
+  if (!saving_) return;                             // the file in the way could not be read or moved aside
+  const std::filesystem::path file = path();
+  const SaveLock lock(file.parent_path());
+  if (lock.refused()) {
+    log::error("SETTINGS NOT SAVED " + lock.error() + "; tried again with the next change");
+    return;
+  }
+  // The file as it is now: another copy of the game may have changed other keys since.
+  nlohmann::json merged = values_;
+  std::string problem;
+  nlohmann::json stored;
+  switch (readStored(stored, problem)) {
+    case Stored::Missing:
+      break;
+    case Stored::OutOfReach:
+      return;
+    case Stored::Read:
+      merged = std::move(stored);
+      for (const auto& [key, value] : changed_) {
+        if (value) {
+          merged[key] = *value;
+        } else {
+          merged.erase(key);
+        }
+      }
+      break;
+    case Stored::Bad:
+      moveBadFileAside(problem);
+      if (!saving_) return;
+      break;
+  }
+  std::string error;
+  if (!writeFileAtomically(file, merged.dump(2) + "\n", &error)) {
+    log::error("SETTINGS NOT SAVED " + error);
+    return;  // the changes stay, for the next write
+  }
+  changed_.clear();
+  if (merged != values_) {
+    values_ = std::move(merged);
+    applyRules();
+  }
+}
+
+Settings::Batch::Batch(Settings& settings) : settings_(settings) {
+  ++settings_.batchDepth_;
+}
+
+Settings::Batch::~Batch() {
+  if (--settings_.batchDepth_ == 0) settings_.save();
 }
 
 bool isInt32(const nlohmann::json& value) {
@@ -134,15 +215,11 @@ bool Settings::hasKey(std::string_view key) {
 }
 
 void Settings::setInt(std::string_view key, int value) {
-  ensureLoaded();
-  values_[std::string(key)] = value;
-  save();
+  change(key, nlohmann::json(value));
 }
 
 void Settings::setString(std::string_view key, const std::string& value) {
-  ensureLoaded();
-  values_[std::string(key)] = value;
-  save();
+  change(key, nlohmann::json(value));
 }
 
 nlohmann::json Settings::getValue(std::string_view key) {
@@ -152,15 +229,11 @@ nlohmann::json Settings::getValue(std::string_view key) {
 }
 
 void Settings::setValue(std::string_view key, nlohmann::json value) {
-  ensureLoaded();
-  values_[std::string(key)] = std::move(value);
-  save();
+  change(key, std::move(value));
 }
 
 void Settings::deleteKey(std::string_view key) {
-  ensureLoaded();
-  values_.erase(std::string(key));
-  save();
+  change(key, std::nullopt);
 }
 
 const nlohmann::json& Settings::all() {

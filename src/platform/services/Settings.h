@@ -1,11 +1,14 @@
 // Stored settings: integers and strings by key, kept across launches in a JSON file in the data
 // folder ("settings.json"). An absent key reads 0 or the empty string. The file is read with its
 // size and nesting capped; a file that cannot be opened is left alone and nothing is saved over
-// it in that run, a file of bad content is moved aside.
+// it in that run, a file of bad content is moved aside. Two copies of the game may share the
+// file: a save writes only the keys this copy changed, into the file as it is at that moment
+// (read again under the data folder's lock), so the other copy's changes stay.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -33,7 +36,8 @@ class Settings {
   int getInt(std::string_view key, int fallback = 0);
   std::string getString(std::string_view key, const std::string& fallback = "");
   bool hasKey(std::string_view key);
-  /// Every set writes the file at once (temporary file, flush, rename).
+  /// A set that changes a value writes the file at once (temporary file, flush, rename), unless
+  /// a Batch is open; a set to the value already held writes nothing.
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, const std::string& value);
   /// A stored value of any JSON type (null when absent), and storing one.
@@ -43,6 +47,19 @@ class Settings {
   /// Every stored value, as the file holds them.
   const nlohmann::json& all();
   std::filesystem::path path();
+
+  /// While one lives, sets and deletes are kept and written together, once, when the last
+  /// Batch ends: a screen that changes five keys makes one write.
+  class Batch {
+   public:
+    explicit Batch(Settings& settings = Settings::instance());
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Settings& settings_;
+  };
 
   /// The stored values in a settings file's text: a JSON object nested at most 16 deep. Nothing
   /// on a fault, with problem set to "WHERE[:LINE:COLUMN]: what is wrong".
@@ -59,9 +76,18 @@ class Settings {
  private:
   void ensureLoaded();
   void applyRules();
+  void change(std::string_view key, std::optional<nlohmann::json> value);
   void save();
+  // What reading the file found: values, nothing, a file out of reach (left alone, logged, no
+  // saving in this run) or one of bad content (problem says what).
+  enum class Stored { Read, Missing, OutOfReach, Bad };
+  Stored readStored(nlohmann::json& values, std::string& problem);
+  void moveBadFileAside(const std::string& problem);
 
   nlohmann::json values_ = nlohmann::json::object();
+  // Keys this copy set (a value) or deleted (nothing) since its last write.
+  std::map<std::string, std::optional<nlohmann::json>, std::less<>> changed_;
+  int batchDepth_ = 0;
   std::vector<SettingRule> rules_;
   std::string loadedFor_;
   bool loaded_ = false;

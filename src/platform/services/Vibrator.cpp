@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "platform/web/Browser.h"
+#include "platform/base/Browser.h"
 
 namespace astro {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
 #include "platform/engine/Log.h"
 
 namespace astro::fonts {
@@ -59,8 +59,10 @@ TTF_Font* get(FontFace face, int pixelSize) {
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.string().c_str(), pixelSize);
   if (!font) {
     if (c.reported.insert(face).second) {
-      log::error(
-          fmt::format("FONT {} NOT FOUND: {}", assetName(face), path.empty() ? "no such asset" : TTF_GetError()));
+      // A file that is there but cannot be opened as a font (cut short, damaged) is not missing.
+      log::error(path.empty()
+                     ? fmt::format("FONT {} NOT FOUND: no such asset", assetName(face))
+                     : fmt::format("FONT {} UNREADABLE {}: {}", assetName(face), path.string(), TTF_GetError()));
     }
     return nullptr;
   }

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/content/Assets.h"
+#include "platform/base/Assets.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Pressable.h"

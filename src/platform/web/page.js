@@ -150,9 +150,15 @@ var astronautaPage = (function () {
     return UTF8ToString(Module['_astronauta_state']());
   };
   window.astronautaDone = false;
-  window.astronautaReadFile = function (path) {
+  // A file's text, or with 'base64' its bytes in base64 (for binary files); null when absent.
+  window.astronautaReadFile = function (path, form) {
     try {
-      return FS.readFile(path, {encoding: 'utf8'});
+      if (form !== 'base64') return FS.readFile(path, {encoding: 'utf8'});
+      var bytes = FS.readFile(path), text = '';
+      for (var i = 0; i < bytes.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      }
+      return btoa(text);
     } catch (e) {
       return null;
     }

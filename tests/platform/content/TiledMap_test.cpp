@@ -1,6 +1,7 @@
 // Reading Tiled maps: coordinates, tilesets, flip bits, classes, and faults that name their place.
 #include "platform/content/TiledMap.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -105,6 +106,13 @@ TEST_F(TiledFiles, faultsNameTheFileAndThePlace) {
          j["layers"][1] = group;
        },
        "layer \"g\": groups nest more than 16 deep"},
+      {[](auto& j) { j["layers"][0]["name"] = nullptr; }, "\"name\" must be text"},
+      {[](auto& j) {
+         auto& p = j["layers"][1]["objects"][1]["properties"];
+         p.push_back(p[0]);
+         p.push_back(p[0]);
+       },
+       "object 8 \"inimigoA\": property \"vida\": given more than once"},
   };
   for (const auto& c : cases) {
     auto j = smallMap();
@@ -128,7 +136,7 @@ TEST_F(TiledFiles, aMapThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
   const auto fifo = dir.path() / "fifo.tmj";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   const auto big = dir.path() / "big.tmj";
-  std::filesystem::resize_file((std::ofstream(big), big), (32u << 20) + 1);  // sparse: no bytes written
+  std::filesystem::resize_file((std::ofstream(big), big), (8u << 20) + 1);  // sparse: no bytes written
   struct Case {
     std::filesystem::path file;
     std::string error;
@@ -136,11 +144,46 @@ TEST_F(TiledFiles, aMapThatIsNoRegularFileOrTooLargeIsRefusedWithoutReadingIt) {
       {fifo, fifo.string() + ": not a regular file"},
       {"/dev/zero", "/dev/zero: not a regular file"},
       {dir.path(), dir.path().string() + ": a folder, not a file"},
-      {big, big.string() + ": larger than 33554432 bytes, the most this kind of file may hold"},
+      {big, big.string() +
+                ": the map alone comes to more than 8388608 bytes, the most a map and its tilesets may read together"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(tiled::loadMap(c.file, error));
     EXPECT_EQ(error, c.error);
   }
+}
+
+// A tileset named many times is read once; the map and everything it names share one budget, so
+// a small map naming a large tileset fifty times is refused without reading it fifty times.
+TEST_F(TiledFiles, aTilesetNamedManyTimesIsReadOnceAndTheMapsReadsHaveOneBudget) {
+  nlohmann::json j = smallMap();
+  for (int i = 1; i < 50; ++i) j["tilesets"].push_back({{"firstgid", 1 + 8 * i}, {"source", "chao.tsj"}});
+  std::string error;
+  auto map = parse(j, error);
+  ASSERT_TRUE(map) << error;
+  ASSERT_EQ(map->tilesets.size(), 50u);
+  EXPECT_EQ(map->tilesets[49].firstGid, 1 + 8 * 49);
+  EXPECT_EQ(map->tilesets[49].tileCount, 8);
+  EXPECT_EQ(map->tilesets[49].source, (dir.path() / "chao.tsj").lexically_normal());
+
+  // A tileset of 200 KiB (a long list of tiles) fits once, not fifty times.
+  std::string tiles;
+  for (int id = 0; id < 4000; ++id) tiles += (id ? "," : "") + fmt::format(R"({{"id": {}, "type": "pedra"}})", id);
+  std::ofstream(dir.path() / "grande.tsj") << R"({"type": "tileset", "name": "grande", "tilewidth": 64,
+      "tileheight": 64, "tilecount": 4096, "columns": 64, "image": "g.png", "imagewidth": 4096,
+      "imageheight": 4096, "tiles": [)" + tiles + std::string(50 * 1024, ' ') +
+                                                  "]}";
+  nlohmann::json grande = smallMap();
+  grande["tilesets"].push_back({{"firstgid", 9}, {"source", "grande.tsj"}});
+  EXPECT_TRUE(parse(grande, error)) << error;
+  for (int i = 1; i < 50; ++i) grande["tilesets"].push_back({{"firstgid", 9 + 4096 * i}, {"source", "grande.tsj"}});
+  EXPECT_FALSE(parse(grande, error));
+  EXPECT_EQ(error, (dir.path() / "Fase_t.tmj").string() + ": with tileset " + (dir.path() / "grande.tsj").string() +
+                       " comes to more than 8388608 bytes, the most a map and its tilesets may read together");
+
+  nlohmann::json muitos = smallMap();
+  for (int i = 1; i <= 256; ++i) muitos["tilesets"].push_back({{"firstgid", 1 + 8 * i}, {"source", "chao.tsj"}});
+  EXPECT_FALSE(parse(muitos, error));
+  EXPECT_EQ(error, (dir.path() / "Fase_t.tmj").string() + ": 257 tilesets, more than the 256 a map may name");
 }

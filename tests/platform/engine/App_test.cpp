@@ -107,6 +107,24 @@ TEST(CommandLine, aBrokenInputTimelineStopsTheRunBeforeItStarts) {
   EXPECT_NE(r.output.find(input.string() + ":2: unknown action \"jmp\""), std::string::npos) << r.output;
 }
 
+TEST(CommandLine, aTimelineNamingAControlTheGameDoesNotDeclareStopsTheRunBeforeItStarts) {
+  astro::test::TempDir dir;
+  const struct {
+    const char* line;
+    const char* name;
+  } cases[] = {{"0.5 press Fire2", "Fire2"}, {"0.5 hold horizontal 1", "horizontal"}, {"1 release Pulo", "Pulo"}};
+  for (const auto& c : cases) {
+    auto input = dir.path() / "route.txt";
+    std::ofstream(input) << "0 hold Horizontal 1\n0.2 press Jump\n" << c.line << "\n";
+    Outcome r = runGame("--headless --data-dir " + dir.path().string() + " --input " + input.string());
+    EXPECT_EQ(r.code, 2) << c.line;
+    EXPECT_NE(r.output.find(input.string() + ":3: no control is named \"" + c.name +
+                            "\" (the game's: Horizontal, Vertical, Jump, Fire1)"),
+              std::string::npos)
+        << r.output;
+  }
+}
+
 TEST(CommandLine, aTimelineEventPastTheLongestRunIsRefused) {
   astro::test::TempDir dir;
   auto input = dir.path() / "route.txt";

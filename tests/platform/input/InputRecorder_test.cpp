@@ -31,10 +31,10 @@ TEST(InputRecorder, writesDeviceTouchClicksAndMenuMovesAsATimelineOfTheirFrames)
   std::string error;
   auto recorder = astro::InputRecorder::open(file.string(), 60, error);
   ASSERT_TRUE(recorder) << error;
-  recorder->attach(game.engine());
+  recorder->attach(game.input());
   std::function<void()> inFrame;  // what the interface does inside the next frame
   game.engine().setBeforeFrame([&](astro::Engine& e) {
-    recorder->beforeFrame(e);
+    recorder->beforeFrame(e.input(), e.time().unscaledTime);
     if (inFrame) std::exchange(inFrame, nullptr)();
   });
   astro::Input& input = game.input();

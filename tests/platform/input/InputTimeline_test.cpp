@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/app/HeadlessRun.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
@@ -55,7 +56,7 @@ TEST_F(InputTimelineClick, clickPressesTheActiveButtonOrToggleWithThatName) {
   auto timeline =
       InputTimeline::parse("0 click btnJogar\n0 click toSom\n0.5 click btnEscondido\n0.5 click nada", "t.txt", error);
   ASSERT_TRUE(timeline) << error;
-  game.engine().setBeforeFrame([&](Engine& e) { timeline->apply(e); });
+  driveScripts(game.engine(), &*timeline, nullptr);
   game.stepSeconds(1.0);
   EXPECT_EQ(pressed, 1);
   EXPECT_FALSE(toggle->isOn());
@@ -101,7 +102,7 @@ TEST(InputTimeline, playsEachEventInTheFirstFrameThatStartsAtOrAfterItsTime) {
   std::string error;
   auto t = InputTimeline::parse("0 hold Horizontal 1\n0.5 press Jump\n1 release Horizontal\n", "r.txt", error);
   ASSERT_TRUE(t) << error;
-  game.engine().setBeforeFrame([&](Engine& e) { t->apply(e); });
+  driveScripts(game.engine(), &*t, nullptr);
   game.stepSeconds(1.1);
   // Frame n starts at (n - 1) / 60 s: the press lands in frame 31, the release in frame 61.
   ASSERT_GE(sonda->jumpDown.size(), 62u);
@@ -167,7 +168,7 @@ TEST_F(InputTimelineClick, keysReachTheKeyboardSelectionAsRealKeysDo) {
       "0.1 key Down\n0.2 key Down\n0.3 key Return\n0.4 key Up\n0.5 key \"Keypad Enter\"\n0.6 click \"Level 3\"\n",
       "t.txt", error);
   ASSERT_TRUE(timeline) << error;
-  game.engine().setBeforeFrame([&](Engine& e) { timeline->apply(e); });
+  driveScripts(game.engine(), &*timeline, nullptr);
   game.stepSeconds(1.0);
   EXPECT_EQ(pressed, (std::vector<std::string>{"Level 2", "Level 1", "Level 3"}));
 }

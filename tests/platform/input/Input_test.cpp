@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "common/controlesDoJogo.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Log.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -360,4 +362,25 @@ TEST_F(InputDevices, aTappedKeyByNameActsAsTheKeyboardsOwn) {
   EXPECT_FALSE(in.tapDeviceKey("Hyperdrive"));
   Seen none = frame();
   for (bool n : none.nav) EXPECT_FALSE(n);
+}
+
+// A name the game's controls table does not declare is a fault of the code that asks for it,
+// never a silent "not pressed": an assertion in a debug build, one error line per name otherwise.
+TEST(InputControls, askingForAControlTheTableDoesNotDeclareIsAFaultNotASilentFalse) {
+  astro::Input input;
+  input.setControls(controles::tabela());
+  EXPECT_EQ(input.getAxis("Horizontal"), 0.0f);  // declared: no fault
+#ifdef NDEBUG
+  astro::LogCapture capture;
+  EXPECT_FALSE(input.getButton("Fire2"));
+  EXPECT_FALSE(input.getButtonDown("Fire2"));
+  input.setButton(astro::Input::Source::Script, "Fire2", true);
+  EXPECT_EQ(input.getAxis("horizontal"), 0.0f);
+  EXPECT_EQ(capture.texts(astro::LogLevel::Error),
+            (std::vector<std::string>{
+                "INPUT \"Fire2\" is no control of the game's table (Horizontal, Vertical, Jump, Fire1)",
+                "INPUT \"horizontal\" is no control of the game's table (Horizontal, Vertical, Jump, Fire1)"}));
+#else
+  EXPECT_DEATH(input.getButton("Fire2"), "does not declare");
+#endif
 }

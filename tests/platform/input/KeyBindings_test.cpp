@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "common/controlesDoJogo.h"
 #include "platform/input/Input.h"
 
 using namespace astro;
@@ -14,12 +15,13 @@ namespace {
 
 TEST(KeyBindings, theStoredFormReadsBackAndBrokenFormsAreRefused) {
   std::string problem;
-  const auto back = KeyBindings::fromJson(KeyBindings::defaults().toJson(), problem);
+  const auto back =
+      KeyBindings::fromJson(controles::tabela(), KeyBindings::defaults(controles::tabela()).toJson(), problem);
   ASSERT_TRUE(back) << problem;
-  EXPECT_EQ(*back, KeyBindings::defaults());
-  EXPECT_EQ(back->describe(Action::Jump), "Space / W / Up");
+  EXPECT_EQ(*back, KeyBindings::defaults(controles::tabela()));
+  EXPECT_EQ(back->describe(controles::Pulo), "Space / W / Up");
 
-  nlohmann::json good = KeyBindings::defaults().toJson();
+  nlohmann::json good = KeyBindings::defaults(controles::tabela()).toJson();
   struct Case {
     const char* what;
     nlohmann::json stored;
@@ -48,22 +50,22 @@ TEST(KeyBindings, theStoredFormReadsBackAndBrokenFormsAreRefused) {
   };
   for (const Case& c : cases) {
     problem.clear();
-    EXPECT_FALSE(KeyBindings::fromJson(c.stored, problem)) << c.what;
+    EXPECT_FALSE(KeyBindings::fromJson(controles::tabela(), c.stored, problem)) << c.what;
     EXPECT_FALSE(problem.empty()) << c.what;
   }
 }
 
 TEST(KeyBindings, bindingRefusesAKeyAnotherActionUsesAndEscape) {
-  KeyBindings b = KeyBindings::defaults();
+  KeyBindings b = KeyBindings::defaults(controles::tabela());
   std::string problem;
-  EXPECT_FALSE(b.bind(Action::Jump, SDL_SCANCODE_X, problem));
+  EXPECT_FALSE(b.bind(controles::Pulo, SDL_SCANCODE_X, problem));
   EXPECT_EQ(problem, "\"X\" is already the key of \"fire\"");
-  EXPECT_FALSE(b.bind(Action::Jump, SDL_SCANCODE_ESCAPE, problem));
-  EXPECT_EQ(b, KeyBindings::defaults()) << "a refused key changes nothing";
-  EXPECT_TRUE(b.bind(Action::Jump, SDL_SCANCODE_Z, problem));
-  EXPECT_EQ(b.describe(Action::Jump), "Z");
-  EXPECT_TRUE(b.bind(Action::Jump, SDL_SCANCODE_Z, problem)) << "its own key again";
-  EXPECT_TRUE(b.bind(Action::Pause, SDL_SCANCODE_P, problem));
+  EXPECT_FALSE(b.bind(controles::Pulo, SDL_SCANCODE_ESCAPE, problem));
+  EXPECT_EQ(b, KeyBindings::defaults(controles::tabela())) << "a refused key changes nothing";
+  EXPECT_TRUE(b.bind(controles::Pulo, SDL_SCANCODE_Z, problem));
+  EXPECT_EQ(b.describe(controles::Pulo), "Z");
+  EXPECT_TRUE(b.bind(controles::Pulo, SDL_SCANCODE_Z, problem)) << "its own key again";
+  EXPECT_TRUE(b.bind(controles::Pausa, SDL_SCANCODE_P, problem));
 }
 
 SDL_Event keyEvent(SDL_Scancode code, bool down) {
@@ -85,11 +87,12 @@ bool jumpsWith(Input& input, SDL_Scancode code) {
 
 TEST(KeyBindings, aRemappedJumpKeyJumpsAndTheOldOneNoLongerDoes) {
   Input input;
+  input.setControls(controles::tabela());
   ASSERT_TRUE(jumpsWith(input, SDL_SCANCODE_SPACE));
-  KeyBindings b = KeyBindings::defaults();
+  KeyBindings b = KeyBindings::defaults(controles::tabela());
   std::string problem;
-  ASSERT_TRUE(b.bind(Action::Jump, SDL_SCANCODE_Z, problem));
-  ASSERT_TRUE(b.bind(Action::Pause, SDL_SCANCODE_P, problem));
+  ASSERT_TRUE(b.bind(controles::Pulo, SDL_SCANCODE_Z, problem));
+  ASSERT_TRUE(b.bind(controles::Pausa, SDL_SCANCODE_P, problem));
   input.setKeyBindings(b);
   EXPECT_TRUE(jumpsWith(input, SDL_SCANCODE_Z));
   EXPECT_FALSE(jumpsWith(input, SDL_SCANCODE_SPACE));
@@ -112,15 +115,15 @@ TEST(KeyBindings, aRemappedJumpKeyJumpsAndTheOldOneNoLongerDoes) {
 
 TEST(KeyBindings, theButtonsStoredFormReadsBackAndBrokenFormsLeaveTheButtonsAsTheyWere) {
   std::string problem;
-  const nlohmann::json stored = KeyBindings::defaults().buttonsToJson();
+  const nlohmann::json stored = KeyBindings::defaults(controles::tabela()).buttonsToJson();
   EXPECT_EQ(stored["fire"], nlohmann::json::array({"x", "b", "righttrigger"}));
-  KeyBindings b = KeyBindings::defaults();
-  ASSERT_TRUE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, problem)) << problem;
-  KeyBindings back = KeyBindings::defaults();
+  KeyBindings b = KeyBindings::defaults(controles::tabela());
+  ASSERT_TRUE(b.bindButton(controles::Pulo, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, problem)) << problem;
+  KeyBindings back = KeyBindings::defaults(controles::tabela());
   ASSERT_TRUE(back.buttonsFromJson(b.buttonsToJson(), problem)) << problem;
   EXPECT_EQ(back, b);
-  EXPECT_EQ(back.describeButtons(Action::Jump), "LB");
-  EXPECT_EQ(KeyBindings::defaults().describeButtons(Action::Fire), "X / B / RT");
+  EXPECT_EQ(back.describeButtons(controles::Pulo), "LB");
+  EXPECT_EQ(KeyBindings::defaults(controles::tabela()).describeButtons(controles::Tiro), "X / B / RT");
 
   auto with = [&](const char* action, nlohmann::json buttons) {
     nlohmann::json j = stored;
@@ -141,11 +144,11 @@ TEST(KeyBindings, theButtonsStoredFormReadsBackAndBrokenFormsLeaveTheButtonsAsTh
     EXPECT_FALSE(problem.empty()) << what;
     EXPECT_EQ(kept, b) << what;
   }
-  EXPECT_FALSE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_X, problem));
+  EXPECT_FALSE(b.bindButton(controles::Pulo, SDL_CONTROLLER_BUTTON_X, problem));
   EXPECT_EQ(problem, "\"X\" is already the button of \"fire\"");
-  EXPECT_FALSE(b.bindButton(Action::Fire, SDL_CONTROLLER_BUTTON_BACK, problem));
-  EXPECT_FALSE(b.bindButton(Action::Fire, SDL_CONTROLLER_BUTTON_GUIDE, problem));
-  EXPECT_TRUE(b.bindButton(Action::Fire, KeyBindings::kLeftTrigger, problem));
+  EXPECT_FALSE(b.bindButton(controles::Tiro, SDL_CONTROLLER_BUTTON_BACK, problem));
+  EXPECT_FALSE(b.bindButton(controles::Tiro, SDL_CONTROLLER_BUTTON_GUIDE, problem));
+  EXPECT_TRUE(b.bindButton(controles::Tiro, KeyBindings::kLeftTrigger, problem));
   EXPECT_EQ(b.buttonsToJson()["fire"], nlohmann::json::array({"lefttrigger"}));
 }
 
@@ -170,12 +173,13 @@ bool padPress(Input& input, SDL_GameControllerButton button, const char* control
 
 TEST(KeyBindings, aRemappedPadButtonDoesItsActionAndTheOldOneNoLongerDoes) {
   Input input;
+  input.setControls(controles::tabela());
   ASSERT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_A, "Jump"));
-  KeyBindings b = KeyBindings::defaults();
+  KeyBindings b = KeyBindings::defaults(controles::tabela());
   std::string problem;
-  ASSERT_TRUE(b.bindButton(Action::Jump, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, problem));
-  ASSERT_TRUE(b.bindButton(Action::Pause, SDL_CONTROLLER_BUTTON_START, problem));
-  EXPECT_FALSE(b.bindButton(Action::Right, SDL_CONTROLLER_BUTTON_B, problem)) << "B is fire's";
+  ASSERT_TRUE(b.bindButton(controles::Pulo, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, problem));
+  ASSERT_TRUE(b.bindButton(controles::Pausa, SDL_CONTROLLER_BUTTON_START, problem));
+  EXPECT_FALSE(b.bindButton(controles::Direita, SDL_CONTROLLER_BUTTON_B, problem)) << "B is fire's";
   input.setKeyBindings(b);
   EXPECT_TRUE(padPress(input, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Jump"));
   EXPECT_FALSE(padPress(input, SDL_CONTROLLER_BUTTON_A, "Jump"));

@@ -313,9 +313,13 @@ TEST_F(PhysicsContacts, eachSideHearsAnExitForEveryEnterEvenWhenAColliderGoesMid
     if (i % 2 == 1) enemy.addComponent<ContactLog>();
   }
   game.stepSeconds(1.0);
+  // Whichever side dies first, the other side still hears the contact that killed it (a
+  // bullet's own rule runs on the hit that kills a monster).
+  EXPECT_EQ(floorLog.count("collisionEnter"), 4);
   EXPECT_EQ(floorLog.count("collisionEnter"), floorLog.count("collisionExit"));
   for (int i = 0; i < 4; ++i) {
     auto* log = scene().findByName("inimigo" + std::to_string(i))->getComponent<ContactLog>();
+    EXPECT_EQ(log->count("collisionEnter"), 1) << i;
     EXPECT_EQ(log->count("collisionEnter"), log->count("collisionExit")) << i;
   }
   // The enemies fell through once their colliders went.

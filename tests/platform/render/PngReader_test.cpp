@@ -156,6 +156,22 @@ TEST(PngReader, refusesDamagedAndOversizedPicturesWithTheReason) {
   std::string error;
   png::read(dir.path() / "huge.png", true, d, error);
   EXPECT_NE(error.find("20000 x 20000"), std::string::npos) << error;
+
+  // A paletted picture of 20000 x 20000 is left to nobody: SDL_image would hold its pixels.
+  auto paletted = bytesOf(kCorpus / "palette.png");
+  for (int at : {16, 20}) {
+    paletted[static_cast<size_t>(at + 2)] = 0x4E;
+    paletted[static_cast<size_t>(at + 3)] = 0x20;
+    paletted[static_cast<size_t>(at)] = paletted[static_cast<size_t>(at + 1)] = 0;
+  }
+  const uLong pcrc = crc32(0, paletted.data() + 12, 17);
+  for (int i = 0; i < 4; ++i) paletted[static_cast<size_t>(29 + i)] = static_cast<unsigned char>(pcrc >> (24 - 8 * i));
+  write(dir.path() / "paletted.png", paletted);
+  EXPECT_EQ(png::read(dir.path() / "paletted.png", false, d, error), png::Result::Failed);
+  EXPECT_NE(error.find("20000 x 20000"), std::string::npos) << error;
+  std::string decoderError;
+  EXPECT_FALSE(decoder::take(dir.path() / "paletted.png", false, decoderError).surface);
+  EXPECT_NE(decoderError.find("20000 x 20000"), std::string::npos) << decoderError;
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <sstream>
 
+#include "platform/services/DataFolder.h"
+#include "progress/RecordesDeTempo.h"
+#include "progress/SaveLoad.h"
 #include "support/GameFixture.h"
 
 using namespace astro;
@@ -141,4 +145,97 @@ TEST_F(StoredSettings, valuesOfTheWrongTypeOrRangeFallBackToTheirDefaultsWithOne
     }
   }
   s.setRules({});
+}
+// Two copies of the game on one settings file: each writes only the keys it changed, into the
+// file as it is when it writes, so what the other copy changed meanwhile stays.
+TEST_F(StoredSettings, aCopyWritesOnlyTheKeysItChangedSoAnotherCopysChangesSurvive) {
+  Settings& a = Settings::instance();
+  a.setInt("som", 1);
+  a.setInt("musica", 1);
+  a.setInt("x", 10);
+  EXPECT_EQ(a.getInt("som"), 1);  // copy A has read the file and sits in the menu
+
+  // Copy B turns sound and music off and forgets the window's place.
+  { std::ofstream(a.path(), std::ios::binary | std::ios::trunc) << R"({"som": 0, "musica": 0, "lang": "es-ES"})"; }
+
+  a.setInt("som", 1);  // what A already holds: nothing to write
+  EXPECT_EQ(readFile(a.path()), R"({"som": 0, "musica": 0, "lang": "es-ES"})");
+  a.setInt("vibracao", 0);  // a change of A's
+  a.deleteKey("x");         // B had dropped it already; A's deletion stands
+  a.reload();
+  EXPECT_EQ(a.all(), nlohmann::json::parse(R"({"som": 0, "musica": 0, "lang": "es-ES", "vibracao": 0})"));
+  EXPECT_EQ(a.getInt("som"), 0) << "a write brings in the other copy's values";
+  EXPECT_TRUE(game.log().texts(LogLevel::Error).empty());
+}
+
+// A screen that changes several keys at once writes the file once, with all of them.
+TEST_F(StoredSettings, aBatchOfSetsIsOneWrite) {
+  Settings& s = Settings::instance();
+  s.setInt("som", 1);
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(s.path().c_str(), &info);
+    return info.st_ino;  // every write renames a new file over the old one
+  };
+  const auto antes = inode();
+  {
+    const Settings::Batch batch(s);
+    s.setInt("x", 1);
+    s.setInt("y", 2);
+    {
+      const Settings::Batch inner(s);
+      s.setString("lang", "en-US");
+    }
+    s.deleteKey("som");
+    s.setInt("fullscreen", 0);
+    EXPECT_EQ(inode(), antes) << "nothing is written before the batch ends";
+    EXPECT_EQ(readFile(s.path()).find("\"x\""), std::string::npos);
+  }
+  EXPECT_NE(inode(), antes);
+  s.reload();
+  EXPECT_EQ(s.all(), nlohmann::json::parse(R"({"x": 1, "y": 2, "lang": "en-US", "fullscreen": 0})"));
+}
+
+// Without a HOME that is a folder (unset, empty, relative or a file) and without an absolute
+// XDG_DATA_HOME there is no data folder: one error line, settings kept in memory, progress and
+// best times not saved, and nothing written in the working folder.
+TEST_F(StoredSettings, withoutAUsableHomeNothingIsSavedAndNothingLandsInTheWorkingFolder) {
+  const auto cwd = std::filesystem::current_path();
+  const auto homeFile = game.dataDir() / "home-is-a-file";
+  std::ofstream(homeFile) << "x";
+  struct Env {
+    const char* home;  // null: unset
+    const char* xdg;
+  };
+  const char* homeBefore = std::getenv("HOME");
+  const bool hadHome = homeBefore != nullptr;
+  const std::string keptHome = hadHome ? homeBefore : "";
+  for (const Env& e : {Env{nullptr, nullptr}, Env{homeFile.c_str(), nullptr}, Env{"", nullptr},
+                       Env{"relative/home", "relative/xdg"}}) {
+    SCOPED_TRACE(testing::Message() << (e.home ? e.home : "(unset)") << " " << (e.xdg ? e.xdg : "(unset)"));
+    e.home ? ::setenv("HOME", e.home, 1) : ::unsetenv("HOME");
+    e.xdg ? ::setenv("XDG_DATA_HOME", e.xdg, 1) : ::unsetenv("XDG_DATA_HOME");
+    const auto work = game.dataDir() / "work";
+    std::filesystem::create_directories(work);
+    std::filesystem::current_path(work);
+    setDataFolder("");
+    game.log().clear();
+    EXPECT_EQ(dataFolder(), "");
+    EXPECT_FALSE(hasDataFolder());
+    Settings& s = Settings::instance();
+    s.reload();
+    s.setInt("som", 0);
+    EXPECT_EQ(s.getInt("som"), 0) << "the setting holds for the run";
+    EXPECT_EQ(SaveLoad::Load(), nullptr);
+    EXPECT_THROW(SaveLoad::SaveFase(ProgressoFase(1, 1, 0, 1)), ErroProgresso);
+    EXPECT_FALSE(RecordesDeTempo::Registra(1, 10.0));
+    EXPECT_TRUE(std::filesystem::is_empty(work)) << "nothing in the working folder";
+    EXPECT_EQ(game.log().texts(LogLevel::Error).size(), 1u);
+    std::filesystem::current_path(cwd);
+    SaveLoad::Reinicia();
+  }
+  hadHome ? ::setenv("HOME", keptHome.c_str(), 1) : ::unsetenv("HOME");
+  ::unsetenv("XDG_DATA_HOME");
+  setDataFolder(game.dataDir().string());
+  Settings::instance().reload();
 }

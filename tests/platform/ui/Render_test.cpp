@@ -4,8 +4,12 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/content/Assets.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Fonts.h"
@@ -147,4 +151,27 @@ TEST(Fonts, everyFaceHoldsEveryPortugueseAndSpanishLetter) {
           << fonts::assetName(face) << " U+" << std::hex << static_cast<unsigned>(c);
     }
   }
+}
+
+// A font file cut short is there but cannot be read: it is told as such, naming the file.
+TEST(Fonts, aDamagedFontIsToldAsUnreadableNotAsMissing) {
+  astro::test::TestGame game;
+  astro::test::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "fonts");
+  {
+    std::ifstream whole(assetPath(fonts::assetName(FontFace::Title)), std::ios::binary);
+    std::string head(64, '\0');
+    whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(dir.path() / fonts::assetName(FontFace::Title), std::ios::binary) << head;
+  }
+  ::setenv("ASTRO_ASSETS", dir.path().c_str(), 1);
+  fonts::closeAll();
+  EXPECT_EQ(fonts::get(FontFace::Title, 23), nullptr);
+  ::unsetenv("ASTRO_ASSETS");
+  fonts::closeAll();
+  const auto errors = game.log().texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  const std::string expected = std::string("FONT ") + fonts::assetName(FontFace::Title) + " UNREADABLE " +
+                               (dir.path() / fonts::assetName(FontFace::Title)).string() + ": ";
+  EXPECT_EQ(errors[0].rfind(expected, 0), 0u) << errors[0];
 }

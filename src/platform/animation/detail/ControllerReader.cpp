@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/content/OutsideFile.h"
+#include "platform/base/OutsideFile.h"
 
 namespace astro::detail {
 

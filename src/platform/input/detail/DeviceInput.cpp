@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/Input.h"
 
 namespace astro {
@@ -143,7 +143,7 @@ void DeviceInput::key(const SDL_KeyboardEvent& e) {
   }
   held_[code] = down;
   if (down) input_.noteDeviceKey(code);
-  if (code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE || input_.keyBindings().does(Action::Pause, code)) {
+  if (code == SDL_SCANCODE_AC_BACK || code == SDL_SCANCODE_ESCAPE || input_.keyBindings().backKey(code)) {
     input_.setKey("Escape", escapeHeld());
     if (code != SDL_SCANCODE_ESCAPE && code != SDL_SCANCODE_AC_BACK) {
       if (const char* name = SDL_GetScancodeName(code); name && *name) input_.setKey(name, down);
@@ -204,7 +204,7 @@ void DeviceInput::padButton(const SDL_ControllerButtonEvent& e) {
   pad.buttons[e.button] = down;
   if (down) {
     input_.notePadButton(e.button);
-    if (e.button == SDL_CONTROLLER_BUTTON_BACK || input_.keyBindings().doesButton(Action::Pause, e.button)) {
+    if (e.button == SDL_CONTROLLER_BUTTON_BACK || input_.keyBindings().backButton(e.button)) {
       input_.pressKey("Escape");  // a pause button pauses and goes back, and does nothing else in menus
       publish();
       return;
@@ -253,7 +253,7 @@ void DeviceInput::padAxis(const SDL_ControllerAxisEvent& e) {
         e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? KeyBindings::kLeftTrigger : KeyBindings::kRightTrigger;
     if (before < kTriggerPressed && now >= kTriggerPressed) {
       input_.notePadButton(trigger);
-      if (input_.keyBindings().doesButton(Action::Pause, trigger)) input_.pressKey("Escape");
+      if (input_.keyBindings().backButton(trigger)) input_.pressKey("Escape");
     }
   }
   if (e.axis == SDL_CONTROLLER_AXIS_LEFTX) {
@@ -268,8 +268,12 @@ void DeviceInput::padAxis(const SDL_ControllerAxisEvent& e) {
 
 bool DeviceInput::escapeHeld() const {
   if (held_[SDL_SCANCODE_ESCAPE] || held_[SDL_SCANCODE_AC_BACK]) return true;
-  for (int code : input_.keyBindings().keys(Action::Pause)) {
-    if (code >= 0 && code < SDL_NUM_SCANCODES && held_[code]) return true;
+  const KeyBindings& bindings = input_.keyBindings();
+  for (Action a = 0; a < bindings.size(); ++a) {
+    if (!bindings.goesBack(a)) continue;
+    for (int code : bindings.keys(a)) {
+      if (code >= 0 && code < SDL_NUM_SCANCODES && held_[code]) return true;
+    }
   }
   return false;
 }
@@ -293,47 +297,82 @@ void DeviceInput::focusLost() {
   publish();
 }
 
-void DeviceInput::publish() {
-  auto k = [&](SDL_Scancode c) { return held_[c]; };
-  const KeyBindings& bindings = input_.keyBindings();
-  auto action = [&](Action a) {
-    for (int code : bindings.keys(a)) {
-      if (code >= 0 && code < SDL_NUM_SCANCODES && held_[code]) return true;
+void DeviceInput::setControls(const ControlsTable& table) {
+  drives_.clear();
+  auto slot = [&](const std::string& control) -> size_t {
+    for (size_t i = 0; i < drives_.size(); ++i) {
+      if (drives_[i].control == control) return i;
     }
-    return false;
+    drives_.push_back({control, table.isAxis(control), {}, {}});
+    return drives_.size() - 1;
   };
-  float horizontal = static_cast<float>(action(Action::Right) - action(Action::Left));
-  float vertical =
-      static_cast<float>((k(SDL_SCANCODE_UP) || k(SDL_SCANCODE_W)) - (k(SDL_SCANCODE_DOWN) || k(SDL_SCANCODE_S)));
-  bool jump = action(Action::Jump);
-  bool fire = action(Action::Fire);
-  for (const auto& entry : pads_) {
-    const auto& pad = entry.second;  // not a structured binding: clang 14 cannot capture one
-    auto b = [&](SDL_GameControllerButton button) { return pad.buttons[button]; };
-    auto held = [&](int button) {
-      if (button == KeyBindings::kLeftTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] >= kTriggerPressed;
-      if (button == KeyBindings::kRightTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] >= kTriggerPressed;
-      return button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX && pad.buttons[button];
-    };
-    auto padAction = [&](Action a) {
-      const auto& list = bindings.buttons(a);
-      return std::any_of(list.begin(), list.end(), held);
-    };
-    float padH = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
-    float padV = -deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
-    if (padAction(Action::Left) != padAction(Action::Right)) padH = padAction(Action::Right) ? 1.0f : -1.0f;
-    if (b(SDL_CONTROLLER_BUTTON_DPAD_UP) != b(SDL_CONTROLLER_BUTTON_DPAD_DOWN)) {
-      padV = b(SDL_CONTROLLER_BUTTON_DPAD_UP) ? 1.0f : -1.0f;
-    }
-    horizontal = strongest(horizontal, padH);
-    vertical = strongest(vertical, padV);
-    jump = jump || padAction(Action::Jump);
-    fire = fire || padAction(Action::Fire);
+  for (const auto& name : table.axes) slot(name);
+  for (const auto& name : table.buttons) slot(name);
+  for (Action a = 0; a < static_cast<Action>(table.actions.size()); ++a) {
+    const auto& action = table.actions[static_cast<size_t>(a)];
+    if (!action.control.empty()) drives_[slot(action.control)].actions.push_back({a, action.value});
   }
-  input_.setAxis(Input::Source::Device, "Horizontal", horizontal);
-  input_.setAxis(Input::Source::Device, "Vertical", vertical);
-  input_.setButton(Input::Source::Device, "Jump", jump);
-  input_.setButton(Input::Source::Device, "Fire1", fire);
+  for (const auto& f : table.fixed) {
+    Fixed fixed{f.value, {}, {}};
+    for (const auto& k : f.keys) {
+      if (SDL_Scancode code = SDL_GetScancodeFromName(k.c_str()); code != SDL_SCANCODE_UNKNOWN)
+        fixed.keys.push_back(code);
+    }
+    for (const auto& b : f.buttons) {
+      SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(b.c_str());
+      if (button != SDL_CONTROLLER_BUTTON_INVALID) fixed.buttons.push_back(button);
+    }
+    drives_[slot(f.control)].fixed.push_back(std::move(fixed));
+  }
+  stickX_ = table.stickX;
+  stickY_ = table.stickY;
+  publish();
+}
+
+// Each control from the keyboard and every pad: an axis at the sum of the values of what is
+// held (left and right together stay at 0), a pad's stick where its buttons give nothing; a
+// button while anything of it is held.
+void DeviceInput::publish() {
+  const KeyBindings& bindings = input_.keyBindings();
+  auto keyHeld = [&](int code) { return code >= 0 && code < SDL_NUM_SCANCODES && held_[code]; };
+  for (const Drive& d : drives_) {
+    auto sum = [&](auto&& keyOf, auto&& buttonOf) {
+      float v = 0;
+      for (const auto& [a, value] : d.actions) {
+        if (a < bindings.size() && (std::any_of(bindings.keys(a).begin(), bindings.keys(a).end(), keyOf) ||
+                                    std::any_of(bindings.buttons(a).begin(), bindings.buttons(a).end(), buttonOf))) {
+          v += value;
+        }
+      }
+      for (const Fixed& f : d.fixed) {
+        if (std::any_of(f.keys.begin(), f.keys.end(), keyOf) ||
+            std::any_of(f.buttons.begin(), f.buttons.end(), buttonOf)) {
+          v += f.value;
+        }
+      }
+      return v;
+    };
+    float value = sum(keyHeld, [](int) { return false; });
+    for (const auto& entry : pads_) {
+      const auto& pad = entry.second;  // not a structured binding: clang 14 cannot capture one
+      auto held = [&](int button) {
+        if (button == KeyBindings::kLeftTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERLEFT] >= kTriggerPressed;
+        if (button == KeyBindings::kRightTrigger) return pad.axes[SDL_CONTROLLER_AXIS_TRIGGERRIGHT] >= kTriggerPressed;
+        return button >= 0 && button < SDL_CONTROLLER_BUTTON_MAX && pad.buttons[button];
+      };
+      float padValue = sum([](int) { return false; }, held);
+      if (d.axis && padValue == 0.0f) {
+        if (d.control == stickX_) padValue = deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTX]);
+        if (d.control == stickY_) padValue = -deadZoned(pad.axes[SDL_CONTROLLER_AXIS_LEFTY]);
+      }
+      value = d.axis ? strongest(value, std::clamp(padValue, -1.0f, 1.0f)) : std::max(value, padValue);
+    }
+    if (d.axis) {
+      input_.setAxis(Input::Source::Device, d.control, std::clamp(value, -1.0f, 1.0f));
+    } else {
+      input_.setButton(Input::Source::Device, d.control, value != 0.0f);
+    }
+  }
 }
 
 int DeviceInput::fingerPointer(SDL_FingerID finger, bool allocate) {

@@ -9,7 +9,10 @@
 #include <glm/glm.hpp>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/input/ControlsTable.h"
 
 namespace astro {
 
@@ -31,6 +34,8 @@ class DeviceInput {
   void keyboardReleased();
   /// The pads' actions read again from what they hold (their buttons changed).
   void padsRebound() { publish(); }
+  /// What drives each of the game's controls, from its table.
+  void setControls(const ControlsTable& table);
   /// Releases every key, pad button and pointer held (the window lost the focus).
   void focusLost();
 
@@ -53,7 +58,23 @@ class DeviceInput {
   int fingerPointer(SDL_FingerID finger, bool allocate);
   glm::vec2 windowPixel(Uint32 windowId, float x, float y, bool normalised) const;
 
+  /// Keys and pad buttons that drive a control and are not remapped.
+  struct Fixed {
+    float value;
+    std::vector<int> keys;
+    std::vector<int> buttons;
+  };
+  /// One control of the table and what drives it.
+  struct Drive {
+    std::string control;
+    bool axis;
+    std::vector<std::pair<Action, float>> actions;  // remappable, with their values
+    std::vector<Fixed> fixed;
+  };
+
   Input& input_;
+  std::vector<Drive> drives_;
+  std::string stickX_, stickY_;
   std::array<bool, SDL_NUM_SCANCODES> held_{};
   std::map<SDL_JoystickID, Pad> pads_;
   std::map<SDL_FingerID, int> fingers_;

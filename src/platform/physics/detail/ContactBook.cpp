@@ -101,22 +101,34 @@ void ContactBook::dispatch() {
 }
 
 void ContactBook::enter(const Key& key) {
+  auto it = pairs_.find(key);
+  if (it == pairs_.end() || !it->second.reported) return;
+  Pair snapshot = it->second;  // calls may change the ledger
+  // A call may end the pair (a monster killed by a bullet switches its collider off): the exit
+  // then goes at once to those already told. Every other receiver on either side still hears
+  // the enter, each followed by its exit, so a bullet's own rule runs on the hit that kills.
+  std::vector<std::pair<size_t, Behaviour*>> lateComers;
   for (size_t side = 0; side < 2; ++side) {
-    auto it = pairs_.find(key);
-    if (it == pairs_.end() || !it->second.reported) return;
-    Pair snapshot = it->second;  // calls may change the ledger
     std::vector<Behaviour*> receivers;
     const Side& me = snapshot.sides[side];
     GameObject* own = &me.collider->gameObject();
     collectReceivers(own, receivers);
     if (GameObject* body = me.bodyObject.get(); body != own) collectReceivers(body, receivers);
     for (Behaviour* b : receivers) {
-      auto now = pairs_.find(key);
-      if (now == pairs_.end() || !now->second.reported) return;  // an earlier call ended it
       if (!b->isActiveAndEnabled()) continue;
+      auto now = pairs_.find(key);
+      if (now == pairs_.end() || !now->second.reported) {
+        lateComers.emplace_back(side, b);
+        continue;
+      }
       now->second.sides[side].told.emplace_back(b);
       call(snapshot, side, *b, true);
     }
+  }
+  for (auto [side, b] : lateComers) {
+    Handle<Behaviour> receiver(b);
+    if (receiver && receiver->isActiveAndEnabled()) call(snapshot, side, *receiver, true);
+    if (receiver && receiver->isActiveAndEnabled()) call(snapshot, side, *receiver, false);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -103,7 +104,19 @@ class Pool {
 #endif
     queue_.push_back(file);
     unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
-    if (workers_.size() < std::min<size_t>(wanted, queue_.size() + busy_)) workers_.emplace_back([this] { work(); });
+    if (workers_.size() < std::min<size_t>(wanted, queue_.size() + busy_)) {
+      try {
+        workers_.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        // No thread to be had (an address-space limit): without a worker, take() decodes the
+        // picture on the caller's thread when it is asked for.
+        if (workers_.empty()) {
+          queue_.pop_back();
+          jobs_.erase(file);
+          return;
+        }
+      }
+    }
     wake_.notify_one();
   }
 

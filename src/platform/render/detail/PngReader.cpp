@@ -6,7 +6,9 @@
 
 #include <cerrno>
 #include <csetjmp>
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +17,10 @@ namespace astro::detail::png {
 namespace {
 
 constexpr png_alloc_size_t kMostChunkBytes = 8u << 20;  // text and colour profiles, not pixels
+// What libpng itself may hold for one picture (rows, the inflater, chunks), all together; the
+// pixels are held by the reader's own surface or blocks. A picture that would need more is
+// refused before anything is allocated for it.
+constexpr std::size_t kMostLibpngBytes = 48u << 20;
 
 struct Reading {
   std::FILE* file = nullptr;
@@ -26,6 +32,7 @@ struct Reading {
   char message[200] = {};
   char warning[120] = {};  // libpng says why a header is wrong in a warning before the error
   bool ours = true;
+  std::size_t held = 0;  // bytes libpng holds now, through allocate()
 
   ~Reading() {
     if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
@@ -44,6 +51,30 @@ void onWarning(png_structp png, png_const_charp message) {
   std::snprintf(r->warning, sizeof r->warning, "%s", message ? message : "");
 }
 
+// libpng's allocations, counted against kMostLibpngBytes: a refusal makes libpng stop with "Out
+// of memory", which read() reports, instead of asking the system for gigabytes. Each block
+// carries its size in front.
+constexpr std::size_t kHeader = alignof(std::max_align_t);
+
+png_voidp allocate(png_structp png, png_alloc_size_t size) {
+  auto* r = static_cast<Reading*>(png_get_mem_ptr(png));
+  if (size > kMostLibpngBytes - r->held) return nullptr;
+  auto* block = static_cast<unsigned char*>(std::malloc(kHeader + size));
+  if (!block) return nullptr;
+  std::memcpy(block, &size, sizeof size);
+  r->held += size;
+  return block + kHeader;
+}
+
+void release(png_structp png, png_voidp p) {
+  if (!p) return;
+  auto* block = static_cast<unsigned char*>(p) - kHeader;
+  png_alloc_size_t size = 0;
+  std::memcpy(&size, block, sizeof size);
+  static_cast<Reading*>(png_get_mem_ptr(png))->held -= size;
+  std::free(block);
+}
+
 // Everything libpng may jump out of; locals here hold nothing to free.
 bool decode(Reading& r, bool asBlocks) {
   if (setjmp(png_jmpbuf(r.png))) return false;
@@ -55,14 +86,15 @@ bool decode(Reading& r, bool asBlocks) {
   png_uint_32 width = 0, height = 0;
   int depth = 0, colour = 0, interlace = 0;
   png_get_IHDR(r.png, r.info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
+  // Before any way of reading it allocates the pixels (SDL_image too).
+  if (static_cast<long long>(width) * static_cast<long long>(height) > kMostPixels) {
+    std::snprintf(r.message, sizeof r.message, "%u x %u pixels is more than a picture may hold", width, height);
+    return false;
+  }
   // The game's art is 8-bit RGB or RGBA, not interlaced; anything else takes the general way.
   if (depth != 8 || (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA) ||
       interlace != PNG_INTERLACE_NONE || png_get_valid(r.png, r.info, PNG_INFO_tRNS)) {
     r.ours = false;
-    return false;
-  }
-  if (static_cast<long long>(width) * static_cast<long long>(height) > kMostPixels) {
-    std::snprintf(r.message, sizeof r.message, "%u x %u pixels is more than a picture may hold", width, height);
     return false;
   }
   png_set_bgr(r.png);  // bytes B, G, R, A: 32-bit ARGB in memory
@@ -116,7 +148,7 @@ Result read(const std::filesystem::path& file, bool asBlocks, Decoded& out, std:
   if (std::fread(signature, 1, sizeof signature, r.file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0) {
     return Result::NotOurs;
   }
-  r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &r, onError, onWarning);
+  r.png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &r, onError, onWarning, &r, allocate, release);
   if (r.png) r.info = png_create_info_struct(r.png);
   if (!r.png || !r.info) {
     error = "no memory to read the picture";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <exception>
+#include <system_error>
 #include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -522,15 +523,21 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kSplitPixels && half > 0 && kThreads &&
       std::thread::hardware_concurrency() > 1) {
     std::exception_ptr failed;
-    std::thread below([&] {
-      try {
-        makeRows(half, out->rows_, opaqueBelow, bytesBelow);
-      } catch (...) {
-        failed = std::current_exception();
-      }
-    });
+    std::thread below;
+    try {
+      below = std::thread([&] {
+        try {
+          makeRows(half, out->rows_, opaqueBelow, bytesBelow);
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      // No thread to be had (an address-space limit): this thread scales both halves.
+      makeRows(half, out->rows_, opaqueBelow, bytesBelow);
+    }
     makeRows(0, half, opaque, bytes);
-    below.join();
+    if (below.joinable()) below.join();
     if (failed) std::rethrow_exception(failed);
   } else {
     makeRows(0, out->rows_, opaque, bytes);

@@ -66,6 +66,13 @@ void giveBack(std::size_t freed) {
 #endif
 }
 
+// The pixel edge nearest a place on the screen. Two pictures meeting at a place get the same edge
+// even when their sums round it a hair apart: the tie between two pixels is moved off the half,
+// where a view centred on a joint would put it.
+int pixelEdge(float v) {
+  return static_cast<int>(std::floor(v + 0.5f + 1e-3f));
+}
+
 // The store's key of an atlas's picture: its image file, or for a picture made in memory the
 // atlas itself.
 std::string keyOf(const Atlas& atlas) {
@@ -384,7 +391,7 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
     // Pixel-for-pixel copy of the frame scaled once to its screen size. The size is rounded
     // apart from the place, so a picture moving by parts of a pixel keeps one copy (tiles come
     // with whole-pixel edges, so neighbours still meet without seams).
-    int x0 = static_cast<int>(std::lround(dst.x)), y0 = static_cast<int>(std::lround(dst.y));
+    int x0 = pixelEdge(dst.x), y0 = pixelEdge(dst.y);
     int dw = static_cast<int>(std::lround(dst.w)), dh = static_cast<int>(std::lround(dst.h));
     if (dw <= 0 || dh <= 0) return;
     float su = part.u1 - part.u0, sv = part.v1 - part.v0;
@@ -399,7 +406,23 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
         int sx = static_cast<int>(std::lround(ua * static_cast<float>(w)));
         int sy = static_cast<int>(std::lround(va * static_cast<float>(h)));
         int cw = std::min(dw, w - sx), ch = std::min(dh, h - sy);
+        // A whole picture ends where the next one beside it starts: its far edges are rounded
+        // from the place too, so copies side by side (backdrop layers, tiles) neither overlap
+        // nor leave a pixel's gap at any zoom. A picture one pixel short repeats its last column
+        // or row; one pixel long leaves it out.
+        int padX = 0, padY = 0;
+        if (su >= 0.9999f && sx == 0) {
+          const int edge = pixelEdge(dst.x + dst.w) - x0;
+          padX = std::clamp(edge - cw, -1, 1);
+          if (padX < 0) cw += padX;
+        }
+        if (sv >= 0.9999f && sy == 0) {
+          const int edge = pixelEdge(dst.y + dst.h) - y0;
+          padY = std::clamp(edge - ch, -1, 1);
+          if (padY < 0) ch += padY;
+        }
         if (SDL_RenderIsClipEnabled(renderer_)) {
+          padX = padY = 0;
           // A scrolling list's window: nothing of the copy outside it.
           SDL_Rect clip{};
           SDL_RenderGetClipRect(renderer_, &clip);
@@ -415,11 +438,16 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
         }
         SDL_RenderFlush(renderer_);  // what SDL has queued goes under this
         const Modulation mod{toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-        if (stretched) {
-          s->drawStretched(target, sx, sy, cw, ch, x0, y0, w, h, mod);
-        } else {
-          s->draw(target, sx, sy, cw, ch, x0, y0, mod);
-        }
+        auto copyPart = [&](int fromX, int fromY, int pw, int ph, int toX, int toY) {
+          if (stretched) {
+            s->drawStretched(target, fromX, fromY, pw, ph, toX, toY, w, h, mod);
+          } else {
+            s->draw(target, fromX, fromY, pw, ph, toX, toY, mod);
+          }
+        };
+        copyPart(sx, sy, cw, ch, x0, y0);
+        if (padX > 0 && cw > 0) copyPart(sx + cw - 1, sy, 1, ch, x0 + cw, y0);
+        if (padY > 0 && ch > 0) copyPart(sx, sy + ch - 1, cw, 1, x0, y0 + ch);
         return;
       }
     }
@@ -450,7 +478,17 @@ void TextureStore::draw(Picture& p, const SDL_Rect& frame, const FramePart& part
   SDL_SetTextureColorMod(texture, toByte(color.r), toByte(color.g), toByte(color.b));
   SDL_SetTextureAlphaMod(texture, toByte(color.a));
   int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, texture, &from, &dst, straight ? 0.0 : angle, nullptr,
+  // Straight pictures on whole pixels, each edge rounded on its own, so neighbours meet edge to
+  // edge here too.
+  SDL_FRect to = dst;
+  if (straight) {
+    to.x = static_cast<float>(pixelEdge(dst.x));
+    to.y = static_cast<float>(pixelEdge(dst.y));
+    to.w = static_cast<float>(pixelEdge(dst.x + dst.w)) - to.x;
+    to.h = static_cast<float>(pixelEdge(dst.y + dst.h)) - to.y;
+    if (to.w <= 0.0f || to.h <= 0.0f) return;
+  }
+  SDL_RenderCopyExF(renderer_, texture, &from, &to, straight ? 0.0 : angle, nullptr,
                     static_cast<SDL_RendererFlip>(flip));
 }
 
