@@ -12,7 +12,7 @@ packages=(
   librsvg2-bin python3 libvorbis-dev libpng-dev
 )
 if [[ "${1:-}" == "--web" ]]; then
-  packages+=(emscripten dpkg-dev chromium python3-websocket)
+  packages+=(emscripten dpkg-dev chromium python3-websocket python3-fonttools)
 fi
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14

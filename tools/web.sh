@@ -39,14 +39,16 @@ if [[ ! -x $host/astro_audio || ! -f $host/assets/sprites/atlases.json ]]; then
   cmake --build "$host" -j "$jobs" --target astro_assets astro_audio
 fi
 echo "== web: the page's data"
-python3 tools/web/site_data.py --built "$host/assets" --tree . --audio "$host/astro_audio" \
+/usr/bin/python3 tools/web/site_data.py --built "$host/assets" --tree . --audio "$host/astro_audio" \
   --art-work "$host/art-work" --out build/web-data
 
 echo "== web: the game"
 toolchain=$(dirname "$(readlink -f "$(command -v emcc)")")/cmake/Modules/Platform/Emscripten.cmake
 [[ -f $toolchain ]] || toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
+# -O2: a smaller wasm than -O3's, and as quick a frame.
 cmake -S . -B build/web-build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" \
   -DASTRO_TESTS=OFF -DASTRO_BENCH=OFF -DASTRO_WEB_DATA="$root/build/web-data" \

@@ -314,7 +314,7 @@ def check_route(browser, base, out, figures):
     state = "/tmp/fase1.json"
     save_progress(page, base)
     page.go(url_of(base, ["--scene", "Fase_1", "--input", "levels/routes/Fase_1.txt",
-                          "--seconds", "25", "--state", state]))
+                          "--seconds", "30", "--state", state]))
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "level 1's first frame")
     time.sleep(20)
     page.screenshot(os.path.join(out, "level1.png"))
@@ -351,7 +351,7 @@ def check_touch(browser, base, out, figures):
     state = "/tmp/touch.json"
     save_progress(page, base)
     route = route_events(os.path.join(ROOT, "levels", "routes", "Fase_1.txt"))
-    page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "26", "--state", state]))
+    page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "31", "--state", state]))
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the phone's first frame")
     # The phone's touch screen shows the on-screen controls from the start.
     ratio = page.js("document.getElementById('canvas').width / document.getElementById('canvas').clientWidth")

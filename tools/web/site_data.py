@@ -7,7 +7,9 @@
   from it); the nebula backdrops (one frame, drawn enlarged anyway) get one, drawn again at half
   size from their SVG; the others ship as they are;
 - music: sequenced again from its score at a Vorbis quality a phone's speaker needs;
-- sounds, fonts, the tree's assets/ (translations, animations) and levels/ as they are, but for
+- fonts: cut down to the Latin letters, punctuation, arrows and shapes (fontTools' subsetter:
+  the game's texts are in Portuguese, English and Spanish);
+- sounds, the tree's assets/ (translations, animations) and levels/ as they are, but for
   the tilesets' pictures, which only Tiled shows (the game draws tiles from the sprite atlases).
 Files are copied only when they changed, so the page is packed again only when it must be.
 """
@@ -21,6 +23,22 @@ import sys
 
 MUSIC_QUALITY = "0.0"  # about 64 kbit/s for the stereo tracks (the desktop's are 0.4)
 HALVED = "fundo_nebulosa_"  # backdrops that ship at half size only
+# Basic Latin, Latin-1, Latin Extended-A, general punctuation, the euro, arrows, shapes.
+FONT_CHARACTERS = "U+0020-007E,U+00A0-017F,U+2000-206F,U+20AC,U+2190-21FF,U+25A0-25FF"
+
+
+def subset_fonts(src, dst, wanted):
+    from fontTools import subset  # python3-fonttools (tools/setup.sh --web)
+    for name in sorted(os.listdir(src)):
+        source, out = os.path.join(src, name), os.path.join(dst, name)
+        if not name.endswith(".ttf"):
+            copy(source, out, wanted)
+            continue
+        wanted.add(os.path.abspath(out))
+        if os.path.exists(out) and os.path.getmtime(out) >= max(os.path.getmtime(source), os.path.getmtime(__file__)):
+            continue
+        os.makedirs(dst, exist_ok=True)
+        subset.main([source, f"--unicodes={FONT_CHARACTERS}", "--layout-features=*", f"--output-file={out}"])
 
 
 def halve_backdrop(name, index, sprites, art_work, out_dir, wanted):
@@ -89,8 +107,8 @@ def main():
         elif stem.startswith(HALVED) and halve_backdrop(stem, index, sprites, a.art_work, out_sprites, wanted):
             dropped.update({index["image"], name})
     copy_tree(sprites, out_sprites, wanted, lambda rel: rel in dropped)
-    for sub in ("sounds", "fonts"):
-        copy_tree(os.path.join(a.built, sub), os.path.join(assets, sub), wanted)
+    copy_tree(os.path.join(a.built, "sounds"), os.path.join(assets, "sounds"), wanted)
+    subset_fonts(os.path.join(a.built, "fonts"), os.path.join(assets, "fonts"), wanted)
     copy_tree(os.path.join(a.tree, "assets"), assets, wanted)
     copy_tree(os.path.join(a.tree, "levels"), os.path.join(a.out, "levels"), wanted,
               lambda rel: rel.startswith("tilesets" + os.sep) and rel.endswith(".png"))
