@@ -346,6 +346,22 @@ def check_route(browser, base, out, figures):
     page.call("Page.close")
 
 
+TOUCH_HELPER = """
+window.checkTouch = function (kind, changed, down) {
+  var canvas = document.getElementById('canvas');
+  function touch(p) {
+    return new Touch({identifier: p.id, target: canvas, clientX: p.x, clientY: p.y, pageX: p.x, pageY: p.y,
+                      screenX: p.x, screenY: p.y, radiusX: 5, radiusY: 5, force: 1});
+  }
+  var all = down.map(touch);
+  canvas.dispatchEvent(new TouchEvent(kind, {touches: all, targetTouches: all, changedTouches: [touch(changed)],
+                                             bubbles: true, cancelable: true}));
+  return true;
+};
+true
+"""
+
+
 def check_touch(browser, base, out, figures):
     page = Page(browser, 390, 844, phone=True)
     state = "/tmp/touch.json"
@@ -353,6 +369,10 @@ def check_touch(browser, base, out, figures):
     route = route_events(os.path.join(ROOT, "levels", "routes", "Fase_1.txt"))
     page.go(url_of(base, ["--scene", "Fase_1", "--seconds", "31", "--state", state]))
     page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the phone's first frame")
+    # Fingers go down and up one at a time while others stay held: touch events made in the page
+    # (the protocol's own touches are matched by their order, so one finger cannot be lifted
+    # alone), sent to the canvas as the browser sends a phone's.
+    page.js(TOUCH_HELPER)
     # The phone's touch screen shows the on-screen controls from the start.
     ratio = page.js("document.getElementById('canvas').width / document.getElementById('canvas').clientWidth")
 
@@ -375,11 +395,19 @@ def check_touch(browser, base, out, figures):
         b = named[name]
         return {"x": (b["x"] + b["width"] / 2) / ratio, "y": (b["y"] + b["height"] / 2) / ratio}
     spots = {"Horizontal": ("virtualRight", 1), "Jump": ("virtualJump", 2), "Fire1": ("virtualFire", 3)}
-    # The page's clock and the game's: a touch is sent when the game's time reaches its event.
-    clock = page.js("window.astronautaClock")
-    page_now = page.js("performance.now()")
-    here = time.monotonic()
-    game_zero = here + (clock["at"] - page_now) / 1000.0 - clock["time"]
+    # A touch is sent when the game's own clock reaches its event: the clock is read again before
+    # each one (a busy machine's frames fall behind the wall clock), and between two frames it is
+    # taken to run on as the wall clock does.
+    def game_time():
+        c = page.js("[window.astronautaClock.time, window.astronautaClock.at, performance.now()]")
+        return c[0] + max(0.0, (c[2] - c[1]) / 1000.0)
+
+    def wait_until(t):
+        while True:
+            left = t - game_time()
+            if left <= 0.004:
+                return
+            time.sleep(min(left - 0.002, 0.05) if left > 0.006 else 0.001)
     held = {}
     actions = []
     for t, action, name, value in route:
@@ -391,19 +419,18 @@ def check_touch(browser, base, out, figures):
             actions.append((t, "up", name))
         elif action == "press":
             actions.append((t, "down", name))
-            actions.append((t + 0.02, "up", name))  # a tap of about a frame
+            actions.append((t + 0.05, "up", name))  # a tap of a few frames
     actions.sort(key=lambda a: a[0])
     for t, kind, name in actions:
-        wait = game_zero + t - time.monotonic()
-        if wait > 0:
-            time.sleep(wait)
+        wait_until(t)
         spot, touch_id = spots[name]
         if kind == "down":
             held[name] = dict(centre(spot), id=touch_id)
         else:
             held.pop(name, None)
-        points = list(held.values())
-        page.touch("touchStart" if kind == "down" else ("touchMove" if points else "touchEnd"), points)
+        changed = dict(centre(spot), id=touch_id)
+        page.js(f"window.checkTouch({json.dumps('touchstart' if kind == 'down' else 'touchend')}, "
+                f"{json.dumps(changed)}, {json.dumps(list(held.values()))})")
     time.sleep(3)
     page.screenshot(os.path.join(out, "phone.png"))
     page.wait("window.astronautaDone === true", 30, "the end of the phone's run")
