@@ -334,8 +334,10 @@ def check_route(browser, base, out, figures):
     print(f"   level 1: won by its route at {rate:.0f} frames a second, frame step p95 "
           f"{figures['frameStepP95Ms']} ms (median {figures['frameStepMedianMs']} ms)")
     # The reload: the same file comes back from the browser's storage.
+    origin = page.js("performance.timeOrigin")
     page.call("Page.reload")
-    page.wait("typeof window.astronautaFirstFrame === 'number'", 15, "the first frame after the reload")
+    page.wait(f"performance.timeOrigin !== {origin!r} && typeof window.astronautaFirstFrame === 'number'", 15,
+              "the first frame after the reload")
     again = page.js(f"window.astronautaReadFile({json.dumps(DATA_FOLDER + '/fases.gd')}, 'base64')")
     if again != saved:
         raise Fault("the progress saved before the reload did not come back after it")
