@@ -13,6 +13,22 @@ from lugares import LUGARES
 from paleta import TEMAS
 
 
+# How the characters' and objects' frames look when a map shows one as a decoration: what is
+# taken reads as a pickup, what hurts as a hazard (the level checker's decoration rule).
+_LOOKS = (("estrela/", "pickup"), ("capacete/", "pickup"), ("ui/estrelaHud", "pickup"), ("meteoro", "hazard"),
+          ("bolaDeFogo/", "hazard"), ("inimigo1/", "hazard"), ("inimigoSegue/", "hazard"), ("monstro/", "hazard"),
+          ("bala/", "hazard"))
+
+
+def _with_looks(make):
+    def clips():
+        out = make()
+        for c in out:
+            c.look = next((look for prefix, look in _LOOKS if c.name.startswith(prefix)), "neutral")
+        return out
+    return clips
+
+
 def _personagens():
     return astronauta.clips() + inimigos.clips()
 
@@ -22,8 +38,8 @@ def _tiles(tema, lugar=None):
 
 
 ATLASES = {
-    "personagens": {"kind": "pack", "clips": _personagens},
-    "objetos": {"kind": "pack", "clips": objetos.clips},
+    "personagens": {"kind": "pack", "clips": _with_looks(_personagens)},
+    "objetos": {"kind": "pack", "clips": _with_looks(objetos.clips)},
     "interface": {"kind": "pack", "clips": interface.clips},
     # drawn for a full-HD screen and shown across the window: one size
     "fundo_agradecimentos": {"kind": "single", "clips": interface.thanks, "half": False},

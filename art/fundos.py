@@ -276,10 +276,11 @@ def horizon(tema, lugar=None):
 
 def _base(drawn):
     """A horizon's drawing (svg, the colour at its bottom) with its ground carried 2 units
-    further down, fading out over the last unit."""
+    further down, fading out over the last half unit."""
     svg, colour = drawn
-    d, pg = lin([(0, (colour, 1)), (0.5, (colour, 1)), (1, (colour, 0))], 0, 0, 0, 1)
-    return svg + d + rect(0, 511, 2048, 257, 0, pg, stroke=None)
+    # opaque down to the last half unit (the renderer copies opaque blocks without blending)
+    d, pg = lin([(0, (colour, 1)), (1, (colour, 0))], 0, 0, 0, 1)
+    return svg + rect(0, 511, 2048, 193, 0, colour, stroke=None) + d + rect(0, 704, 2048, 64, 0, pg, stroke=None)
 
 
 def _ridge(W, H, base, amp, bumps, rng, colour):

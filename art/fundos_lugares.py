@@ -24,9 +24,9 @@ def _near(tema, t=0.2):
 
 
 def _fade(colour, y0=CHAO, y1=768):
-    """The middle layer's ground strip under its scenery, fading out at the picture's bottom."""
-    d, pg = lin([(0, (colour, 1)), (1, (colour, 0))], 0, 0, 0, 1)
-    return d + rect(0, y0, W, y1 - y0, 0, pg, stroke=None)
+    """Under the middle layer's ground line: nothing. The floor hides it, and a pit shows the
+    horizon's ground through it (a band across the whole width would only cost blending)."""
+    return ""
 
 
 def _hills(base, amp, bumps, seed, colour, H=768):
@@ -330,10 +330,13 @@ def meio(lugar):
         out += "".join(glow(150 + 512 * j, 320, 30, C["vermelho"], 0.7) for j in range(4))
     elif lugar == "lava_planicie":
         # the lava river seen past the troughs, between dark basalt banks
-        d, pg = lin([(0, "#ffb627"), (1, "#c2261f")], 0, 0, 0, 1)
-        out += d + rect(0, 620, W, 84, 0, pg, stroke=None)
-        out += glow(512, 640, 300, "#ff5d2a", 0.35) + glow(1536, 640, 300, "#ff5d2a", 0.35)
-        out += _hills(600, 20, 8, 17, _mix("#2f2433", C["ceu1"], 0.2), H=620)
+        # far off across the plain, dimmed by distance: a glowing band between dark banks,
+        # never where the astronaut's own floor or troughs are
+        d, pg = lin([(0, _mix("#ffb627", C["ceu1"], 0.35)), (1, _mix("#c2261f", C["ceu1"], 0.35))], 0, 0, 0, 1)
+        out += glow(512, 560, 220, "#ff5d2a", 0.25) + glow(1536, 560, 220, "#ff5d2a", 0.25)
+        out += _hills(540, 16, 8, 17, _mix("#2f2433", C["ceu1"], 0.35), H=580)
+        out += d + rect(0, 578, W, 34, 0, pg, stroke=None)
+        out += _hills(640, 20, 9, 19, _mix("#2f2433", C["ceu1"], 0.15), H=CHAO)
     elif lugar == "lava_forja":
         chain = _mix("#47394b", C["ceu1"], 0.3)
         for k in range(8):  # chains hanging from the hall's roof

@@ -2,7 +2,7 @@
 star plant's particles, the moving platforms and the meteors."""
 import math
 
-from paleta import C
+from paleta import C, TEMAS
 from svg import (Clip, Frame, circle, ellipse, g, glow, lin, line, path, rad, rect, blob,
                  rounded_star, smooth_closed, still, tint, tr, n, lerp, Rng, uid)
 
@@ -316,6 +316,21 @@ def slab(w, cracked):
     return out
 
 
+def deck_plate(w, cracked):
+    """The mothership's collapsing deck plate: a hull plate with a teal seam and rivets."""
+    hw = w / 2
+    p = TEMAS["nave"]
+    d, pg = lin([(0, p["claro"]), (0.5, p["medio"]), (1, p["escuro"])], 0, 0, 0, 1)
+    out = d + rect(-hw, -38, w, 76, 14, pg, sw=4)
+    out += rect(-hw + 8, -34, w - 16, 8, 4, p["topo"], stroke=None)
+    out += "".join(circle(x, 14, 5, p["escuro"], stroke=None) for x in (-hw + 24, -hw * 0.3, hw * 0.3, hw - 24))
+    if cracked:
+        out += path(f"M{n(-hw * 0.15)},-38 L{n(-hw * 0.05)},-8 L{n(-hw * 0.25)},16 L{n(-hw * 0.1)},38",
+                    stroke=C["contorno"], sw=4)
+        out += path(f"M{n(hw * 0.4)},-38 L{n(hw * 0.3)},0 L{n(hw * 0.45)},30", stroke=C["contorno"], sw=3.5)
+    return out
+
+
 def platform_clips():
     nave = [Frame(560, 144, 280, 48, hover_platform(512, k, C["ouro"])) for k in range(2)]
     elev = [Frame(432, 144, 216, 48, hover_platform(384, k, C["verde"])) for k in range(2)]
@@ -325,7 +340,10 @@ def platform_clips():
                  note="slider lift: 3 units wide"),
             still("plataforma/desaba", 400, 112, 200, 56, slab(384, False),
                   note="collapsing ledge, 3 x 0.6 units, top 0.3 units above the pivot"),
-            still("plataforma/desabaRachada", 400, 112, 200, 56, slab(384, True))]
+            still("plataforma/desabaRachada", 400, 112, 200, 56, slab(384, True)),
+            still("plataforma/desaba_nave", 400, 112, 200, 56, deck_plate(384, False),
+                  note="the mothership's collapsing deck plate, the ledge's size; used in the nave places"),
+            still("plataforma/desaba_naveRachada", 400, 112, 200, 56, deck_plate(384, True))]
 
 
 # --- meteors -------------------------------------------------------------------------------

@@ -111,14 +111,11 @@ def texture(tema, seed, dark=False, lugar=None):
             out += "".join(line(30 + 12 * k, 40, 30 + 12 * k, 88, p["escuro"], 4, 'opacity="0.6"')
                            for k in range(6))
     elif tema == "nave":
-        # ribbed hull: three rounded ribs with a teal seam between them
-        for k in range(3):
-            out += rect(10 + 38 * k, 8, 28, 112, 13, p["claro"], stroke=p["escuro"], sw=3,
-                        extra='opacity="0.5"')
-        out += line(64, 20, 64, 108, p["acento"], 2.5, 'opacity="0.35"')
-        if seed % 2:
-            out += circle(rng.uni(30, 98), rng.uni(30, 98), 5, p["acento"], stroke=p["escuro"], sw=2,
-                          extra='opacity="0.5"')
+        # the hull: one broad rib per tile, softly lit, and a rivet here and there
+        out += rect(22, 6, 84, 116, 30, p["claro"], stroke=None, extra='opacity="0.28"')
+        out += line(40, 16, 40, 112, p["topo"], 3, 'opacity="0.18"')
+        if seed % 3 == 0:
+            out += circle(rng.uni(30, 98), rng.uni(30, 98), 4, p["escuro"], stroke=None, extra='opacity="0.7"')
     if dark:
         return g(out, opacity=0.45)
     return out

@@ -3,9 +3,12 @@
 
 For each levels/Fase_N.tmj with a levels/routes/Fase_N.txt, the route runs as written, with
 every event shifted by -2, -1, +1 and +2 frames, with three seeded shuffles of +-1 frame per
-event, and at 50 and 120 frames per second. Every run must pass the level (player.passou and
+event (at 60 frames per second), and as written at 30, 50, 75, 120, 144, 165 and 240 frames per
+second, the rates players' displays run at. Every run must pass the level (player.passou and
 panels.panelWin) within the plan's par time, with every star (estrelasPegas == estrelasNaFase ==
-the plan's count) and every helmet and no hit (vidas == 3 + the plan's helmets). The plan is
+the plan's count) and every helmet and no hit (vidas == 3 + the plan's helmets); the runs at 30
+and 240 frames per second must end where the 60 one does (within 0.1 u, the same lives and
+stars): the game runs its own 60 steps a second whatever the display does. The plan is
 levels/plano.json, which the level checker reads too.
 
 A level whose plan row gives `alturaMin` is also measured along its path, from the astronaut's
@@ -28,6 +31,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 FRAME = 1.0 / 60.0  # the shifts are frames of the default 60 fps run
+OTHER_RATES = (30, 50, 75, 120, 144, 165, 240)  # display rates a route is tried at, as written
+SAME_END_RATES = (30, 240)  # rates whose run must end where the 60 fps one does
+SAME_END_DISTANCE = 0.1  # world units
 SHUFFLE_SEEDS = (1, 2, 3)
 MIN_RANGE_FROM_LEVEL_2 = 8.0  # u: every level after the tutorial climbs and drops this much
 FLAT_STRETCH = 60.0           # u of the way ...
@@ -68,8 +74,8 @@ def variants(events):
         rng = random.Random(seed)
         shifts = [rng.choice((-1, 0, 1)) * FRAME for _ in events]
         out.append((f"shuffle {seed}", 60, lambda i, s=shifts: s[i]))
-    out.append(("at 50 fps", 50, lambda i: 0.0))
-    out.append(("at 120 fps", 120, lambda i: 0.0))
+    for fps in OTHER_RATES:
+        out.append((f"at {fps} fps", fps, lambda i: 0.0))
     return out
 
 
@@ -129,7 +135,7 @@ def run_one(binary, level, plan, events, variant):
             cmd += ["--trace", trace]
         done = subprocess.run(cmd, capture_output=True, text=True)
         if done.returncode != 0:
-            return name, [f"exit code {done.returncode}: {done.stderr.strip()[-400:]}"]
+            return name, [f"exit code {done.returncode}: {done.stderr.strip()[-400:]}"], None
         with open(state, encoding="utf-8") as f:
             s = json.load(f)
         faults = path_faults(level, plan, read_trace(trace)) if measure else []
@@ -142,7 +148,23 @@ def run_one(binary, level, plan, events, variant):
         faults.append(f"stars taken / in the level {stars[0]} / {stars[1]}, the plan has {plan['estrelas']}")
     if player.get("vidas") != 3 + plan["capacetes"]:
         faults.append(f"lives {player.get('vidas')}, every helmet and no hit gives {3 + plan['capacetes']}")
-    return name, faults
+    end = (player.get("x"), player.get("y"), player.get("vidas"), lvl.get("estrelasPegas"))
+    return name, faults, end
+
+
+def end_faults(ends):
+    """The runs at SAME_END_RATES against the 60 fps one: where they end, lives and stars."""
+    base = ends.get("as written")
+    faults = []
+    for fps in SAME_END_RATES:
+        other = ends.get(f"at {fps} fps")
+        if base is None or other is None or None in base or None in other:
+            continue
+        far = ((other[0] - base[0]) ** 2 + (other[1] - base[1]) ** 2) ** 0.5
+        if far > SAME_END_DISTANCE or other[2:] != base[2:]:
+            faults.append(f"at {fps} fps the run ends at ({other[0]:.3f}, {other[1]:.3f}) with {other[2]} lives and "
+                          f"{other[3]} stars; at 60 fps at ({base[0]:.3f}, {base[1]:.3f}) with {base[2]} and {base[3]}")
+    return faults
 
 
 def main():
@@ -172,15 +194,21 @@ def main():
         return 0
 
     failed = 0
+    ends = {}
     with ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         futures = [(level, pool.submit(run_one, args.binary, level, plan, events, v))
                    for level, plan, events, v in jobs]
         for level, future in futures:
-            name, faults = future.result()
+            name, faults, end = future.result()
+            ends.setdefault(level, {})[name] = end
             for fault in faults:
                 print(f"Fase_{level} ({name}): {fault}", file=sys.stderr)
             failed += bool(faults)
     levels = sorted({j[0] for j in jobs})
+    for level in levels:
+        for fault in end_faults(ends[level]):
+            print(f"Fase_{level}: {fault}", file=sys.stderr)
+            failed += 1
     print(f"routes: {len(jobs) - failed} of {len(jobs)} runs pass, levels {', '.join(map(str, levels))}")
     return 1 if failed else 0
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Draws the screens headless at five window shapes (tall phone, small and wide landscape,
-# ultrawide, square) into docs/screens/: the main menu, its settings panel, the level selector, a
-# level in play (tutorial banner and on-screen controls), a level with its pause panel, and the
-# thanks screen.
+# Draws the screens headless at six window shapes (tall phone, small and wide landscape, 4 : 3,
+# ultrawide, square) into docs/screens/: the main menu, its settings panel and the controls' rows
+# further down it, the level selector, a level in play (tutorial banner and on-screen controls), a
+# level with its pause panel, a level won, and the thanks screen.
 #
 #   tools/screens.sh [BUILD_DIR] [OUT_DIR]      (defaults: build/dev, docs/screens)
 set -euo pipefail
@@ -26,6 +26,9 @@ printf '{"_firstOpen": 1, "lang": "en-US", "som": 1, "musica": 1, "vibracao": 1,
 "$GAME" progress save "$dados/fases.gd" 3 4 0 1 >/dev/null
 printf '0.5 click toggleConfig\n' >"$work/ajustes.txt"
 printf '1.0 key Escape\n' >"$work/pausa.txt"
+# The controls' rows: the selection walks down the settings list, which follows it.
+awk 'BEGIN { print "0.5 click toggleConfig"; for (i = 1; i <= 14; i++) printf "%.2f key Down\n", 0.9 + i * 0.05 }' \
+  >"$work/controles.txt"
 
 shot() {  # name size args...
   local name=$1 size=$2
@@ -35,12 +38,14 @@ shot() {  # name size args...
   "$GAME" --headless --data-dir "$run" --size "$size" "$@" --screenshot "$OUT/$name-$size.png" >/dev/null 2>&1
 }
 
-for size in 720x1280 800x480 1280x720 2560x1080 1080x1080; do
+for size in 720x1280 800x480 1280x720 1024x768 2560x1080 1080x1080; do
   shot menu "$size" --seconds 1.5
   shot settings "$size" --input "$work/ajustes.txt" --seconds 1.6
+  shot controls "$size" --input "$work/controles.txt" --seconds 2.4
   shot selector "$size" --scene Fases --seconds 1.5
   shot level "$size" --level "$ROOT/levels/Fase_1.tmj" --seconds 1.5
   shot pause "$size" --level "$ROOT/levels/Fase_1.tmj" --input "$work/pausa.txt" --seconds 1.8
+  shot victory "$size" --level "$ROOT/levels/Fase_1.tmj" --input "$ROOT/levels/routes/Fase_1.txt"
   shot thanks "$size" --scene Thanks --seconds 1.5
 done
 echo "screens: written to $OUT"

@@ -9,4 +9,8 @@ namespace afinacao {
 /// visible height, in world units (one tile is one unit).
 inline constexpr float kTamanhoDaCamera = 5.5f;
 
+/// The least width of a level's view, world units, at that size: a window taller than
+/// 16 : 11 (a portrait phone, a 4 : 3 tablet) shows more height instead of less width.
+inline constexpr float kLarguraMinimaDaVista = 16.0f;
+
 }  // namespace afinacao

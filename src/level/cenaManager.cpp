@@ -7,13 +7,13 @@
 #include <cerrno>
 #include <cmath>
 #include <exception>
-#include <functional>
-#include <stdexcept>
 
 #include "common/chavesDosAjustes.h"
 #include "common/tags.h"
 #include "flow/ConfiguracaoPlayGames.h"
+#include "flow/anuncioPremiado.h"
 #include "flow/musicManager.h"
+#include "flow/relatoriosDoServico.h"
 #include "flow/transitionManager.h"
 #include "i18n/I18n.h"
 #include "level/ConfiguracaoAds.h"
@@ -23,7 +23,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/services/Adverts.h"
-#include "platform/services/GamesService.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Text.h"
 #include "player/astronautaControle.h"
@@ -34,6 +33,7 @@ namespace {
 
 constexpr float kTempoSemDanoAoReviver = 2.0f;  // seconds
 constexpr const char* kErroInicio = "ERRO AO INICIAR FASE ";
+constexpr const char* kErroAnuncio = "Erro ao carregar ads ";
 
 bool pausado(float timeScale) {
   return std::fabs(timeScale) < 1e-6f;
@@ -77,24 +77,16 @@ std::string motivoDoSave(const ErroProgresso& e) {
   return mensagem.starts_with(prefixo) ? mensagem.substr(prefixo.size()) : mensagem;
 }
 
-bool jogosConectados() {
-  return astro::Settings::instance().getInt(chaves::kPlayGames) == 1;
-}
-
 }  // namespace
 
-/// Where the advert's thread leaves its events for the frame loop. Only the frame loop reads
-/// `dono`; the manager clears it when it goes, so late events find no one and are dropped.
-struct cenaManager::CaixaDeAnuncios {
-  cenaManager* dono = nullptr;
-};
-
-cenaManager::cenaManager() : i18n(&Kovani::I18n::instance()), caixa_(std::make_shared<CaixaDeAnuncios>()) {
-  caixa_->dono = this;
+cenaManager::cenaManager() : i18n(&Kovani::I18n::instance()), caixa_(std::make_shared<anuncios::Receptor>()) {
+  caixa_->atual = [this] { return rewardedAd.get(); };
+  caixa_->carregou = [this](astro::RewardedAd& a) { HandleRewardedAdLoaded(a); };
+  caixa_->premiou = [this](astro::RewardedAd& a) { HandleUserEarnedReward(a); };
 }
 
 cenaManager::~cenaManager() {
-  caixa_->dono = nullptr;
+  caixa_->solta();
   if (rewardedAd) rewardedAd->unsubscribeAll();
 }
 
@@ -104,38 +96,34 @@ void cenaManager::describeFields(astro::FieldVisitor& fields) {
 
 void cenaManager::start() {
   // Each step stands on its own: a failing one is logged and the next still runs.
-  auto passo = [](const std::function<void()>& fazer) {
-    try {
-      fazer();
-    } catch (const std::exception& e) {
-      astro::log::error(std::string(kErroInicio) + e.what());
-    }
-  };
-  passo([this] {
-    astronautaControle = nullptr;
-    astro::GameObject* player = scene().findWithTag(tags::kPlayer);
-    if (player) astronautaControle = player->getComponent<::astronautaControle>();
-    if (!astronautaControle) throw std::runtime_error("nenhum astronautaControle num objeto com a tag \"Player\"");
+  auto falhou = [](const std::string& porque) { astro::log::error(std::string(kErroInicio) + porque); };
+  astronautaControle = nullptr;
+  if (astro::GameObject* player = scene().findWithTag(tags::kPlayer)) {
+    astronautaControle = player->getComponent<::astronautaControle>();
+  }
+  if (astronautaControle) {
     vidas = astronautaControle->vidas;
-  });
-  passo([this] {
-    estrelasNaFase = static_cast<int>(scene().findAllWithTag(tags::kStar).size());
-    escreve(textoEstrelas, fmt::format("0 / {}", estrelasNaFase));
-  });
-  passo([this] {
+  } else {
+    falhou("nenhum astronautaControle num objeto com a tag \"Player\"");
+  }
+  estrelasNaFase = static_cast<int>(scene().findAllWithTag(tags::kStar).size());
+  escreve(textoEstrelas, fmt::format("0 / {}", estrelasNaFase));
+  try {
     // Left empty when unreadable: an empty list in its place would let the victory overwrite
     // the next level's saved record with a fresh one.
     fasesSalvas = nullptr;
     fasesSalvas = SaveLoad::Load();
-  });
-  passo([this] { traduzInterface(); });
-  passo([this] { audioSource = gameObject().getComponent<astro::AudioSource>(); });
+  } catch (const std::exception& e) {
+    falhou(e.what());
+  }
+  traduzInterface();
+  audioSource = gameObject().getComponent<astro::AudioSource>();
   preparaAnuncios();  // logs its own failures
-  passo([] {
-    musicManager* m = musicManager::mManager();
-    if (!m) throw std::runtime_error("sem tocador de música");
+  if (musicManager* m = musicManager::mManager()) {
     m->playMusic(1);
-  });
+  } else {
+    falhou("sem tocador de música");
+  }
 }
 
 void cenaManager::traduzInterface() {
@@ -177,7 +165,7 @@ void cenaManager::atualizaVidas(int novas) {
 }
 
 void cenaManager::onDestroy() {
-  caixa_->dono = nullptr;
+  caixa_->solta();
   if (rewardedAd) rewardedAd->unsubscribeAll();
 }
 
@@ -276,9 +264,22 @@ astro::Sequence cenaManager::win() {
     co_await astro::nextFrame();
     co_return;
   }
+  if (liberaProximaEReporta()) {
+    if (estrelasPegas == estrelasNaFase)
+      startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementTheCollector));
+    if (nivel == 1) startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementPassTheFirstLevel));
+  }
+  co_await astro::nextFrame();
+}
+
+bool cenaManager::liberaProximaEReporta() {
+  constexpr const char* kErroProxima = " ERRO LOAD PROXIMA: ";
   try {
     if (nivel + 1 <= LevelSelector::numberOfLevels) {
-      if (!fasesSalvas) throw std::runtime_error("a lista de fases salvas não foi lida no início da fase");
+      if (!fasesSalvas) {
+        astro::log::error(std::string(kErroProxima) + "a lista de fases salvas não foi lida no início da fase");
+        return false;
+      }
       // The store looks again in the file: another copy of the game may have won that level.
       if (fasesSalvas->procura(nivel + 1) || !SaveLoad::LiberaFase(nivel + 1)) {
         astro::log::info("PROXIMA FASE JA LIBERADA");
@@ -287,24 +288,12 @@ astro::Sequence cenaManager::win() {
       }
     }
     fasesSalvas = SaveLoad::Load();
-    if (fasesSalvas && !fasesSalvas->empty()) {
-      const std::int64_t total = fasesSalvas->somaEstrelasPegas();
-      startSequence(postaRanking(ConfiguracaoPlayGames::leaderboardStars, total));
-      if (total >= 1000) {
-        startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievement1kStars));
-      } else if (total >= 100) {
-        startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievement100Stars));
-      } else if (total >= 50) {
-        startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievement50Stars));
-      }
-    }
-    if (estrelasPegas == estrelasNaFase)
-      startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementTheCollector));
-    if (nivel == 1) startSequence(desbloqueiaConquista(ConfiguracaoPlayGames::achievementPassTheFirstLevel));
   } catch (const std::exception& e) {
-    astro::log::error(std::string(" ERRO LOAD PROXIMA: ") + e.what());
+    astro::log::error(std::string(kErroProxima) + e.what());
+    return false;
   }
-  co_await astro::nextFrame();
+  if (fasesSalvas && !fasesSalvas->empty()) relatorios::reportaTotalDeEstrelas(*this, fasesSalvas->somaEstrelasPegas());
+  return true;
 }
 
 astro::Sequence cenaManager::gameOver() {
@@ -321,31 +310,14 @@ void cenaManager::preparaAnuncios() {
     astro::adverts::setRequestConfiguration({false, ConfiguracaoAds::deviceIds});
     RequestRewarded();
   } catch (const std::exception& e) {
-    astro::log::error(std::string("Erro ao carregar ads ") + e.what());
+    astro::log::error(std::string(kErroAnuncio) + e.what());
   }
 }
 
 void cenaManager::RequestRewarded() {
   if (rewardedAd) rewardedAd->unsubscribeAll();  // the replaced advert says nothing more
-  std::shared_ptr<astro::RewardedAd> anuncio = astro::adverts::createRewarded(ConfiguracaoAds::PREMIADO_Id);
-  if (!anuncio) throw std::runtime_error("o anúncio premiado não foi criado");
-  rewardedAd = anuncio;
-  // These run on the advert's thread: they only queue the event, with the advert it came from,
-  // for the frame loop, which drops it unless that advert is still a live manager's current one.
-  std::weak_ptr<astro::RewardedAd> deQual = anuncio;
-  std::shared_ptr<CaixaDeAnuncios> caixa = caixa_;
-  astro::Engine* motor = &engine();
-  auto entrega = [caixa, deQual, motor](void (cenaManager::*trabalho)(astro::RewardedAd&)) {
-    motor->postToMainThread([caixa, deQual, trabalho] {
-      std::shared_ptr<astro::RewardedAd> vivo = deQual.lock();
-      cenaManager* dono = caixa->dono;
-      if (!vivo || !dono || dono->rewardedAd != vivo) return;
-      (dono->*trabalho)(*vivo);
-    });
-  };
-  anuncio->onLoaded([entrega](astro::RewardedAd&) { entrega(&cenaManager::HandleRewardedAdLoaded); });
-  anuncio->onUserEarnedReward([entrega](astro::RewardedAd&) { entrega(&cenaManager::HandleUserEarnedReward); });
-  anuncio->load();
+  rewardedAd = anuncios::pede(engine(), ConfiguracaoAds::PREMIADO_Id, caixa_);
+  if (!rewardedAd) astro::log::error(std::string(kErroAnuncio) + "o anúncio premiado não foi criado");
 }
 
 void cenaManager::HandleRewardedAdLoaded(astro::RewardedAd&) {
@@ -361,7 +333,7 @@ void cenaManager::HandleUserEarnedReward(astro::RewardedAd&) {
   try {
     RequestRewarded();
   } catch (const std::exception& e) {
-    astro::log::error(std::string("Erro ao carregar ads ") + e.what());
+    astro::log::error(std::string(kErroAnuncio) + e.what());
   }
 }
 
@@ -379,17 +351,10 @@ astro::Sequence cenaManager::reviverPlayer() {
   co_await astro::nextFrame();
 }
 
-// Games service ---------------------------------------------------------------------------------
+// Games service: the reports themselves are flow/relatoriosDoServico's ------------------------------
 
 astro::Sequence cenaManager::desbloqueiaConquista(std::string conqista) {
-  if (!jogosConectados()) co_return;
-  try {
-    astro::log::info("GOOGLEPLAY ReportProgress");
-    astro::GamesService::active().reportProgress(conqista, 100.0, [](bool) {});
-  } catch (const std::exception& e) {
-    astro::log::error(std::string("GOOGLEPLAY ReportProgress ") + e.what());
-  }
-  co_await astro::nextFrame();
+  return relatorios::desbloqueiaConquista(std::move(conqista));
 }
 
 void cenaManager::desbloqueiaConquistaCena(const std::string& conqista) {
@@ -397,18 +362,5 @@ void cenaManager::desbloqueiaConquistaCena(const std::string& conqista) {
 }
 
 astro::Sequence cenaManager::postaRanking(std::string ranking, std::int64_t estrelas) {
-  if (!jogosConectados()) co_return;
-  try {
-    astro::log::info("GOOGLEPLAY ReportScore " + ranking);
-    // The answers may come after the level has gone: they hold nothing of the manager.
-    astro::GamesService::active().authenticate([ranking, estrelas](bool entrou) {
-      if (!entrou) return;
-      astro::GamesService::active().postScore(estrelas, ranking, [](bool postado) {
-        if (!postado) astro::log::error("GOOGLEPLAY ReportScore failure  True");
-      });
-    });
-  } catch (const std::exception& e) {
-    astro::log::error(std::string("GOOGLEPLAY ReportScore ") + e.what());
-  }
-  co_await astro::nextFrame();
+  return relatorios::postaRanking(std::move(ranking), estrelas);
 }

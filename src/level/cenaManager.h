@@ -1,6 +1,7 @@
 // The level's referee on the head-up display: lives and stars on the display, pause, victory,
-// game over and the revive by rewarded advert, the moves out of the level, and the reports of
-// achievements and the star total to the games service. Level objects find it by the tag
+// game over and the revive by rewarded advert, the moves out of the level. The advert's events
+// (flow/anuncioPremiado.h) and the reports to the games service (flow/relatoriosDoServico.h)
+// are flow's; the manager's operations of the same names forward to them. Level objects find it by the tag
 // "cenaMagager" and call incrementaEstrelas, pegouVida and desbloqueiaConquistaCena.
 #pragma once
 
@@ -22,6 +23,9 @@ class Text;
 }  // namespace astro
 namespace Kovani {
 class I18n;
+}
+namespace anuncios {
+struct Receptor;
 }
 class astronautaControle;
 
@@ -108,13 +112,15 @@ class cenaManager : public astro::Behaviour {
   bool venceu() const { return venceu_; }
 
  private:
-  struct CaixaDeAnuncios;
   void traduzInterface();
+  /// After a saved victory: the next level unlocked, the records read again and the star total
+  /// reported; false, after an error line, when the records could not be had.
+  bool liberaProximaEReporta();
   void preparaAnuncios();
   void atualizaVidas(int novas);
   void paraMusica();
   astro::Sequence tocaSom(std::shared_ptr<astro::AudioClip> clip);
 
-  std::shared_ptr<CaixaDeAnuncios> caixa_;
+  std::shared_ptr<anuncios::Receptor> caixa_;
   bool venceu_ = false;
 };

@@ -83,7 +83,7 @@ std::vector<Achado> verificaFase(const std::filesystem::path& arquivo, const Pla
   registraClassesDaFase();
   auto mapa = astro::tiled::loadMap(arquivo, erro);
   astro::LevelInfo info;
-  if (!mapa || !astro::LevelLoader::readInfo(*mapa, info, erro) || !nivelValido(arquivo, erro)) {
+  if (!mapa || !astro::LevelLoader::readInfo(*mapa, info, erro) || !nivelValido(info, arquivo, erro)) {
     // The loader's messages already begin with the file.
     const std::string prefixo = arquivo.string() + ": ";
     if (erro.rfind(prefixo, 0) == 0) erro = erro.substr(prefixo.size());

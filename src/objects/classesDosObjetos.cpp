@@ -7,13 +7,16 @@
 #include <cmath>
 #include <optional>
 
+#include "common/lugares.h"
 #include "common/tags.h"
 #include "objects/classesDoCenario.h"
 #include "objects/salaSecreta.h"
+#include "objects/sliderJointControll.h"
 #include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/LevelLoader.h"
 #include "platform/physics/Colliders.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/Tilemap.h"
 #include "platform/render/TilemapRenderer.h"
 
@@ -116,7 +119,18 @@ astro::GameObject* criaSliderJointDoMapa(astro::LevelObject& o, std::string& err
   c.escalaGravidade = *escala;
   c.massa = *massa;
   const float topo = c.desaba() ? kTopoPlataformaDesaba : kTopoPlataforma;
-  return &o.scene.instantiate(templateSliderJoint(c), {o.position - glm::vec2(0.0f, topo), 0.0f});
+  astro::GameObject& feito = o.scene.instantiate(templateSliderJoint(c), {o.position - glm::vec2(0.0f, topo), 0.0f});
+  // On the mothership a collapsing ledge is one of its deck plates.
+  const auto* mundo = astro::tiled::findProperty(o.map.properties, "mundo");
+  const Lugar* lugar = mundo && mundo->value.is_string() ? lugarDoMundo(mundo->value.get<std::string>()) : nullptr;
+  if (c.desaba() && lugar && lugar->mundo == "nave") {
+    if (auto* r = feito.getComponent<astro::SpriteRenderer>())
+      r->setSprite("sprites/objetos", "plataforma/desaba_nave");
+    if (auto* controle = feito.getComponent<sliderJointControll>()) {
+      controle->aposToque = astro::Sprite::find("sprites/objetos", "plataforma/desaba_naveRachada");
+    }
+  }
+  return &feito;
 }
 
 std::vector<astro::LevelProperty> propriedadesDoSlider() {

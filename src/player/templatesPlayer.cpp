@@ -108,6 +108,8 @@ astro::GameObject& criaCameraDaFase(astro::Scene& scene, astro::GameObject* alvo
   seguidor.fallSpeed = 13.0f;
   seguidor.fallDamping = 0.06f;
   seguidor.fallLead = 0.15f;
+  // A drop into a lower tunnel shows the floor it lands on: 4.5 u or more under the feet.
+  seguidor.fallView = 2.5f;
   // Reduced shake: the view drawn eases into each change of speed (hits, landings, turns); the
   // followed place, where the wake-up area sits, moves as always.
   if (acessibilidade::menosTremor()) seguidor.maxAcceleration = acessibilidade::kAceleracaoDaVista;

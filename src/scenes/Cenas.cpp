@@ -58,6 +58,9 @@ void registraCenas(astro::Engine& engine) {
     if (std::filesystem::exists(mapa, ec)) {
       engine.registerScene(fmt::format("Fase_{}", n), construtorDeFase(mapa));
       engine.registerScenePreparer(fmt::format("Fase_{}", n), [mapa] { preparaFase(mapa); });
+    } else {
+      // A level of the game's list without its map: the selector shows it, it cannot be played.
+      astro::log::error(fmt::format("FASE {} SEM MAPA {}", n, mapa.string()));
     }
   }
   registraTelas(engine);

@@ -3,6 +3,7 @@
 // title and back button, and the notice for an unreadable progress file.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "flow/musicManager.h"
 #include "flow/transitionManager.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/telas.h"
 #include "screens/LevelSelector.h"
+#include "screens/indicadorDePaginas.h"
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
@@ -26,10 +28,11 @@ namespace {
 
 using astro::ui::Layout;
 
-constexpr float kAlturaDoIcone = 0.26f;               // of the window's height
+constexpr float kAlturaDoIcone = 0.24f;               // of the window's short side
 constexpr float kProporcaoDoIcone = 232.0f / 240.0f;  // the art's width over its height
 constexpr float kMenorIcone = 48.0f;                  // pixels
 constexpr float kMaiorIcone = 280.0f;
+constexpr float kSeta = 120.0f;  // the page arrows' side, canvas units
 
 astro::Prefab iconeDesbloqueado(glm::vec2 tamanho) {
   return {"btnDesbloqueado", [tamanho](astro::GameObject& o) {
@@ -74,6 +77,32 @@ void criaAviso(astro::GameObject& canvas, LevelSelector& seletor) {
   tela.gameObject().setActive(false);
 }
 
+astro::Button& criaSeta(astro::GameObject& pai, std::string nome, float x, const char* quadro) {
+  astro::GameObject& o = astro::ui::createRect(pai, std::move(nome), Layout::centered({x, 0.0f}, glm::vec2(kSeta)));
+  auto& figura = o.addComponent<astro::Image>();
+  figura.setAtlasFrame(telas::kAtlasInterface, quadro);
+  figura.preserveAspect = true;
+  auto& botao = o.addComponent<astro::Button>();
+  botao.setTargetGraphic(&figura);
+  // For a mouse or a finger: the keyboard and the gamepad turn pages from the icons themselves.
+  botao.navigation = astro::Selectable::Navigation::None;
+  adicionaBtnPadrao(botao);
+  return botao;
+}
+
+// Under the pages: the previous and next arrows and the page shown out of all.
+void criaSetasDasPaginas(astro::Scene& scene, astro::GameObject& interface, astro::GameObject& holder) {
+  astro::GameObject& faixa = astro::ui::createRect(
+      interface, "paginacao", {{0.5f, 0.075f}, {0.5f, 0.075f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, kSeta}});
+  auto& indicador = scene.createObject("indicadorDePaginas").addComponent<indicadorDePaginas>();
+  indicador.levelHolder = &holder;
+  indicador.anterior = &criaSeta(faixa, "paginaAnterior", -250.0f, "ui/controle_esquerda");
+  indicador.proxima = &criaSeta(faixa, "proximaPagina", 250.0f, "ui/controle_direita");
+  indicador.anterior->addHandler([&indicador] { indicador.paginaAnterior(); });
+  indicador.proxima->addHandler([&indicador] { indicador.proximaPagina(); });
+  indicador.tPagina = &telas::criaTitulo(faixa, "tPagina", Layout::centered({0.0f, 0.0f}, {340.0f, kSeta}), "", 56);
+}
+
 }  // namespace
 
 void montaFases(astro::Scene& scene) {
@@ -89,17 +118,19 @@ void montaFases(astro::Scene& scene) {
   canvas->constantScale = 1.0f;
   canvas->refresh();
   astro::GameObject& holder = astro::ui::createRect(
-      paginas, "levelHolder", {{0.0f, 0.1f}, {1.0f, 0.76f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
+      paginas, "levelHolder", {{0.0f, 0.15f}, {1.0f, 0.77f}, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}});
   holder.addComponent<astro::Image>().color = glm::vec4(0.0f);  // takes the drags between icons
 
-  const float alturaDaTela = static_cast<float>(scene.engine().viewSize().y);
-  const float alto = std::round(std::clamp(alturaDaTela * kAlturaDoIcone, kMenorIcone, kMaiorIcone));
+  const glm::ivec2 janela = scene.engine().viewSize();
+  const float ladoCurto = static_cast<float>(std::min(janela.x, janela.y));
+  const float alto = std::round(std::clamp(ladoCurto * kAlturaDoIcone, kMenorIcone, kMaiorIcone));
   const glm::vec2 icone{std::round(alto * kProporcaoDoIcone), alto};
   seletor.levelHolder = &holder;
   seletor.thisCanvas = &paginas;
   seletor.btnDesbloqueado = iconeDesbloqueado(icone);
   seletor.btnBloqueado = iconeBloqueado(icone);
   seletor.iconSpacing = glm::round(icone * glm::vec2(0.35f, 0.15f));
+  seletor.margemDaPagina = std::round(seletor.iconSpacing.x / 2.0f);
 
   astro::GameObject& interface = telas::criaCanvas(scene, "interfaceCanvas", 5);
   auto& faixa =
@@ -108,6 +139,7 @@ void montaFases(astro::Scene& scene) {
       &telas::criaTitulo(faixa.gameObject(), "titulo", Layout::stretch(34.0f), Kovani::chave("SELECIONE A FASE"), 46);
   telas::criaBotaoRedondo(interface, "voltar", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {130.0f, 136.0f}), "voltar")
       .addHandler([&seletor] { seletor.voltar(); });
+  criaSetasDasPaginas(scene, interface, holder);
   criaAviso(interface, seletor);
   // The selection starts on the furthest level reached, so Enter carries on where the player was.
   criaGerenteDaSelecao(scene, [&holder]() -> astro::Selectable* {

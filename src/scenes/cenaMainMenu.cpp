@@ -1,8 +1,11 @@
 // The scene "MainMenu": the sky, the logo, the play button and the row of round buttons, the
 // star total, and the settings, levels and credits panels, all wired to mainMenuControl.
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "common/controlesDoJogo.h"
@@ -14,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
@@ -27,6 +31,7 @@
 #include "widgets/btnPadrao.h"
 #include "widgets/elementosDeTela.h"
 #include "widgets/gerenteDaSelecao.h"
+#include "widgets/legendaDaSelecao.h"
 #include "widgets/listaRolavel.h"
 
 namespace {
@@ -38,12 +43,20 @@ using telas::criaTitulo;
 
 constexpr glm::vec2 kBotaoRedondo{140.0f, 147.0f};  // the art's 160 x 168, a little smaller
 constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};
+constexpr float kMargemDoPainel = 220.0f;  // canvas units left beside a panel, its close button included
 
 // A full-screen dimmed panel that takes every press behind it, holding a framed panel.
 astro::Panel& criaTelaDePainel(astro::GameObject& pai, std::string nome, std::string nomeDoQuadro, glm::vec2 tamanho,
                                astro::GameObject*& quadro) {
   auto& tela = astro::ui::createPanel(pai, std::move(nome), Layout::stretch());
   tela.color = kEscurecido;
+  // On a narrow (portrait) canvas the panel keeps clear of the edges, and grows taller instead.
+  const auto* canvas = pai.getComponentInParent<astro::Canvas>();
+  const float largura = canvas ? canvas->size().x : telas::kResolucaoDeReferencia.x;
+  if (tamanho.x > largura - kMargemDoPainel) {
+    tamanho.y *= tamanho.x / std::max(1.0f, largura - kMargemDoPainel);
+    tamanho.x = largura - kMargemDoPainel;
+  }
   quadro = &telas::criaPainel(tela.gameObject(), std::move(nomeDoQuadro), Layout::centered({0.0f, -20.0f}, tamanho))
                 .gameObject();
   return tela;
@@ -55,7 +68,8 @@ astro::Text& criaFaixa(astro::GameObject& quadro, std::string nomeDoTitulo) {
   return criaTitulo(faixa.gameObject(), std::move(nomeDoTitulo), Layout::stretch(30.0f), "", 46);
 }
 
-constexpr float kAlturaDaLinha = 112.0f;  // a row of the settings list, canvas units
+constexpr float kAlturaDaLinha = 112.0f;                                  // a row of the settings list, canvas units
+constexpr float kAlturaDoAjuste = 840.0f, kAlturaDoAjusteEmPe = 1400.0f;  // the settings panel's height
 
 // The accessibility rows, after vibration: each a switch that stores and applies its setting.
 void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajustesDeAcessibilidade& ajustes);
@@ -65,10 +79,10 @@ void criaLinhaDeAjuste(listaRolavel& lista, std::string_view icone, std::string 
                        std::string nomeDoInterruptor, astro::Text*& rotulo, astro::Toggle*& interruptor) {
   astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoInterruptor, kAlturaDaLinha);
   criaFigura(linha, "icone", Layout::centered({-330.0f, 0.0f}, {96.0f, 96.0f}), "ui/icone/" + std::string(icone));
-  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-60.0f, 0.0f}, {420.0f, 90.0f}), "", 44);
+  // From the icon to the switch; a long name takes two lines.
+  rotulo = &criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-40.0f, 0.0f}, {460.0f, 104.0f}), "", 44);
   rotulo->alignment = astro::TextAnchor::MiddleLeft;
   rotulo->bestFit = true;
-  rotulo->wrap = false;
   interruptor =
       &telas::criaInterruptor(linha, std::move(nomeDoInterruptor), Layout::centered({300.0f, 0.0f}, {194.0f, 101.0f}));
 }
@@ -79,10 +93,10 @@ astro::Text& criaLinhaDePassos(listaRolavel& lista, mainMenuControl& menu, std::
                                std::string menos, std::string mais, std::string nomeDoValor,
                                std::function<void()> desce, std::function<void()> sobe) {
   astro::GameObject& linha = lista.adicionaLinha("linha_" + nomeDoValor, kAlturaDaLinha);
-  auto& rotulo = criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 80.0f}), "", 36);
+  auto& rotulo =
+      criaTitulo(linha, std::move(nomeDoRotulo), Layout::centered({-150.0f, 0.0f}, {520.0f, 104.0f}), "", 36);
   rotulo.alignment = astro::TextAnchor::MiddleLeft;
-  rotulo.bestFit = true;
-  rotulo.wrap = false;
+  rotulo.bestFit = true;  // two lines where one does not fit
   menu.outrosTextos.emplace_back(&rotulo, chave);
   const glm::vec2 botao{telas::larguraDoBotaoRedondo(96.0f), 96.0f};
   criaBotaoRedondo(linha, std::move(menos), Layout::centered({186.0f, 0.0f}, botao), "menos")
@@ -119,17 +133,14 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
   for (const Acao& a : acoes) {
     const std::string nome = astro::KeyBindings(controles::tabela()).actionName(a.acao);
     astro::GameObject& linha = lista.adicionaLinha("linha_tecla_" + nome, kAlturaDaLinha);
-    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 80.0f}), "", 36);
+    auto& rotulo = criaTitulo(linha, "tTecla_" + nome, Layout::centered({-300.0f, 0.0f}, {260.0f, 100.0f}), "", 36);
     rotulo.alignment = astro::TextAnchor::MiddleLeft;
-    rotulo.bestFit = true;
-    rotulo.wrap = false;
+    rotulo.bestFit = true;  // two lines where one does not fit
+
     menu.outrosTextos.emplace_back(&rotulo, a.chave);
     auto valorDe = [](astro::Button& botao) {
       auto* valor = botao.gameObject().getComponentInChildren<astro::Text>();
-      if (valor) {
-        valor->bestFit = true;
-        valor->wrap = false;
-      }
+      if (valor) valor->bestFit = true;  // two lines where one does not fit
       return valor;
     };
     auto& tecla = telas::criaBotaoLargo(
@@ -154,6 +165,7 @@ void criaLinhasDasTeclas(listaRolavel& lista, mainMenuControl& menu, ajustesDosC
   controles.tAvisoTeclas =
       &astro::ui::createText(aviso, "tAvisoTeclas", Layout::stretch(), "", 30, astro::FontFace::Sans);
   controles.tAvisoTeclas->bestFit = true;
+  controles.tAvisoTeclas->minFontSize = telas::kMenorFonte;
   menu.teclas = &controles;
 }
 
@@ -174,6 +186,28 @@ void criaLinhasDeAcessibilidade(listaRolavel& lista, mainMenuControl& menu, ajus
     criaLinhaDeAjuste(lista, l.icone, l.rotulo, l.interruptor, rotulo, l.destino);
     menu.outrosTextos.emplace_back(rotulo, l.chave);
   }
+}
+
+// The settings' rows, the stepped rows and the controls' names: each kind drawn at one size.
+void agrupaRotulos(mainMenuControl& menu) {
+  auto doMenu = [&menu](std::initializer_list<const char*> chaves) {
+    std::vector<std::pair<astro::Text*, const char*>> grupo;
+    for (const auto& [rotulo, chave] : menu.outrosTextos) {
+      for (const char* c : chaves) {
+        if (std::string_view(c) == chave) grupo.emplace_back(rotulo, chave);
+      }
+    }
+    return grupo;
+  };
+  auto linhas = doMenu({Kovani::chave("MENOS FLASHES"), Kovani::chave("MENOS TREMOR"), Kovani::chave("TEXTO GRANDE"),
+                        Kovani::chave("CONTROLES NA TELA")});
+  linhas.insert(linhas.end(), {{menu.tSom, Kovani::chave("SOM")},
+                               {menu.tMusica, Kovani::chave("MÚSICA")},
+                               {menu.tVibracao, Kovani::chave("VIBRAÇÃO")}});
+  menu.rotulosDeUmTamanho = {
+      linhas, doMenu({Kovani::chave("TAMANHO DOS CONTROLES"), Kovani::chave("OPACIDADE DOS CONTROLES")}),
+      doMenu({Kovani::chave("TECLA ESQUERDA"), Kovani::chave("TECLA DIREITA"), Kovani::chave("TECLA PULO"),
+              Kovani::chave("TECLA TIRO"), Kovani::chave("TECLA PAUSA")})};
 }
 
 astro::Button& criaBotaoDeIdioma(astro::GameObject& linha, std::string nome, float x, const char* codigo) {
@@ -202,8 +236,11 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
   auto& controles = tela.addComponent<ajustesDosControles>();
   auto& escurece = astro::ui::createImage(tela, "escurece", Layout::stretch());
   escurece.color = kEscurecido;
+  // Upright, the list shows more rows at once.
+  const glm::vec2 tamanhoDoCanvas = tela.getComponentInParent<astro::Canvas>()->size();
+  const float altura = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? kAlturaDoAjusteEmPe : kAlturaDoAjuste;
   astro::GameObject& quadro =
-      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, 840.0f})).gameObject();
+      telas::criaPainel(tela, "panelConfiguracoes", Layout::centered({0.0f, -20.0f}, {980.0f, altura})).gameObject();
   menu.tConfiguracoes = &criaFaixa(quadro, "tConfiguracoes");
   criaBotaoRedondo(quadro, "toggleConfig", Layout::at({1.0f, 1.0f}, {40.0f, 40.0f}, {120.0f, 126.0f}), "fechar")
       .addHandler([&menu] { menu.toggleConfig(); });
@@ -237,6 +274,7 @@ void criaPainelDeAjustes(astro::GameObject& canvas, mainMenuControl& menu) {
       "aumentaOpacidadeControles", "tValorOpacidade", [&controles] { controles.diminuiOpacidadeControles(); },
       [&controles] { controles.aumentaOpacidadeControles(); });
   criaLinhasDasTeclas(lista, menu, controles);
+  agrupaRotulos(menu);
   tela.setActive(false);
 }
 
@@ -301,7 +339,10 @@ void montaMainMenu(astro::Scene& scene) {
   telas::criaCeu(fundo);
 
   astro::GameObject& canvas = telas::criaCanvas(scene, "menuCanvas");
-  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, -60.0f}, {1060.0f, 348.0f}), "ui/logo");
+  const glm::vec2 tamanhoDoCanvas = canvas.getComponent<astro::Canvas>()->size();
+  // Upright, the logo stands under the star total instead of beside it.
+  const float topoDoLogo = tamanhoDoCanvas.y > tamanhoDoCanvas.x ? -200.0f : -60.0f;
+  criaFigura(canvas, "logo", Layout::at({0.5f, 1.0f}, {0.0f, topoDoLogo}, {1060.0f, 348.0f}), "ui/logo");
 
   auto& placar =
       criaFigura(canvas, "placarEstrelas", Layout::at({0.0f, 1.0f}, {40.0f, -40.0f}, {330.0f, 104.0f}), "ui/hudFundo");
@@ -320,22 +361,38 @@ void montaMainMenu(astro::Scene& scene) {
     const char* nome;
     const char* icone;
     void (mainMenuControl::*operacao)();
+    const char* legenda;
   };
-  const std::array<Opcao, 8> opcoes{{{"toggleConfig", "config", &mainMenuControl::toggleConfig},
-                                     {"toggleNiveis", "niveis", &mainMenuControl::toggleNiveis},
-                                     {"conquistas", "conquistas", &mainMenuControl::conquistas},
-                                     {"ranking", "ranking", &mainMenuControl::ranking},
-                                     {"avaliar", "avaliar", &mainMenuControl::avaliar},
-                                     {"instagram", "social", &mainMenuControl::instagram},
-                                     {"maisJogos", "maisJogos", &mainMenuControl::maisJogos},
-                                     {"openCreditos", "creditos", &mainMenuControl::openCreditos}}};
+  const std::array<Opcao, 8> opcoes{
+      {{"toggleConfig", "config", &mainMenuControl::toggleConfig, Kovani::chave("CONFIGURAÇÕES")},
+       {"toggleNiveis", "niveis", &mainMenuControl::toggleNiveis, Kovani::chave("FASES")},
+       {"conquistas", "conquistas", &mainMenuControl::conquistas, Kovani::chave("CONQUISTAS")},
+       {"ranking", "ranking", &mainMenuControl::ranking, Kovani::chave("RANKING")},
+       {"avaliar", "avaliar", &mainMenuControl::avaliar, Kovani::chave("AVALIAR")},
+       {"instagram", "social", &mainMenuControl::instagram, Kovani::chave("INSTAGRAM")},
+       {"maisJogos", "maisJogos", &mainMenuControl::maisJogos, Kovani::chave("MAIS JOGOS")},
+       {"openCreditos", "creditos", &mainMenuControl::openCreditos, Kovani::chave("CREDITOS")}}};
+  // One row of eight on a wide canvas, two of four on a narrow (portrait) one; the caption under
+  // them names the one selected or under the mouse.
+  const float larguraDoCanvas = tamanhoDoCanvas.x;
   const float passo = kBotaoRedondo.x + 28.0f;
+  const size_t porLinha = larguraDoCanvas >= static_cast<float>(opcoes.size()) * passo + 80.0f ? opcoes.size() : 4;
+  auto& legenda = scene.createObject("legendaDoMenu").addComponent<legendaDaSelecao>();
   for (size_t i = 0; i < opcoes.size(); ++i) {
-    float x = (static_cast<float>(i) - static_cast<float>(opcoes.size() - 1) / 2.0f) * passo;
+    const size_t coluna = i % porLinha, linha = i / porLinha;
+    const float x = (static_cast<float>(coluna) - static_cast<float>(porLinha - 1) / 2.0f) * passo;
+    const float y = -290.0f - static_cast<float>(linha) * (kBotaoRedondo.y + 24.0f);
     auto operacao = opcoes[i].operacao;
-    criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, -290.0f}, kBotaoRedondo), opcoes[i].icone)
-        .addHandler([&menu, operacao] { (menu.*operacao)(); });
+    auto& botao = criaBotaoRedondo(canvas, opcoes[i].nome, Layout::centered({x, y}, kBotaoRedondo), opcoes[i].icone);
+    botao.addHandler([&menu, operacao] { (menu.*operacao)(); });
+    legenda.botoes.emplace_back(&botao, opcoes[i].legenda);
   }
+  const float yDaLegenda =
+      -290.0f - static_cast<float>((opcoes.size() - 1) / porLinha) * (kBotaoRedondo.y + 24.0f) - 120.0f;
+  legenda.texto = &criaTitulo(canvas, "tLegenda", Layout::centered({0.0f, yDaLegenda}, {900.0f, 64.0f}), "", 40);
+  legenda.texto->bestFit = true;
+  legenda.texto->wrap = false;
+  legenda.texto->color = telas::kCorTitulo;
 
   criaPainelDeNiveis(canvas, menu);
   criaPainelDeCreditos(canvas, menu);

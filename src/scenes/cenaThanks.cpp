@@ -42,13 +42,15 @@ void montaThanks(astro::Scene& scene) {
   cenario.gameObject().addComponent<cobreOPai>().proporcao = kFundo;
 
   astro::GameObject& canvas = telas::criaCanvas(scene, "thanksCanvas");
-  tela.tAgradecimentos = &telas::criaTitulo(canvas, "tAgradecimentos",
-                                            Layout::at({0.5f, 1.0f}, {0.0f, -50.0f}, {1500.0f, 260.0f}), "", 46);
+  tela.tAgradecimentos =
+      &telas::criaTitulo(canvas, "tAgradecimentos",
+                         Layout{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -50.0f}, {-400.0f, 260.0f}}, "", 46);
   tela.tAgradecimentos->bestFit = true;
-  tela.tTotalEstrelas =
-      &astro::ui::createText(canvas, "tTotalEstrelas", Layout::at({0.5f, 1.0f}, {0.0f, -320.0f}, {1300.0f, 90.0f}), "",
-                             36, astro::FontFace::Title);
+  tela.tTotalEstrelas = &astro::ui::createText(
+      canvas, "tTotalEstrelas", Layout{{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -320.0f}, {-200.0f, 90.0f}}, "",
+      36, astro::FontFace::Title);
   tela.tTotalEstrelas->bestFit = true;
+  tela.tTotalEstrelas->minFontSize = telas::kMenorFonte;
 
   auto& astronauta =
       astro::ui::createImage(cenario.gameObject(), "astrounauta",

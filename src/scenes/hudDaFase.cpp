@@ -2,6 +2,7 @@
 // buttons are named after the operation they call, so scripted clicks and the state file use them.
 #include "scenes/hudDaFase.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/tags.h"
@@ -27,9 +28,10 @@ namespace {
 
 using astro::ui::Layout;
 
-constexpr int kOrdemDoHud = 100;         // over the world, under the controls
-constexpr float kIcone = 96.0f;          // life and star icons, canvas units
-constexpr float kBotaoRedondo = 150.0f;  // height of the panels' round buttons, canvas units
+constexpr int kOrdemDoHud = 100;                   // over the world, under the controls
+constexpr float kIcone = 96.0f;                    // life and star icons, canvas units
+constexpr float kInicioDoPlacarEstreito = 470.0f;  // the star counter's least left edge: right of four lives
+constexpr float kBotaoRedondo = 150.0f;            // height of the panels' round buttons, canvas units
 constexpr glm::vec2 kBotaoLargo{460.0f, 130.0f};
 constexpr glm::vec2 kPainel{900.0f, 760.0f};
 constexpr glm::vec4 kEscurecido{0.0f, 0.0f, 0.05f, 0.62f};  // the level behind an open panel
@@ -85,7 +87,7 @@ astro::Text* rotulo(astro::GameObject& dentro, const std::string& nome) {
 }  // namespace
 
 cenaManager& criaHudDaFase(astro::Scene& scene) {
-  astro::GameObject& canvas = telas::criaCanvas(scene, "canvasManager", kOrdemDoHud);
+  astro::GameObject& canvas = telas::criaCanvasDaFase(scene, "canvasManager", kOrdemDoHud);
   canvas.tag = cenaManager::kTag;
   canvas.getComponent<astro::Canvas>()->arrowsStartSelection = false;  // the arrows steer the astronaut
   canvas.addComponent<astro::AudioSource>();
@@ -111,8 +113,11 @@ cenaManager& criaHudDaFase(astro::Scene& scene) {
   m.textoVidasExtras = &extras;
 
   // Stars, upper centre: the backing, the icon that pops on a pickup, the counter.
+  // On a narrow (portrait) canvas it moves right, clear of a fourth life.
+  const float meio = canvas.getComponent<astro::Canvas>()->size().x / 2.0f;
+  const float deslocado = std::max(0.0f, kInicioDoPlacarEstreito + 190.0f - meio);
   astro::Image& fundo =
-      icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {0.0f, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
+      icone(canvas, "hudFundo", Layout::at({0.5f, 1.0f}, {deslocado, -30.0f}, {380.0f, 120.0f}), "ui/hudFundo");
   fundo.preserveAspect = false;
   astro::Image& estrela = icone(fundo.gameObject(), "starUi",
                                 Layout::at({0.0f, 0.5f}, {22.0f, 0.0f}, glm::vec2(kIcone)), "ui/estrelaHud/idle/0");

@@ -61,7 +61,7 @@ void LevelSelector::start() {
     if (auto* rt = molde.getComponent<astro::RectTransform>()) iconDimensions = rt->rect();
     molde.destroy();
   }
-  const int colunas = cabem(panelDimensions.width, iconDimensions.width, iconSpacing.x);
+  const int colunas = cabem(panelDimensions.width - 2.0f * margemDaPagina, iconDimensions.width, iconSpacing.x);
   const int linhas = cabem(panelDimensions.height, iconDimensions.height, iconSpacing.y);
   amountPerPage = colunas * linhas;
   LoadPanels(static_cast<int>(std::ceil(static_cast<float>(numberOfLevels) / static_cast<float>(amountPerPage))));
@@ -187,6 +187,7 @@ void LevelSelector::SetUpGrid(astro::GameObject& panel) {
   grade.cellSize = {iconDimensions.width, iconDimensions.height};
   grade.spacing = iconSpacing;
   grade.childAlignment = astro::TextAnchor::MiddleCenter;
+  grade.padding = {margemDaPagina, margemDaPagina, 0.0f, 0.0f};
 }
 
 void LevelSelector::LoadIcons(int numberOfIcons, astro::GameObject& parentObject) {

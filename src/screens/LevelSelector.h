@@ -36,6 +36,9 @@ class LevelSelector : public astro::Behaviour {
   astro::GameObject* thisCanvas = nullptr;
   /// Gaps between icons, in thisCanvas's units.
   glm::vec2 iconSpacing{0.0f};
+  /// Room kept clear at a page's left and right edges, in thisCanvas's units: icons never run
+  /// edge to edge across the window.
+  float margemDaPagina = 0.0f;
   /// The title; its text in the scene is the key it is translated from.
   astro::Text* titulo = nullptr;
   /// The notice shown when the progress file could not be read, its text, and its button.

@@ -1,17 +1,13 @@
 // The thanks screen's behaviour.
 #include "screens/agradecimentos.h"
 
-#include <exception>
-
-#include "common/chavesDosAjustes.h"
+#include "flow/relatoriosDoServico.h"
 #include "flow/telaServicoJogos.h"
 #include "flow/transitionManager.h"
 #include "i18n/I18n.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Log.h"
 #include "platform/services/GamesService.h"
-#include "platform/services/Settings.h"
 #include "platform/ui/Text.h"
 #include "screens/ConfiguracaoLinks.h"
 #include "screens/detail/idsDoServico.h"
@@ -62,12 +58,5 @@ void agradecimentos::ranking() {
 }
 
 astro::Sequence agradecimentos::desbloqueiaConquista(std::string conqista) {
-  if (astro::Settings::instance().getInt(chaves::kPlayGames) != 1) co_return;
-  try {
-    astro::log::info("GOOGLEPLAY ReportProgress");
-    astro::GamesService::active().reportProgress(conqista, 100.0, [](bool) {});
-  } catch (const std::exception& e) {
-    astro::log::error(std::string("GOOGLEPLAY ReportProgress ") + e.what());
-  }
-  co_await astro::nextFrame();
+  return relatorios::desbloqueiaConquista(std::move(conqista));  // the level's own unlock
 }

@@ -28,6 +28,7 @@
 #include "screens/detail/progressoDasTelas.h"
 #include "screens/detail/transicaoDasTelas.h"
 #include "widgets/elementosDeTela.h"
+#include "widgets/tamanhoComum.h"
 
 namespace {
 
@@ -152,6 +153,10 @@ void mainMenuControl::toggleConfig() {
   panelConfAnimator->setBool("down", up);
   panelConfAnimator->setBool("up", !up);
   if (!up) {
+    if (!rotulosIgualados) {
+      rotulosIgualados = true;
+      for (const auto& grupo : rotulosDeUmTamanho) telas::igualaTamanho(grupo);
+    }
     startSequence(preencheConf());
   } else if (musicManager* musica = musicManager::mManager()) {
     if (ajustes().getInt(chaves::kMusica) == 1) {

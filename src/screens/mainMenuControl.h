@@ -48,8 +48,12 @@ class mainMenuControl : public astro::Behaviour {
   /// Further labels of the menu's panels and the keys they are translated from, after the
   /// seven labels above.
   std::vector<std::pair<astro::Text*, const char*>> outrosTextos;
+  /// Labels drawn at one size, group by group (the settings' rows, the controls' names), sized
+  /// when the settings panel first opens.
+  std::vector<std::vector<std::pair<astro::Text*, const char*>>> rotulosDeUmTamanho;
   /// The settings' controls rows: while they wait for a key, Escape is theirs.
   ajustesDosControles* teclas = nullptr;
+  bool rotulosIgualados = false;
   /// The level slots of panelNiveis, level 1 first: each shows its number when the level is
   /// unlocked and the lock otherwise.
   std::vector<astro::GameObject*> niveis;

@@ -27,6 +27,8 @@ constexpr int kOrdemDoTutorial = 40;  // above the level, below its display and 
 // The banner, just under the display's top row, so the astronaut and the ground ahead stay clear.
 constexpr glm::vec2 kFaixa{1240.0f, 150.0f};
 constexpr float kTopoDaFaixa = -168.0f;
+constexpr float kMargemDaFaixa = 20.0f;         // from the window's sides, on a narrow screen
+constexpr float kFaixaEstreitaMaisAlta = 1.5f;  // a narrow banner's height over the usual
 constexpr float kIcone = 104.0f;
 constexpr float kEsmaecida = 0.25f;               // the banner's opacity while the astronaut is behind it
 constexpr float kRapidezDoEsmaecer = 8.0f;        // per second, towards the wanted opacity
@@ -138,10 +140,15 @@ void tutorialPrimeiraFase::esmaeceAtrasDoAstronauta() {
 }
 
 tutorialPrimeiraFase& adicionaTutorial(astro::Scene& scene) {
-  astro::GameObject& canvas = telas::criaCanvas(scene, "tutorialCanvas", kOrdemDoTutorial);
+  astro::GameObject& canvas = telas::criaCanvasDaFase(scene, "tutorialCanvas", kOrdemDoTutorial);
   // The arrows steer the astronaut here; Enter and the gamepad reach the button by the selection.
   canvas.getComponent<astro::Canvas>()->arrowsStartSelection = false;
-  astro::Panel& painel = telas::criaPainel(canvas, "pTutorial", Layout::at({0.5f, 1.0f}, {0.0f, kTopoDaFaixa}, kFaixa));
+  // As wide as the canvas allows on a narrow (portrait) screen, and taller there for its lines.
+  const float largura = canvas.getComponent<astro::Canvas>()->size().x;
+  const glm::vec2 faixa = largura - 2.0f * kMargemDaFaixa >= kFaixa.x
+                              ? kFaixa
+                              : glm::vec2(largura - 2.0f * kMargemDaFaixa, kFaixa.y * kFaixaEstreitaMaisAlta);
+  astro::Panel& painel = telas::criaPainel(canvas, "pTutorial", Layout::at({0.5f, 1.0f}, {0.0f, kTopoDaFaixa}, faixa));
   painel.sliceBorderOnScreen = 36.0f;
 
   // The controls each text teaches, at the banner's left: as they are on the on-screen controls.
@@ -167,7 +174,7 @@ tutorialPrimeiraFase& adicionaTutorial(astro::Scene& scene) {
                             Layout{{0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {-10.0f, 0.0f}, {-540.0f, -36.0f}}, "", 30,
                             astro::FontFace::Sans);
   texto.bestFit = true;
-  texto.minFontSize = 16;
+  texto.minFontSize = telas::kMenorFonte;
   auto& botao = telas::criaBotaoRedondo(
       painel.gameObject(), "nextTutorial",
       Layout::at({1.0f, 0.5f}, {-28.0f, 0.0f}, {telas::larguraDoBotaoRedondo(112.0f), 112.0f}), "proximo");

@@ -27,9 +27,10 @@ namespace {
 using astro::ui::Layout;
 
 constexpr int kOrdem = 500;       // above the level's display and panels, under the advert
-constexpr float kLado = 200.0f;   // a button's side at 100 %, canvas units
-constexpr float kMargem = 48.0f;  // from the window's edges, at 100 %
-constexpr float kEspaco = 34.0f;  // between two buttons, at 100 %
+constexpr float kLado = 170.0f;   // a button's side at 100 %, canvas units (1080 on the short side)
+constexpr float kMargem = 24.0f;  // from the window's edges
+constexpr float kEspaco = 20.0f;  // between two buttons
+constexpr float kColuna = 0.15f;  // the buttons keep to this share of the width on each side
 astro::Settings& ajustes() {
   return astro::Settings::instance();
 }
@@ -52,6 +53,21 @@ int tamanhoDosControles() {
 int opacidadeDosControles() {
   if (!ajustes().hasKey(chaves::kControlesOpacidade)) return kOpacidadePadrao;
   return std::clamp(ajustes().getInt(chaves::kControlesOpacidade), kOpacidadeMinima, kOpacidadeMaxima);
+}
+
+ArranjoDosControles arranjaControles(float larguraDoCanvas, int tamanho) {
+  const float coluna = larguraDoCanvas * kColuna;
+  ArranjoDosControles a;
+  a.lado = std::min(kLado * static_cast<float>(tamanho) / 100.0f, coluna - kMargem);
+  a.lado = std::max(a.lado, 1.0f);
+  a.deFora = {kMargem, kMargem};
+  if (kMargem + 2.0f * a.lado + kEspaco <= coluna) {
+    a.deDentro = {kMargem + a.lado + kEspaco, kMargem};  // side by side
+  } else {
+    // Too narrow for two abreast: the inner one steps up and in, as far as the column allows.
+    a.deDentro = {std::max(kMargem, coluna - a.lado), kMargem + a.lado + kEspaco};
+  }
+  return a;
 }
 
 }  // namespace telas
@@ -77,17 +93,18 @@ void controlesNaTela::aplica() {
   if (!quer) return;
   const int tamanho = telas::tamanhoDosControles();
   const float alfa = static_cast<float>(telas::opacidadeDosControles()) / 100.0f;
-  if (tamanho != tamanho_) {
+  const auto* rtCanvas = gameObject().getComponent<astro::RectTransform>();
+  const float largura = rtCanvas ? rtCanvas->size().x : telas::kResolucaoDeReferencia.x;
+  if (tamanho != tamanho_ || largura != largura_) {
     tamanho_ = tamanho;
-    const float e = static_cast<float>(tamanho) / 100.0f;
-    const float lado = kLado * e, margem = kMargem * e, passo = (kLado + kEspaco) * e;
-    // Left, right, fire, jump: the order they are built in.
-    const glm::vec2 posicoes[] = {
-        {margem, margem}, {margem + passo, margem}, {-margem - passo, margem}, {-margem, margem}};
+    largura_ = largura;
+    const telas::ArranjoDosControles a = telas::arranjaControles(largura, tamanho);
+    // Left, right, fire, jump: the order they are built in; the ones on the right mirrored.
+    const glm::vec2 posicoes[] = {a.deFora, a.deDentro, {-a.deDentro.x, a.deDentro.y}, {-a.deFora.x, a.deFora.y}};
     for (size_t i = 0; i < botoes.size(); ++i) {
       if (!botoes[i].botao) continue;
       auto* rt = botoes[i].botao->gameObject().getComponent<astro::RectTransform>();
-      rt->setSizeDelta(glm::vec2(lado));
+      rt->setSizeDelta(glm::vec2(a.lado));
       rt->setAnchoredPosition(posicoes[i]);
     }
   }
@@ -102,7 +119,7 @@ void controlesNaTela::aplica() {
 }
 
 controlesNaTela& criaControlesNaTela(astro::Scene& scene) {
-  astro::GameObject& raiz = telas::criaCanvas(scene, "virtualControls", kOrdem);
+  astro::GameObject& raiz = telas::criaCanvasDaFase(scene, "virtualControls", kOrdem);
   raiz.getComponent<astro::Canvas>()->arrowsStartSelection = false;
   astro::GameObject& grupo = astro::ui::createRect(raiz, "virtualButtons", Layout::stretch());
   // The art and corner of each on-screen button of the controls table (common/controlesDoJogo.h).

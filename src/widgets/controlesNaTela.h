@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "platform/engine/Behaviour.h"
@@ -32,6 +33,16 @@ bool controlesLigados();
 /// The stored size and opacity, within their ranges (their defaults when absent).
 int tamanhoDosControles();
 int opacidadeDosControles();
+/// Where the on-screen buttons of one side go on a canvas of that width (canvas units, from the
+/// lower corner inwards): within the outer 15 % of the width, side by side where two fit abreast,
+/// otherwise the inner one stepped up. At most the size setting's side, smaller when the column is
+/// narrower.
+struct ArranjoDosControles {
+  float lado = 0.0f;
+  glm::vec2 deFora{0.0f};    // the corner button: left, or jump on the right
+  glm::vec2 deDentro{0.0f};  // the inner one: right, or fire on the right
+};
+ArranjoDosControles arranjaControles(float larguraDoCanvas, int tamanho);
 
 }  // namespace telas
 
@@ -57,6 +68,7 @@ class controlesNaTela : public astro::Behaviour {
   void notaCliqueNoMundo();
   void aplica();
   int tamanho_ = -1;
+  float largura_ = -1.0f;
 };
 
 /// Builds the controls' canvas "virtualControls" with "virtualLeft", "virtualRight", "virtualJump"

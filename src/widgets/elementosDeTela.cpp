@@ -28,7 +28,18 @@ constexpr unsigned kSementeDoCeu = 7;
 
 astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem) {
   astro::GameObject& canvas = astro::ui::createCanvas(scene, std::move(nome), kResolucaoDeReferencia, ordem);
-  canvas.getComponent<astro::Canvas>()->scaleMode = astro::Canvas::ScaleMode::Expand;
+  auto* c = canvas.getComponent<astro::Canvas>();
+  c->scaleMode = astro::Canvas::ScaleMode::Expand;
+  c->turnReference = true;
+  c->refresh();
+  return canvas;
+}
+
+astro::GameObject& criaCanvasDaFase(astro::Scene& scene, std::string nome, int ordem) {
+  astro::GameObject& canvas = astro::ui::createCanvas(scene, std::move(nome), kResolucaoDeReferencia, ordem);
+  auto* c = canvas.getComponent<astro::Canvas>();
+  c->scaleMode = astro::Canvas::ScaleMode::ShortSide;
+  c->refresh();
   return canvas;
 }
 
@@ -82,12 +93,16 @@ astro::Toggle& criaInterruptor(astro::GameObject& pai, std::string nome, const L
   auto& interruptor = o.addComponent<astro::Toggle>();
   interruptor.setTargetGraphic(&desligado);
   interruptor.setCheckmark(&ligado.gameObject());
+  adicionaBtnPadrao(interruptor);
   return interruptor;
 }
 
 astro::Text& criaTitulo(astro::GameObject& pai, std::string nome, const Layout& layout, std::string texto,
                         int tamanho) {
-  return astro::ui::createText(pai, std::move(nome), layout, std::move(texto), tamanho, astro::FontFace::TitleBold);
+  astro::Text& t =
+      astro::ui::createText(pai, std::move(nome), layout, std::move(texto), tamanho, astro::FontFace::TitleBold);
+  t.minFontSize = kMenorFonte;
+  return t;
 }
 
 void criaCeu(astro::GameObject& canvas) {

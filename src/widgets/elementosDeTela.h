@@ -25,6 +25,9 @@ namespace telas {
 inline constexpr const char* kAtlasInterface = "sprites/interface";
 /// The reference size of the interface's canvases: the interface art is drawn for it.
 inline constexpr glm::vec2 kResolucaoDeReferencia{1920.0f, 1080.0f};
+/// The least size a label shrinks to, canvas units: 14 pixels on a screen whose short side is
+/// 720 pixels (every canvas of the kit is then at two thirds of the reference).
+inline constexpr int kMenorFonte = 21;
 /// The warm yellow of panel titles.
 inline constexpr glm::vec4 kCorTitulo{1.0f, 0.86f, 0.35f, 1.0f};
 /// A round button's width for its height: the proportions of its art (160 x 168 pixels).
@@ -33,8 +36,13 @@ inline constexpr float larguraDoBotaoRedondo(float altura) {
 }
 
 /// A canvas scaled from the reference resolution by the window's smaller side against it: the
-/// reference rectangle always fits whole, and the canvas grows along the window's longer side.
+/// reference rectangle (turned upright in a portrait window, 1080 x 1920) always fits whole, and
+/// the canvas grows along the window's longer side.
 astro::GameObject& criaCanvas(astro::Scene& scene, std::string nome, int ordem = 0);
+/// A canvas over a level (its display, panels, on-screen controls, tutorial): scaled by the
+/// window's short side against 1080, so it reads the same on a landscape and a portrait screen.
+/// Its layouts fit any canvas at least 1080 units across.
+astro::GameObject& criaCanvasDaFase(astro::Scene& scene, std::string nome, int ordem = 0);
 /// An image showing one frame of the interface atlas; it takes no pointer unless asked.
 astro::Image& criaFigura(astro::GameObject& pai, std::string nome, const astro::ui::Layout& layout,
                          std::string_view frame, bool recebePonteiro = false);

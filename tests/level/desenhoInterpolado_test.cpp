@@ -38,7 +38,7 @@ nlohmann::json jogaFase1(Desenho desenho) {
   game.engine().loadSceneNow("Fase_1");
   game.scene().system<astro::RenderSystem>().interpolation = desenho == Desenho::Interpolado;
   game.engine().setBeforeFrame([&](astro::Engine& e) { astro::applyTimeline(e, *rota); });
-  for (int f = 0; f < 25 * 60; ++f) {
+  for (int f = 0; f < 30 * 60; ++f) {
     if (alvo) {
       alvo->drawFrame(game.engine(), astro::test::TestGame::kFrameTime);
     } else {

@@ -9,6 +9,7 @@
 #include "objects/inimigoSegue.h"
 #include "objects/movePlataformaHorizontal.h"
 #include "objects/salaSecreta.h"
+#include "objects/sliderJointControll.h"
 #include "objects/spawnAtackMonstro.h"
 #include "objects/templatesObjetos.h"
 #include "platform/content/Assets.h"
@@ -384,5 +385,27 @@ TEST_F(ClassesDosObjetos, aLightIsAPointLightOfItsColourReachAndStrength) {
     EXPECT_FALSE(monta({ponto(2, "luz", 6, 3, nlohmann::json::array({p}))}, erro));
     EXPECT_NE(erro.find(falha), std::string::npos) << erro;
     EXPECT_NE(erro.find(arquivo.string()), std::string::npos) << erro;
+  }
+}
+
+TEST_F(ClassesDosObjetos, onTheMothershipACollapsingLedgeIsADeckPlate) {
+  for (const char* mundo : {"nave_hangar", "nave_nucleo", "lava_forja"}) {
+    SCOPED_TRACE(mundo);
+    auto m = mapa({ponto(2, "sliderJointControll", 20, 5, {propriedade("massa", "float", 5.0)}),
+                   ponto(3, "sliderJointControll", 26, 5)});
+    m["properties"] = {propriedade("mundo", "string", mundo)};
+    std::string erro;
+    ASSERT_TRUE(constroi(m, erro)) << erro;
+    std::vector<astro::GameObject*> sliders = game.scene().findAllWithTag("plataforma");
+    ASSERT_EQ(sliders.size(), 2u);
+    const bool nave = std::string(mundo).rfind("nave", 0) == 0;
+    const std::string pedra = nave ? "plataforma/desaba_nave" : "plataforma/desaba";
+    EXPECT_EQ(sliders[0]->getComponent<astro::SpriteRenderer>()->sprite(),
+              astro::Sprite::find("sprites/objetos", pedra));
+    EXPECT_EQ(sliders[0]->getComponent<sliderJointControll>()->aposToque,
+              astro::Sprite::find("sprites/objetos", pedra + "Rachada"));
+    EXPECT_EQ(sliders[1]->getComponent<astro::SpriteRenderer>()->sprite(),
+              astro::Sprite::find("sprites/objetos", "plataforma/elevador/0"))
+        << "a lift stays a lift";
   }
 }

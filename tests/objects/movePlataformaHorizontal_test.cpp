@@ -53,21 +53,25 @@ TEST_F(NaveTest, swingsFourUnitsEitherSideOfItsStartAtItsSpeedStartingTheWayIsRi
   }
 }
 
-TEST_F(NaveTest, aLongFrameCarriesItPastTheBoundAndItComesBackAtItsSpeedFromZ0) {
+TEST_F(NaveTest, aLongFrameRunsOnlyTheGameStepsItMayAndItTurnsWithinAStepOfItsBound) {
   movePlataformaHorizontal& p = nave({10.0f, 5.0f, 2.5f});
   game.stepFrames(1);
   EXPECT_EQ(p.transform().position().z, 0.0f) << "set to z 0 on its first frame";
   game.stepSeconds(1.0);
   const float antes = x(p);
   ASSERT_LT(antes, 14.0f);
-  game.stepFrames(1, 0.5f);
-  EXPECT_NEAR(x(p), antes + 1.5f, 1e-3f);
-  EXPECT_GT(x(p), 14.0f) << "well past the bound";
+  game.stepFrames(1, 0.5f);  // a stall: the rest of the half second is dropped, not run at once
+  EXPECT_NEAR(x(p), antes + astro::Time::kMaxStepsPerFrame * 3.0f / 60.0f, 1e-3f);
   EXPECT_TRUE(p.isRight);
+  float maior = x(p);
+  for (int i = 0; i < 120 && p.isRight; ++i) {
+    game.stepFrames(1);
+    maior = std::max(maior, x(p));
+  }
+  EXPECT_FALSE(p.isRight) << "turns at its bound";
+  EXPECT_LE(maior, 14.0f + 3.0f / 60.0f + 1e-3f) << "never more than a step past it";
   const float longe = x(p);
-  game.stepFrames(1);
-  EXPECT_FALSE(p.isRight) << "turns on the next frame";
-  game.stepFrames(29);
+  game.stepFrames(30);
   EXPECT_NEAR(x(p), longe - 1.5f, 1e-3f) << "back at 3 u/s";
 }
 

@@ -122,3 +122,25 @@ TEST(RotasDasFases, theAccessibilitySettingsLeaveEveryLevelPlayingTheSame) {
     EXPECT_EQ(fins[1], fins[0]);
   }
 }
+
+// A portrait phone and a 4 : 3 tablet show a taller view of the same width or more: level 1's
+// route still wins with every star and no hit.
+TEST(RotasDasFases, theFirstRouteWinsInAPortraitAndASquarerWindow) {
+  const std::filesystem::path mapa = astro::levelPath("Fase_1.tmj");
+  const std::filesystem::path rota = astro::levelPath("routes/Fase_1.txt");
+  for (const char* janela : {"720x1280", "1024x768"}) {
+    SCOPED_TRACE(janela);
+    astro::test::TempDir pasta;
+    const auto estado = pasta.path() / "estado.json";
+    int codigo = -1;
+    std::string log = executa("--headless --data-dir " + pasta.path().string() + " --size " + janela + " --level " +
+                                  mapa.string() + " --input " + rota.string() + " --state " + estado.string(),
+                              codigo);
+    ASSERT_EQ(codigo, 0) << log;
+    nlohmann::json s = nlohmann::json::parse(std::ifstream(estado));
+    EXPECT_TRUE(s["player"]["passou"].get<bool>());
+    EXPECT_TRUE(s["panels"]["panelWin"].get<bool>());
+    EXPECT_EQ(s["level"]["estrelasPegas"], s["level"]["estrelasNaFase"]);
+    EXPECT_EQ(s["player"]["vidas"], 4) << "the helmet and no hit";
+  }
+}

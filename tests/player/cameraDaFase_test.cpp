@@ -1,6 +1,7 @@
 // The level camera frames the play: along level 1's route the astronaut stays inside the safe
 // box of the level plan (8 units either side of the view's centre, 4.5 above or below it) and,
-// while it runs, the view shows at least 6 units ahead of it, at 16:9 and at 16:10.
+// while it runs, the view shows at least 6 units ahead of it, at 16:9 and at 16:10; a drop shows
+// the floor it lands on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,11 +10,13 @@
 #include "platform/app/HeadlessRun.h"
 #include "platform/content/Assets.h"
 #include "platform/input/InputTimeline.h"
+#include "platform/physics/Colliders.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Adverts.h"
 #include "player/astronautaControle.h"
+#include "player/templatesPlayer.h"
 #include "progress/SaveLoad.h"
 #include "scenes/Cenas.h"
 #include "support/GameFixture.h"
@@ -43,7 +46,7 @@ Enquadramento jogaFase1(glm::ivec2 tela) {
   astro::GameObject* astronauta = game.scene().findWithTag("Player");
   auto& controle = *astronauta->getComponent<astronautaControle>();
   auto& fisica = game.scene().system<astro::PhysicsWorld>();
-  for (int f = 0; f < 25 * 60 && !controle.passou; ++f) {
+  for (int f = 0; f < 40 * 60 && !controle.passou; ++f) {
     game.stepFrames(1);
     astro::Camera* camera = astro::Camera::main(game.scene());
     // Where the astronaut is drawn, against the view drawn in the same frame.
@@ -79,4 +82,42 @@ TEST(CameraDaFase, keepsTheAstronautInTheSafeBoxAndShowsSixUnitsAheadOnLevel1sRo
     EXPECT_GE(e.menorAFrente, 6.0f);
   }
   astro::adverts::setMode(astro::adverts::Mode::Normal);
+}
+
+TEST(CameraDaFase, showsFourAndAHalfUnitsUnderTheFeetWithinHalfASecondOfADropAndEasesBackAfter) {
+  astro::test::TestGame game;
+  game.engine().setRenderTarget(nullptr, {1280, 720});
+  astro::GameObject* corpo = nullptr;
+  astro::Camera* camera = nullptr;
+  game.engine().loadSceneNow("queda", [&](astro::Scene& scene) {
+    corpo = &scene.createObject("astronauta");
+    corpo->transform().setPosition({0.0f, 200.0f, 0.0f});
+    corpo->addComponent<astro::Rigidbody2D>().setGravityScale(3.0f);  // as the astronaut's
+    corpo->addComponent<astro::BoxCollider2D>(glm::vec2(0.8f, 1.5f));
+    camera = criaCameraDaFase(scene, corpo, 5.5f).getComponent<astro::Camera>();
+  });
+  auto sobPes = [&] { return corpo->transform().position().y - 0.75f - camera->visibleArea().min.y; };
+  game.stepFrames(1);
+  const float emPe = sobPes();
+  EXPECT_LT(emPe, 4.5f) << "at rest the view shows less under the feet";
+  game.stepSeconds(0.5);
+  EXPECT_GE(sobPes(), 4.5f) << "half a second into the drop";
+  for (int i = 0; i < 30; ++i) {
+    game.stepFrames(1);
+    EXPECT_GE(sobPes(), 4.5f) << "all the way down, frame " << i;
+  }
+  // Landed: the body stops and the view eases back, without a jump.
+  auto* rb = corpo->getComponent<astro::Rigidbody2D>();
+  rb->setBodyType(astro::BodyType2D::Kinematic);
+  rb->setVelocity({0.0f, 0.0f});
+  float antes = camera->center().y;
+  float maiorPasso = 0.0f;
+  for (int i = 0; i < 90; ++i) {
+    game.stepFrames(1);
+    maiorPasso = std::max(maiorPasso, std::abs(camera->center().y - antes));
+    antes = camera->center().y;
+  }
+  // Back within the dead zone's reach of the view at rest (1.5 u high).
+  EXPECT_NEAR(sobPes(), emPe, 0.8f) << "back to the view at rest";
+  EXPECT_LT(maiorPasso, 0.25f) << "easing, not jumping";
 }

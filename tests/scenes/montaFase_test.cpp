@@ -234,3 +234,36 @@ TEST_F(Fases, scatteredSolidTilesAreCappedAndAStopRequestEndsALoad) {
   EXPECT_EQ(erro, perto.string() + ": not loaded: the game was asked to stop");
   EXPECT_EQ(game.scene().findWithTag("Player"), nullptr);
 }
+
+// A level is read once per load: the preparer (or the scene name of a --level run) reads the
+// map, and the load builds from that reading while the file is unchanged; a file saved since is
+// read again.
+TEST_F(Fases, theLoadBuildsFromTheMapThePreparerReadAndReadsAgainAFileSavedSince) {
+  const auto mapa = escreve(leMapa("basico.tmj"));
+  auto estraga = [&](bool mantemOCarimbo) {
+    const auto quando = std::filesystem::last_write_time(mapa);
+    std::fstream f(mapa, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(0);
+    f.put(' ');  // the same size, no longer a JSON object
+    f.close();
+    if (mantemOCarimbo) std::filesystem::last_write_time(mapa, quando);
+  };
+  std::string erro;
+  preparaFase(mapa);
+  estraga(true);
+  EXPECT_TRUE(monta(mapa, erro)) << "built from the reading the preparer kept: " << erro;
+  EXPECT_NE(game.scene().findWithTag("Player"), nullptr);
+
+  EXPECT_FALSE(monta(mapa, erro)) << "the reading serves one load only";
+  const auto semMapa = escreve(leMapa("basico.tmj"), "outro.tmj");
+  preparaFase(semMapa);
+  estraga(false);
+  EXPECT_FALSE(monta(mapa, erro)) << "another map's reading is not this one's";
+
+  std::filesystem::remove(semMapa);
+  const auto salvo = escreve(leMapa("basico.tmj"), "salvo.tmj");
+  preparaFase(salvo);
+  std::filesystem::last_write_time(salvo, std::filesystem::last_write_time(salvo) + std::chrono::seconds(2));
+  std::ofstream(salvo, std::ios::app) << " ";  // saved again in Tiled: read again
+  EXPECT_TRUE(monta(salvo, erro)) << erro;
+}

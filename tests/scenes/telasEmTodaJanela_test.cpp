@@ -1,28 +1,27 @@
-// Every screen at every window shape: at a tall phone, a small and a wide landscape, an ultrawide
-// and a square window, every button and switch of every screen and panel lies inside the window,
+// Every screen at every window shape: at a tall phone, a small and a wide landscape, a 4 : 3, an
+// ultrawide and a square window, every button and switch of every screen and panel lies inside the
+// window and clicks and dips when pressed,
 // with the interface text at its own size and larger; larger, every label lies inside the window
 // too, is drawn larger where it has room and never smaller.
 #include <fmt/format.h>
 
 #include "common/acessibilidade.h"
-#include "platform/content/Assets.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VirtualControls.h"
-#include "scenes/montaFase.h"
-#include "screens/telasDeTeste.h"
-#include "widgets/controlesNaTela.h"
+#include "scenes/percursoDasTelas.h"
+#include "widgets/btnPadrao.h"
 
 namespace {
 
-using telas::teste::TelaTest;
+using telas::teste::PercursoDasTelas;
 
-constexpr glm::ivec2 kJanelas[] = {{720, 1280}, {800, 480}, {1280, 720}, {2560, 1080}, {1080, 1080}};
+constexpr glm::ivec2 kJanelas[] = {{720, 1280}, {800, 480}, {1280, 720}, {1024, 768}, {2560, 1080}, {1080, 1080}};
 
-class telasEmTodaJanela : public TelaTest {
+class telasEmTodaJanela : public PercursoDasTelas {
  protected:
   /// Names of the shown buttons and switches that stick out of the window, with their rectangles.
   std::vector<std::string> foraDaJanela() {
@@ -78,21 +77,23 @@ class telasEmTodaJanela : public TelaTest {
     }
     return ruins;
   }
+  /// Shown buttons and switches that give no click and no press effect.
+  std::vector<std::string> semRetorno() {
+    std::vector<std::string> mudos;
+    for (astro::Selectable* s : game.scene().findObjectsOfType<astro::Selectable>()) {
+      if (s->isActiveAndEnabled() && !s->gameObject().getComponent<btnPadrao>()) mudos.push_back(s->gameObject().name);
+    }
+    return mudos;
+  }
   void confere(const std::string& onde) {
     EXPECT_EQ(foraDaJanela(), std::vector<std::string>{}) << onde;
+    EXPECT_EQ(semRetorno(), std::vector<std::string>{}) << onde << ": every button is seen and heard when pressed";
     if (textoGrande) {
       EXPECT_EQ(textosRuins(), std::vector<std::string>{}) << onde;
     }
   }
   bool textoGrande = false;
   int rotulos = 0, maiores = 0;
-  void abreFase() {
-    game.engine().registerScene("Fase_1", [](astro::Scene& s) {
-      std::string erro;
-      ASSERT_TRUE(montaFase(s, astro::levelPath("Fase_1.tmj"), erro)) << erro;
-    });
-    abre("Fase_1");
-  }
 };
 
 TEST_F(telasEmTodaJanela, everyButtonOfEveryScreenAndPanelLiesInsideTheWindow) {
@@ -105,42 +106,7 @@ TEST_F(telasEmTodaJanela, everyButtonOfEveryScreenAndPanelLiesInsideTheWindow) {
       SCOPED_TRACE(janela);
       game.engine().setRenderTarget(nullptr, tamanho);
 
-      abre("MainMenu");
-      confere("main menu");
-      for (const char* painel : {"toggleConfig", "toggleNiveis", "openCreditos"}) {
-        abre("MainMenu");
-        ASSERT_TRUE(clica(painel));
-        game.stepSeconds(1.0);
-        confere(std::string("main menu, panel of ") + painel);
-      }
-
-      gravaFases({{1, 3, 3, 1}, {2, 3, 1, 1}, {3, 3, 0, 1}});
-      abre("Fases");
-      confere("level selector");
-      gravaArquivoTruncado();
-      abre("Fases");
-      ASSERT_TRUE(visivel("panelProgressoIlegivel"));
-      confere("level selector, the notice of an unreadable progress file");
-
-      abre("Thanks");
-      confere("thanks screen");
-
-      abreFase();
-      ajustes().setInt("controlesTela", 1);
-      ajustes().setInt("controlesTamanho", telas::kTamanhoMaximo);
-      game.stepFrames(1);
-      confere("level 1, with the tutorial and the largest on-screen controls");
-      game.key("Escape");
-      game.stepFrames(2);
-      confere("level 1, paused");
-      for (const char* painel : {"panelGameOver", "panelWin"}) {
-        objeto("panelPause")->setActive(false);
-        objeto(painel)->setActive(true);
-        game.stepFrames(1);
-        confere(std::string("level 1, ") + painel);
-        objeto(painel)->setActive(false);
-      }
-      game.setTimeScale(1.0f);  // the next screen is loaded directly, not by leaving the level
+      percorre([this](const std::string& onde) { confere(onde); });
     }
   }
   // Most labels have room to grow.

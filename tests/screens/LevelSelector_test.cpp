@@ -78,6 +78,14 @@ class LevelSelectorTest : public TelaTest {
     });
     game.stepFrames(1);
   }
+  /// The page (from 1) an icon is on.
+  int paginaDe(const astro::Component& icone) {
+    const auto& paginas = seletor().levelHolder->transform().children();
+    for (size_t i = 0; i < paginas.size(); ++i) {
+      if (icone.transform().parent() == paginas[i]) return static_cast<int>(i) + 1;
+    }
+    return 0;
+  }
   std::vector<int> iconesPorPagina() {
     std::vector<int> contagem;
     for (astro::Transform* p : seletor().levelHolder->transform().children()) contagem.push_back(p->childCount());
@@ -417,6 +425,45 @@ TEST_F(LevelSelectorTest, leftOverTemporariesOfKilledSavesAreRemovedAtTheNextSta
     EXPECT_TRUE(std::filesystem::exists(pasta / fica)) << fica;
   }
   EXPECT_TRUE(std::filesystem::exists(pasta / deVivo)) << "a live process may be in the middle of its save";
+}
+
+// Every shape shows which page is up and turns pages for a mouse or a finger: the arrows move one
+// page, the one with no page that way is greyed out, the label reads "page / pages"; the icons of
+// a page keep clear of the window's sides.
+TEST_F(LevelSelectorTest, theArrowsTurnThePagesTheLabelSaysWhichAndIconsKeepOffTheEdges) {
+  gravaFases({{1, 1, 0, 1}, {2, 1, 0, 1}});
+  for (glm::ivec2 janela : {glm::ivec2{1280, 720}, {800, 480}, {1024, 768}, {2560, 1080}, {720, 1280}}) {
+    SCOPED_TRACE(testing::Message() << janela.x << "x" << janela.y);
+    game.engine().setRenderTarget(nullptr, janela);
+    abre("Fases");
+    const int paginas = swiper().totalPages;
+    if (paginas == 1) {
+      // Every level on one page (an ultrawide window): nothing to turn, nothing to tell.
+      EXPECT_FALSE(visivel("paginaAnterior"));
+      EXPECT_FALSE(visivel("proximaPagina"));
+      EXPECT_EQ(texto("tPagina"), "");
+    } else {
+      EXPECT_EQ(texto("tPagina"), "1 / " + std::to_string(paginas));
+      auto* anterior = objeto("paginaAnterior")->getComponent<astro::Button>();
+      EXPECT_FALSE(anterior->interactable());
+      ASSERT_TRUE(clica("proximaPagina"));
+      game.stepSeconds(0.6);
+      EXPECT_EQ(swiper().pagina(), 2);
+      EXPECT_EQ(texto("tPagina"), "2 / " + std::to_string(paginas));
+      EXPECT_TRUE(anterior->interactable());
+      ASSERT_TRUE(clica("paginaAnterior"));
+      game.stepSeconds(0.6);
+      EXPECT_EQ(swiper().pagina(), 1);
+    }
+
+    const float margem = seletor().iconSpacing.x / 2.0f - 1.0f;
+    for (astro::Button* b : seletor().levelHolder->getComponentsInChildren<astro::Button>()) {
+      if (paginaDe(*b) != 1) continue;
+      const astro::Rect r = b->gameObject().getComponent<astro::RectTransform>()->worldRect();
+      EXPECT_GE(r.x, margem) << b->gameObject().name;
+      EXPECT_LE(r.x + r.width, static_cast<float>(janela.x) - margem) << b->gameObject().name;
+    }
+  }
 }
 
 }  // namespace

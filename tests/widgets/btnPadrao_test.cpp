@@ -1,9 +1,10 @@
 // The button click: played on every press while "som" is 1 (clicks overlap), read again at each
-// press, and logged when off or when there is nothing to play.
+// press, and logged when off or when there is nothing to play; the press effect every press shows.
 #include "widgets/btnPadrao.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilder.h"
 #include "screens/telasDeTeste.h"
 
@@ -99,6 +100,50 @@ TEST_F(btnPadraoTest, aClickInTheMainMenuWithSoundTurnedOffInItsSettingsLogsSomM
   game.log().clear();
   ASSERT_TRUE(clica("toggleNiveis"));
   EXPECT_EQ(game.log().count("SOM MUTE 0"), 1);
+}
+
+// Every press is seen as well as heard, whatever made it (here a script, as the keyboard's Return
+// or the gamepad's A): the button dips and comes back to rest within its time, in real time, so
+// a paused level's buttons do too; one hidden mid-dip comes back at rest.
+TEST_F(btnPadraoTest, everyPressDipsTheButtonAndItComesBackInRealTimeEvenPaused) {
+  ajustes().setInt("som", 1);
+  montaBotao(true);
+  game.setTimeScale(0.0f);
+  ASSERT_TRUE(botao->press());
+  game.stepFrames(3);
+  const float fundo = botao->transform().localScale().x;
+  EXPECT_LT(fundo, 0.97f);
+  EXPECT_GE(fundo, btnPadrao::kEscalaApertado - 1e-3f);
+  game.stepSeconds(btnPadrao::kDuracaoDoAperto + 0.05);
+  EXPECT_FLOAT_EQ(botao->transform().localScale().x, 1.0f);
+  game.setTimeScale(1.0f);
+
+  ASSERT_TRUE(botao->press());
+  game.stepFrames(2);
+  botao->gameObject().setActive(false);
+  botao->gameObject().setActive(true);
+  EXPECT_FLOAT_EQ(botao->transform().localScale().x, 1.0f);
+}
+
+// A switch clicks and dips when the player flips it, and stays silent when code sets it (a panel
+// filling its switches from the stored settings).
+TEST_F(btnPadraoTest, aSwitchClicksWhenThePlayerFlipsItNotWhenCodeSetsIt) {
+  ajustes().setInt("som", 1);
+  astro::Toggle* interruptor = nullptr;
+  game.loadScene("interruptores", [&interruptor](astro::Scene& scene) {
+    astro::GameObject& canvas = astro::ui::createCanvas(scene, "canvas");
+    interruptor =
+        &astro::ui::createToggle(canvas, "interruptor", astro::ui::Layout::centered({0, 0}, {200, 80}), "", false);
+    adicionaBtnPadrao(*interruptor);
+  });
+  game.stepFrames(1);
+  auto vozesDoInterruptor = [&] { return interruptor->gameObject().getComponent<astro::AudioSource>()->voiceCount(); };
+  interruptor->setIsOn(true);
+  EXPECT_EQ(vozesDoInterruptor(), 0);
+  ASSERT_TRUE(interruptor->flip());
+  EXPECT_EQ(vozesDoInterruptor(), 1);
+  game.stepFrames(2);
+  EXPECT_LT(interruptor->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

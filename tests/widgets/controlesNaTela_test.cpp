@@ -89,7 +89,7 @@ TEST_F(controlesNaTelaTest, aHeldButtonShowsItsPressedArtAndTheSettingsSetSizeAn
   game.stepFrames(1);
   auto* jump = objeto("virtualJump");
   auto* arte = jump->transform().find("arte")->gameObject().getComponent<astro::Image>();
-  EXPECT_NEAR(jump->getComponent<astro::RectTransform>()->size().x, 200.0f * 1.4f, 0.01f);
+  EXPECT_NEAR(jump->getComponent<astro::RectTransform>()->size().x, 170.0f * 1.4f, 0.01f);
   EXPECT_NEAR(arte->color.w, telas::kOpacidadeMinima / 100.0f, 1e-4f);
 
   const std::string solto = arte->sprite;
@@ -106,3 +106,44 @@ TEST_F(controlesNaTelaTest, aHeldButtonShowsItsPressedArtAndTheSettingsSetSizeAn
 }
 
 }  // namespace
+
+// At every window shape and every size setting the four buttons keep to the outer 15 % of the
+// window's width on their side, clear of each other, inside the window, and no smaller than at a
+// 16 : 9 window of the same short side unless the column is too narrow for them.
+TEST(arranjoDosControles, theButtonsKeepToTheOuterSixthOfTheWidthAtEveryShapeAndSize) {
+  using telas::ArranjoDosControles;
+  for (float largura : {1920.0f, 1800.0f, 1440.0f, 2560.0f, 1080.0f, 960.0f}) {
+    for (int tamanho = telas::kTamanhoMinimo; tamanho <= telas::kTamanhoMaximo; tamanho += telas::kPassoDoTamanho) {
+      SCOPED_TRACE(testing::Message() << largura << " units wide, " << tamanho << " %");
+      const ArranjoDosControles a = telas::arranjaControles(largura, tamanho);
+      const float coluna = largura * 0.15f;
+      EXPECT_GT(a.lado, 0.0f);
+      EXPECT_LE(a.lado, 170.0f * static_cast<float>(tamanho) / 100.0f + 1e-3f);
+      for (glm::vec2 p : {a.deFora, a.deDentro}) {
+        EXPECT_GE(p.x, 0.0f);
+        EXPECT_GE(p.y, 0.0f);
+        EXPECT_LE(p.x + a.lado, coluna + 1e-3f);
+      }
+      const bool juntos = a.deFora.x + a.lado <= a.deDentro.x || a.deFora.y + a.lado <= a.deDentro.y;
+      EXPECT_TRUE(juntos) << "the two buttons of a side overlap";
+    }
+  }
+  // Wide enough, side by side at the same height.
+  const ArranjoDosControles largo = telas::arranjaControles(2560.0f, 100);
+  EXPECT_EQ(largo.deFora.y, largo.deDentro.y);
+}
+
+TEST_F(controlesNaTelaTest, onAPortraitWindowTheButtonsStayInTheOuterColumns) {
+  ajustes().setInt("controlesTela", 1);
+  ajustes().setInt("controlesTamanho", telas::kTamanhoMaximo);
+  game.engine().setRenderTarget(nullptr, {720, 1280});
+  montaFase();
+  game.stepFrames(1);
+  for (const char* nome : {"virtualLeft", "virtualRight", "virtualFire", "virtualJump"}) {
+    const astro::Rect r = objeto(nome)->getComponent<astro::RectTransform>()->worldRect();
+    const bool esquerda = r.x + r.width <= 720.0f * 0.15f + 0.5f && r.x >= 0.0f;
+    const bool direita = r.x >= 720.0f * 0.85f - 0.5f && r.x + r.width <= 720.5f;
+    EXPECT_TRUE(esquerda || direita) << nome << " at " << r.x << ", " << r.width << " wide";
+    EXPECT_GE(r.width, 60.0f) << nome << ": still a button a thumb can find";
+  }
+}

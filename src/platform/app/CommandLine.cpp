@@ -52,6 +52,10 @@ std::optional<std::string> takeNumber(RunOptions& o, const std::string& a, const
     }
   } else if (a == "--fps") {
     if (!parseInt(v, o.fps) || o.fps < 1 || o.fps > 10000) return "--fps needs a rate from 1 to 10000";
+  } else if (a == "--display-hz") {
+    if (!parseInt(v, o.displayHz) || o.displayHz < 1 || o.displayHz > 1000) {
+      return "--display-hz needs a rate from 1 to 1000";
+    }
   } else if (a == "--seed") {
     if (!parseInt(v, o.seed)) return "--seed needs a whole number";
   } else if (a == "--at-frame") {
@@ -68,7 +72,8 @@ std::optional<std::string> takeNumber(RunOptions& o, const std::string& a, const
 }
 
 bool isNumberOption(const std::string& a) {
-  return a == "--frames" || a == "--seconds" || a == "--fps" || a == "--seed" || a == "--at-frame" || a == "--size";
+  return a == "--frames" || a == "--seconds" || a == "--fps" || a == "--seed" || a == "--at-frame" || a == "--size" ||
+         a == "--display-hz";
 }
 
 // Options that fit one by one but not together.
@@ -76,6 +81,7 @@ std::optional<std::string> checkTogether(const RunOptions& o) {
   if (!o.scene.empty() && !o.level.empty()) return "give --scene or --level, not both";
   if (o.frames >= 0 && o.seconds >= 0) return "give --frames or --seconds, not both";
   if (o.atFrame >= 0 && o.screenshot.empty()) return "--at-frame needs --screenshot";
+  if (o.displayHz > 0 && o.headless) return "--display-hz paces a window; a headless run steps --fps";
   if (o.watch && (o.level.empty() || o.headless)) return "--watch needs --level and a window (no --headless)";
   const long lastFrame = o.frames >= 0    ? o.frames
                          : o.seconds >= 0 ? static_cast<long>(std::llround(o.seconds * o.fps))
@@ -94,7 +100,8 @@ std::string App::usage() {
       "                  [--input FILE] [--frames N | --seconds S] [--fps N] [--seed N]\n"
       "                  [--state FILE] [--screenshot FILE.png [--at-frame N]] [--size WxH] [--log FILE]\n"
       "                  [--record FILE] [--watch]  (--watch: with --level in a window, reload the map whenever it is "
-      "saved)\n";
+      "saved)\n"
+      "                  [--display-hz N]  (a window paced as a display of N Hz, without waiting for the real one)\n";
   for (const auto& o : appRegistry().options) {
     text += fmt::format("                  [{} {}]  {}\n", o.name, o.value, o.help);
   }

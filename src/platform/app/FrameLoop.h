@@ -14,12 +14,14 @@ struct RunOptions;
 
 class FrameLoop {
  public:
-  /// frames < 0 runs until a quit. refreshRate is the display's; a fixed step (a recorded run)
-  /// steps 1 / --fps seconds every frame, as the headless replay will.
+  /// frames < 0 runs until a quit. frameSeconds is the display's period, the first frame's length.
+  /// The game runs its own steps in the real time that passes (Engine::frame), so a recording
+  /// made at any display rate replays the same headless.
   FrameLoop(Engine& engine, GameWindow& window, const RunOptions& options, long frames, double frameSeconds,
-            bool fixedStep, LevelWatch* watch);
+            LevelWatch* watch);
 
-  /// Runs one frame and presents it; false, without a frame, once the run is over.
+  /// Runs one frame and presents it when it drew (a display faster than the game's steps draws
+  /// only the frames that have something new); false, without a frame, once the run is over.
   bool step();
   long frame() const { return frame_; }
 
@@ -33,7 +35,6 @@ class FrameLoop {
   const RunOptions& options_;
   long frames_;
   double frameSeconds_;
-  bool fixedStep_;
   LevelWatch* watch_;
   Clock::time_point last_;
   Clock::time_point lastLook_;

@@ -66,9 +66,10 @@ int runHeadless(Engine& engine, const RunOptions& o, long frames) {
   bool shot = false;
   long f = 1;
   for (; f <= frames && !engine.quitRequested() && !stopRequested(); ++f) {
-    const bool draw = target && f == shotFrame;
-    engine.frame(frameTime, draw);
-    if (!draw) continue;
+    // A frame that runs no game step before the scene's first (a rate above 60) draws nothing:
+    // the picture is then taken at the next frame that does.
+    const bool draw = target && !shot && f >= shotFrame;
+    if (!engine.frame(frameTime, draw) || !draw) continue;
     shot = true;
     if (target->savePng(o.screenshot)) {
       log::info(fmt::format("SCREENSHOT {}", o.screenshot));

@@ -13,6 +13,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -104,13 +105,16 @@ void catchStopSignals() {
   for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
-int runWindow(Engine& engine, const RunOptions& o, long frames, bool recording, LevelWatch* watch) {
+int runWindow(Engine& engine, const RunOptions& o, long frames, LevelWatch* watch) {
   GameWindow window(engine);
+  // A window paced as another display does not wait for the real one's refresh.
+  if (o.displayHz > 0) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (!window.open(o)) return 1;
-  // A recorded run steps the fixed frame time of --fps, as a headless replay will.
-  const int refresh = recording ? o.fps : window.refreshRate();
+  const int refresh = o.displayHz > 0 ? o.displayHz : window.refreshRate();
+  // --seconds counts the display's frames of that time; --frames counts them as given.
+  if (o.seconds >= 0) frames = static_cast<long>(std::llround(o.seconds * refresh));
   FramePacer pacer(1.0 / refresh);
-  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, recording, watch);
+  FrameLoop loop(engine, window, o, frames, 1.0 / refresh, watch);
   while (loop.step()) pacer.presented();
   return 0;
 }
@@ -158,7 +162,7 @@ int finish(Engine& engine, const RunOptions& o, RunFiles& files, int code) {
   if (stopSignal != 0) {
     const int signal = stopSignal;
     log::info(
-        fmt::format("STOPPED BY {} AT FRAME {}", signal == SIGTERM ? "SIGTERM" : "SIGINT", engine.time().frameCount));
+        fmt::format("STOPPED BY {} AT FRAME {}", signal == SIGTERM ? "SIGTERM" : "SIGINT", engine.time().drawnFrames));
     code = code ? code : 128 + signal;  // as a shell reports a run ended by the signal
   }
   if (files.recorder && !files.recorder->finish()) {
@@ -179,8 +183,8 @@ int play(const RunOptions& o, RunFiles& files) {
   std::optional<LevelWatch> watch;
   if (const int code = prepare(engine, o, files, watch); code >= 0) return code;
   const long frames = framesOfRun(o, files.timeline ? &*files.timeline : nullptr);
-  const int code = o.headless ? runHeadless(engine, o, frames)
-                              : runWindow(engine, o, frames, files.recorder != nullptr, watch ? &*watch : nullptr);
+  const int code =
+      o.headless ? runHeadless(engine, o, frames) : runWindow(engine, o, frames, watch ? &*watch : nullptr);
   return finish(engine, o, files, code);
 }
 
@@ -224,10 +228,9 @@ int playInBrowser(const RunOptions& options, RunFiles&& runFiles) {
   }
   run->window.emplace(run->engine);
   if (!run->window->open(o)) return 1;
-  const bool recording = run->files.recorder != nullptr;
-  const int refresh = recording ? o.fps : run->window->refreshRate();
+  const int refresh = run->window->refreshRate();
   // Frames come at the display's rate, whatever --fps says: a --seconds run ends by the clock.
-  run->loop.emplace(run->engine, *run->window, o, o.seconds >= 0 ? -1 : frames, 1.0 / refresh, recording,
+  run->loop.emplace(run->engine, *run->window, o, o.seconds >= 0 ? -1 : frames, 1.0 / refresh,
                     run->watch ? &*run->watch : nullptr);
   detail::runEachFrame(
       [run] {

@@ -579,8 +579,12 @@ bool LevelLoader::readInfo(const tiled::Map& map, LevelInfo& info, std::string& 
 
 bool LevelLoader::build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error) {
   auto map = tiled::loadMap(file, error);
-  if (!map) return false;
-  const std::string where = file.string();
+  return map && build(scene, *map, info, error);
+}
+
+bool LevelLoader::build(Scene& scene, const tiled::Map& readMap, LevelInfo& info, std::string& error) {
+  const tiled::Map* map = &readMap;
+  const std::string where = map->file.string();
   if (!readInfo(*map, info, error)) return false;
 
   std::vector<const tiled::Layer*> tileLayers, objectLayers;

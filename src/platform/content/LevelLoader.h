@@ -190,6 +190,8 @@ class LevelLoader {
   /// Reads the map and builds it into the scene. On a fault nothing stays in the scene and
   /// error names the map, the object or layer, and the problem.
   static bool build(Scene& scene, const std::filesystem::path& file, LevelInfo& info, std::string& error);
+  /// The same from a map already read (its file names it in the faults).
+  static bool build(Scene& scene, const tiled::Map& map, LevelInfo& info, std::string& error);
 
   /// Reads the map's own properties into info; false after setting error for an unknown one or
   /// a value of the wrong kind.

@@ -41,7 +41,7 @@ void App::setGameSetup(std::function<void(Engine&)> setup) {
 nlohmann::json App::stateOf(Engine& engine) {
   nlohmann::json state = nlohmann::json::object();
   state["scene"] = engine.scene().name();
-  state["frame"] = engine.time().frameCount;
+  state["frame"] = engine.time().drawnFrames;
   state["time"] = engine.time().unscaledTime;
   state["scaledTime"] = engine.time().time;
   state["timeScale"] = engine.timeScale();

@@ -33,6 +33,7 @@ struct RunOptions {
   long frames = -1;
   double seconds = -1;
   int fps = 60;
+  int displayHz = 0;  ///< --display-hz: a window paced as a display of this rate (0: the display's own)
   unsigned seed = 0;
   long atFrame = -1;
   int width = 1280;

@@ -14,6 +14,9 @@ namespace astro {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kFixedEpsilon = 1e-7;
+// A frame this much short of a whole game step still runs it: float frame times never add up
+// exactly (seven frames at 144 Hz against three steps).
+constexpr double kStepEpsilon = 1e-6;
 }  // namespace
 
 Engine::Engine() : previous_(g_current) {
@@ -114,6 +117,7 @@ void Engine::performLoad(const std::string& name, const SceneBuilder& build) {
   }
   fixedAccumulator_ = 0;
   time_.fixedStepFraction = 0;
+  freshScene_ = true;
   Scene::BuildScope scope(*scene_);
   if (build) build(*scene_);
 }
@@ -145,7 +149,44 @@ int Engine::randomRange(int min, int maxExclusive) {
   return std::uniform_int_distribution<int>(min, maxExclusive - 1)(rng_);
 }
 
-void Engine::frame(float unscaledSeconds, bool draw) {
+bool Engine::frame(float unscaledSeconds, bool draw) {
+  ++time_.drawnFrames;
+  stepAccumulator_ += unscaledSeconds;
+  const float step = static_cast<float>(Time::kStepSeconds);
+  int steps = 0;
+  bool drawn = false;
+  while (stepAccumulator_ + kStepEpsilon >= step && steps < Time::kMaxStepsPerFrame) {
+    stepAccumulator_ -= step;
+    ++steps;
+    // Only the frame's last step draws: what the display shows is the newest game state.
+    const bool last = stepAccumulator_ + kStepEpsilon < step || steps == Time::kMaxStepsPerFrame;
+    drawn = runStep(step, draw && last) || drawn;
+  }
+  if (steps == Time::kMaxStepsPerFrame && stepAccumulator_ >= step) {
+    stepAccumulator_ = 0;  // too far behind: drop the backlog rather than spiral
+  }
+  // A frame between two steps (a display faster than the game) shows the last step again, unless
+  // a scene was built since and has not had its first step (its behaviours have not started).
+  if (steps == 0 && draw && renderer_ && !freshScene_) {
+    render();
+    drawn = true;
+  }
+  return drawn;
+}
+
+void Engine::render() {
+  Scene& s = *scene_;
+  // Cleared once: a camera with a background colour clears the view itself (a window-sized
+  // clear is a tenth of a software frame).
+  if (!s.paintsBackground()) {
+    SDL_SetRenderDrawColor(renderer_, 8, 10, 24, 255);
+    SDL_RenderClear(renderer_);
+  }
+  s.runRender();
+}
+
+bool Engine::runStep(float unscaledSeconds, bool draw) {
+  freshScene_ = false;
   if (beforeFrame_) beforeFrame_(*this);
   time_.unscaledDeltaTime = unscaledSeconds;
   time_.deltaTime = unscaledSeconds * time_.timeScale;
@@ -180,15 +221,8 @@ void Engine::frame(float unscaledSeconds, bool draw) {
   s.runSequencesAndTimers();
   s.runAnimate(time_.deltaTime);
   s.runLateUpdate();
-  if (draw && renderer_) {
-    // Cleared once: a camera with a background colour clears the view itself (a window-sized
-    // clear is a tenth of a software frame).
-    if (!s.paintsBackground()) {
-      SDL_SetRenderDrawColor(renderer_, 8, 10, 24, 255);
-      SDL_RenderClear(renderer_);
-    }
-    s.runRender();
-  }
+  const bool drawn = draw && renderer_;
+  if (drawn) render();
   s.sweep();
   input_.endFrame();
   if (pendingLoad_) {
@@ -201,6 +235,7 @@ void Engine::frame(float unscaledSeconds, bool draw) {
       pendingLoad_.reset();
     }
   }
+  return drawn;
 }
 
 }  // namespace astro

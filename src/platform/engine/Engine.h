@@ -63,9 +63,12 @@ class Engine {
   void keepAcrossLoads(GameObject& object);
 
   // The frame -------------------------------------------------------------------------------
-  /// Runs one frame of unscaledSeconds real time. draw: run the render phase this frame.
-  void frame(float unscaledSeconds, bool draw);
-  /// Called at the start of every frame, before the engine's phases (the input timeline).
+  /// Runs one displayed frame of unscaledSeconds real time: as many game steps (Time::kStepSeconds
+  /// each, the whole frame order of docs/architecture.md) as that time holds, the remainder
+  /// carried to the next frame. draw: draw the newest state (inside the last step, before its
+  /// removals; a frame with no step draws the last one again). Returns whether it drew.
+  bool frame(float unscaledSeconds, bool draw);
+  /// Called at the start of every game step, before its phases (the input timeline).
   void setBeforeFrame(std::function<void(Engine&)> hook) { beforeFrame_ = std::move(hook); }
 
   // Threads ---------------------------------------------------------------------------------
@@ -96,10 +99,15 @@ class Engine {
 
  private:
   void performLoad(const std::string& name, const SceneBuilder& build);
+  /// One game step of the frame order; draws when asked. Returns whether it drew.
+  bool runStep(float unscaledSeconds, bool draw);
+  void render();
   void drainMainThread();
 
   Time time_;
   double fixedAccumulator_ = 0;
+  double stepAccumulator_ = 0;  // unscaled display time not yet run as game steps
+  bool freshScene_ = true;      // a scene was built and has had no step yet
   std::unique_ptr<Scene> scene_;
   Input input_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

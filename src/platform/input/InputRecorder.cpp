@@ -44,8 +44,9 @@ std::unique_ptr<InputRecorder> InputRecorder::open(const std::string& path, int 
     error = fmt::format("{}: cannot be written", path);
     return nullptr;
   }
-  out << fmt::format("# astronauta input recording at {} frames per second; replay with --input {} --fps {}\n", fps,
-                     path, fps)
+  // The game steps 60 times a second of game time at any display rate, so a replay at any
+  // --fps ends the same; fps says which rate the recording was made at.
+  out << fmt::format("# astronauta input recording (made at {} frames per second); replay with --input {}\n", fps, path)
       << "# seconds  action   name         value\n";
   return std::unique_ptr<InputRecorder>(new InputRecorder(path, std::move(out)));
 }

@@ -23,8 +23,17 @@ float Camera::aspect() const {
   return s.x / s.y;
 }
 
+float Camera::shapeFactor() const {
+  const float shape = aspect();
+  return minAspect > shape ? minAspect / shape : 1.0f;
+}
+
+float Camera::visibleHalfHeight() const {
+  return std::max(orthographicSize, kSmallestSize) * shapeFactor();
+}
+
 float Camera::pixelsPerUnit() const {
-  return viewSize().y / (2.0f * std::max(orthographicSize, kSmallestSize));
+  return viewSize().y / (2.0f * visibleHalfHeight());
 }
 
 glm::vec2 Camera::center() const {
@@ -32,7 +41,7 @@ glm::vec2 Camera::center() const {
 }
 
 Bounds Camera::visibleArea() const {
-  float h = 2.0f * std::max(orthographicSize, kSmallestSize);
+  float h = 2.0f * visibleHalfHeight();
   return Bounds::fromCenterSize(center(), {h * aspect(), h});
 }
 

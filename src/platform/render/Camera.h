@@ -14,12 +14,16 @@ namespace astro {
 class Scene;
 
 /// Looks along +z at the plane of play, centred on its object's x and y. The visible height is
-/// always 2 x orthographicSize world units; the visible width follows the render target's shape,
-/// so a wider window shows more of the level and nothing is stretched.
+/// 2 x orthographicSize world units times the shape factor; the visible width follows the render
+/// target's shape, so a wider window shows more of the level and nothing is stretched.
 class Camera : public Component {
  public:
-  /// Half the visible height, world units.
+  /// Half the visible height, world units, for a window at least minAspect wide.
   float orthographicSize = 5.0f;
+  /// The narrowest shape (width over height) the view keeps: a window taller than that shows
+  /// more height instead of less width, as if its orthographic size were multiplied by
+  /// shapeFactor(). 0 keeps no shape (the height is always 2 x orthographicSize).
+  float minAspect = 0.0f;
   /// Fills the view before the world is drawn; without one the engine's clear colour shows.
   std::optional<Color> background;
   /// With several cameras on, the lowest depth is the main one.
@@ -28,6 +32,11 @@ class Camera : public Component {
   /// The render target's size in pixels.
   glm::vec2 viewSize() const;
   float aspect() const;
+  /// minAspect over the window's shape, at least 1: how much taller than 2 x orthographicSize
+  /// the visible area is.
+  float shapeFactor() const;
+  /// Half the visible height, world units: orthographicSize x shapeFactor().
+  float visibleHalfHeight() const;
   /// Screen pixels per world unit.
   float pixelsPerUnit() const;
   /// The world rectangle in view.

@@ -105,8 +105,10 @@ void CameraRig::lateUpdate() {
   const float slide = lookAheadSpeed * dt;
   lead_ += std::clamp(direction_ * lookAhead - lead_, -slide, slide);
   const bool falling = fallSpeed > 0.0f && velocity.y < -fallSpeed;
+  const bool dropping = updateFallView(at, velocity, dt);
   glm::vec2 aim = at + glm::vec2(lead_, falling ? (velocity.y + fallSpeed) * fallLead : 0.0f) - offset;
-  const glm::vec2 lag(damping.x, falling ? fallDamping : damping.y);
+  aim.y -= fallBlend_ * fallView;
+  const glm::vec2 lag(damping.x, falling || dropping ? fallDamping : damping.y);
   glm::vec2 goal(here);
   for (int axis = 0; axis < 2; ++axis) {
     float gap = aim[axis] - here[axis];
@@ -128,6 +130,16 @@ void CameraRig::lateUpdate() {
     goal = dt > 0.0f ? chase(glm::vec2(drawn), goal, speed, dt) : glm::vec2(drawn);
   }
   if (goal.x != drawn.x || goal.y != drawn.y) transform().setPosition({goal.x, goal.y, drawn.z});
+}
+
+bool CameraRig::updateFallView(glm::vec2 at, glm::vec2 velocity, float dt) {
+  if (fallView <= 0.0f) return false;
+  if (velocity.y >= 0.0f || !seenFall_) topOfFlight_ = at.y;
+  seenFall_ = true;
+  const bool dropping = velocity.y < 0.0f && topOfFlight_ - at.y > fallViewAfter;
+  const float rate = dropping ? dt / std::max(fallViewEase, 1e-3f) : -dt / std::max(fallViewReturn, 1e-3f);
+  fallBlend_ = std::clamp(fallBlend_ + rate, 0.0f, 1.0f);
+  return dropping;
 }
 
 glm::vec2 CameraRig::keepInside(glm::vec2 centre) const {

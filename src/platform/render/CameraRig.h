@@ -44,6 +44,14 @@ class CameraRig : public Behaviour {
   float fallSpeed = 0.0f;
   float fallDamping = 0.05f;
   float fallLead = 0.0f;
+  /// World units the rig aims lower once the target has fallen fallViewAfter units below the top
+  /// of its flight, eased in over fallViewEase seconds and out over fallViewReturn seconds after
+  /// it stops falling, so a drop shows the floor it lands on (0: never). Meanwhile the rig follows
+  /// down with fallDamping.
+  float fallView = 0.0f;
+  float fallViewAfter = 1.0f;
+  float fallViewEase = 0.2f;
+  float fallViewReturn = 0.5f;
   /// World units per second squared; above 0, the view drawn chases the place the rig follows
   /// with at most this change of speed, braking in time, so a hit, a landing or a turn never
   /// jolts it. The followed place (followPosition()) moves exactly as it would without it.
@@ -76,12 +84,17 @@ class CameraRig : public Behaviour {
  private:
   /// The target's velocity: its body's, or its motion since the last frame.
   glm::vec2 targetVelocity(glm::vec2 at, float dt) const;
+  /// Follows the target's flight for fallView; returns whether it is dropping now.
+  bool updateFallView(glm::vec2 at, glm::vec2 velocity, float dt);
   /// One frame of the drawn view's chase of the followed place; returns the view's new centre.
   glm::vec2 chase(glm::vec2 view, glm::vec2 followed, glm::vec2 followedVelocity, float dt);
 
   float detachedSize_ = 5.0f;  // kept when there is no camera, so the value still reads back
   float lead_ = 0.0f;
   float direction_ = 1.0f;  // +1 right, -1 left: the way the target last ran
+  float topOfFlight_ = 0.0f;  // the target's height when it last went up or stood
+  float fallBlend_ = 0.0f;    // 0 to 1: how much of fallView the aim uses now
+  bool seenFall_ = false;
   glm::vec2 lastTarget_{0.0f};
   bool seenTarget_ = false;
   // With maxAcceleration: the followed place and the drawn view's speed.

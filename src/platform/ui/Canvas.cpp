@@ -21,7 +21,11 @@ float Canvas::scaleFactor() const {
   if (scaleMode == ScaleMode::ConstantPixelSize) return constantScale > 0 ? constantScale : 1.0f;
   glm::vec2 view = viewSize();
   glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
-  if (scaleMode == ScaleMode::Expand) return std::min(view.x / ref.x, view.y / ref.y);
+  if (scaleMode == ScaleMode::ShortSide) return std::min(view.x, view.y) / std::min(ref.x, ref.y);
+  if (scaleMode == ScaleMode::Expand) {
+    if (turnReference && view.y > view.x) ref = {ref.y, ref.x};
+    return std::min(view.x / ref.x, view.y / ref.y);
+  }
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   float logWidth = std::log2(view.x / ref.x);
   float logHeight = std::log2(view.y / ref.y);

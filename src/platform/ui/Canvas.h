@@ -18,7 +18,10 @@ class Canvas : public Component {
     /// The reference resolution scaled by the window's smaller side against it, so that the whole
     /// reference rectangle fits in the window at any shape and the canvas grows along the other
     /// side: nothing laid out inside the reference is cut off, nothing is stretched.
-    Expand
+    Expand,
+    /// The window's shorter side against the reference's shorter side, whatever the window's
+    /// shape: things keep one size on a landscape and a portrait screen of the same short side.
+    ShortSide
   };
 
   ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -26,6 +29,9 @@ class Canvas : public Component {
   /// 0 follows the width, 1 the height, values between blend them (logarithmically).
   float matchWidthOrHeight = 0.5f;
   float constantScale = 1.0f;
+  /// Expand: a window taller than wide takes the reference turned (its width and height
+  /// swapped), so a portrait screen lays out a portrait reference at the same scale.
+  bool turnReference = false;
   int sortOrder = 0;
   /// Whether pointers hit this canvas's graphics at all.
   bool blocksRaycasts = true;

@@ -55,6 +55,8 @@ class Selectable : public Component,
 
   void onPointerDown(const UiPointer&) override;
   void onPointerUp(const UiPointer&) override;
+  /// Whether a pointer is over it.
+  bool hovered() const { return hovered_; }
   void onPointerEnter(const UiPointer&) override { hovered_ = true; }
   void onPointerExit(const UiPointer&) override { hovered_ = false; }
   void onDisable() override;

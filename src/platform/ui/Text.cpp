@@ -66,15 +66,28 @@ SDL_Surface* Text::fit(int pixelSize, int wrapWidth, int fitWidth, int fitHeight
 }
 
 int Text::drawnPixelSize(glm::vec2 box) const {
+  int size = 0;
+  measure(box, size);
+  return size;
+}
+
+glm::ivec2 Text::drawnSize(glm::vec2 box) const {
+  int size = 0;
+  return measure(box, size);
+}
+
+glm::ivec2 Text::measure(glm::vec2 box, int& size) const {
   float scale = transform().lossyScale().y;
   int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * scale)));
-  if (text_.empty()) return pixelSize;
-  int size = pixelSize;
+  size = pixelSize;
+  if (text_.empty()) return glm::ivec2(0);
   const int w = static_cast<int>(std::ceil(box.x));
+  glm::ivec2 drawn(0);
   if (SDL_Surface* surface = fit(pixelSize, wrap ? std::max(1, w) : 0, w, static_cast<int>(std::ceil(box.y)), size)) {
+    drawn = {surface->w, surface->h};
     SDL_FreeSurface(surface);
   }
-  return size;
+  return drawn;
 }
 
 bool Text::render(SDL_Renderer* renderer, int pixelSize, int wrapWidth, int fitWidth, int fitHeight) {

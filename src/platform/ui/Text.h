@@ -37,11 +37,16 @@ class Text : public Graphic {
   /// The pixel size the label is drawn at in a box of this many pixels (its lossy scale applied):
   /// what draw() picks, measured without a renderer.
   int drawnPixelSize(glm::vec2 box) const;
+  /// The size in pixels of the text drawn in a box of this many pixels: where it is drawn is that
+  /// box placed by the alignment inside the label's rectangle (0 x 0 for no text).
+  glm::ivec2 drawnSize(glm::vec2 box) const;
 
   void draw(const UiDrawContext& context) override;
 
  private:
   /// Renders at the size the rules pick (the caller frees the surface; null after an error line).
+  /// The drawn size in a box, and the pixel size picked.
+  glm::ivec2 measure(glm::vec2 box, int& size) const;
   SDL_Surface* fit(int pixelSize, int wrapWidth, int fitWidth, int fitHeight, int& size) const;
   struct Rendered {
     std::string text;

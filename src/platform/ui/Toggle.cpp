@@ -37,6 +37,9 @@ void Toggle::setCheckmark(GameObject* mark) {
 bool Toggle::flip() {
   if (!isInteractable()) return false;
   setIsOn(!isOn_);
+  // A copy: a handler may add another.
+  const std::vector<std::function<void()>> flipped = flipHandlers_;
+  for (const auto& handler : flipped) handler();
   return true;
 }
 

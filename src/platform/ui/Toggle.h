@@ -25,6 +25,10 @@ class Toggle : public Selectable, public PointerClickHandler {
   void removeHandler(int id);
   int handlerCount() const { return static_cast<int>(handlers_.size()); }
 
+  /// Runs after every flip by a player (pointer, keyboard, gamepad or script), after the change
+  /// handlers; never for a change made by code (a click sound, a press effect).
+  void addFlipHandler(std::function<void()> handler) { flipHandlers_.push_back(std::move(handler)); }
+
   /// The object shown while the toggle is on (its check mark).
   void setCheckmark(GameObject* mark);
   GameObject* checkmark() const { return checkmark_.get(); }
@@ -41,6 +45,7 @@ class Toggle : public Selectable, public PointerClickHandler {
   bool isOn_ = false;
   Handle<GameObject> checkmark_;
   std::vector<std::pair<int, Handler>> handlers_;
+  std::vector<std::function<void()>> flipHandlers_;
   int nextId_ = 1;
 };
 

@@ -87,7 +87,16 @@ int Unico::sawAnotherInAwake = 0;
 class Stepper : public Behaviour {
  public:
   int steps = 0;
+  int updates = 0;
   void fixedUpdate() override { ++steps; }
+  void update() override { ++updates; }
+};
+
+// Counts the game steps that see a press of Jump go down.
+class JumpWatcher : public Behaviour {
+ public:
+  int downs = 0;
+  void update() override { downs += engine().input().getButtonDown("Jump") ? 1 : 0; }
 };
 
 // Each copy makes one more in its start(): a chain that never settles.
@@ -100,15 +109,16 @@ class Endless : public Behaviour {
 
 class SceneLifecycle : public astro::test::GameTest {};
 
-TEST_F(SceneLifecycle, oneLongFrameCatchesUpNoMoreThanTheCappedFixedStepsAndDropsTheRest) {
+TEST_F(SceneLifecycle, oneLongFrameCatchesUpNoMoreThanTheCappedGameStepsAndDropsTheRest) {
   Stepper* s = nullptr;
   game.loadScene("t", [&](Scene& scene) { s = &scene.createObject("s").addComponent<Stepper>(); });
-  game.stepFrames(1, 2.0f);  // 100 steps' worth of time in one frame
-  EXPECT_EQ(s->steps, Time::kMaxFixedStepsPerFrame);
+  game.stepFrames(1, 2.0f);  // 120 game steps' worth of time in one frame
+  EXPECT_EQ(s->updates, Time::kMaxStepsPerFrame);
+  EXPECT_EQ(s->steps, 6) << "the physics of 8 game steps: 6 steps of 0.02 s";
   // The backlog is gone: the next ordinary frames step as a fresh clock would.
-  s->steps = 0;
-  game.stepFrames(3, 0.02f);
-  EXPECT_EQ(s->steps, 3);
+  s->updates = 0;
+  game.stepFrames(3, 1.0f / 60.0f);
+  EXPECT_EQ(s->updates, 3);
 }
 
 TEST_F(SceneLifecycle, startsThatNeverSettleStopAtTheLimitWithAnErrorAndGoOnNextFrame) {
@@ -264,4 +274,19 @@ TEST_F(SceneLifecycle, handsWorkFromAnotherThreadToTheFrameLoop) {
   worker.join();
   game.stepFrames(1);
   EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(SceneLifecycle, aTapBetweenTwoGameStepsActsOnceAtTheNextStepAtAnyDisplayRate) {
+  for (int fps : {30, 60, 75, 144, 240}) {
+    SCOPED_TRACE(fps);
+    JumpWatcher* w = nullptr;
+    game.loadScene("t", [&](Scene& scene) { w = &scene.createObject("w").addComponent<JumpWatcher>(); });
+    game.stepFrames(2, 1.0f / static_cast<float>(fps));
+    for (int tap = 0; tap < 10; ++tap) {
+      // Between two frames, as a key event comes in a window; five frames hold a step at any rate.
+      game.engine().input().pressButton(Input::Source::Device, "Jump");
+      game.stepFrames(5, 1.0f / static_cast<float>(fps));
+    }
+    EXPECT_EQ(w->downs, 10);
+  }
 }

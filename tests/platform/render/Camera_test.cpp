@@ -71,4 +71,31 @@ TEST_F(RenderTest, theVisibleAreaFollowsTheRenderTargetsSize) {
   EXPECT_NEAR(camera->visibleArea().size().y, 10.0f, 1e-4f);
 }
 
+// A least shape: a window taller than it shows more height at the same width, never less width;
+// a window at least that wide keeps the height the orthographic size gives, and nothing is
+// stretched either way.
+TEST_F(RenderTest, aLeastShapeGivesATallerWindowATallerViewOfTheSameWidth) {
+  camera->orthographicSize = 5.5f;
+  camera->minAspect = 16.0f / 11.0f;
+  struct Caso {
+    glm::ivec2 janela;
+    glm::vec2 vista;  // world units
+  };
+  const Caso casos[] = {{{1280, 720}, {11.0f * 1280 / 720, 11.0f}},
+                        {{2560, 1080}, {11.0f * 2560 / 1080, 11.0f}},
+                        {{1024, 768}, {16.0f, 12.0f}},
+                        {{720, 1280}, {16.0f, 16.0f * 1280 / 720}},
+                        {{1080, 1080}, {16.0f, 16.0f}}};
+  for (const Caso& c : casos) {
+    useTarget(c.janela.x, c.janela.y);
+    const Bounds vista = camera->visibleArea();
+    EXPECT_NEAR(vista.size().x, c.vista.x, 1e-3f) << c.janela.x << "x" << c.janela.y;
+    EXPECT_NEAR(vista.size().y, c.vista.y, 1e-3f) << c.janela.x << "x" << c.janela.y;
+    EXPECT_NEAR(camera->pixelsPerUnit() * vista.size().x, float(c.janela.x), 1e-2f) << "not stretched";
+    const glm::vec2 canto = camera->worldToScreen(glm::vec3(vista.min, 0.0f));
+    EXPECT_NEAR(canto.x, 0.0f, 1e-2f);
+    EXPECT_NEAR(canto.y, float(c.janela.y), 1e-2f);
+  }
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // Drawing between physics steps: a body moving at a steady speed is drawn at evenly spaced
-// places whatever the display rate, while physics steps at 50 Hz; the camera rig glides with it.
+// places at every game step (60 a second) while physics steps at 50 Hz, whatever the display
+// rate; a display faster than the game shows each step until the next; the camera rig follows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,15 +43,28 @@ class Interpolation : public RenderTest {
 
 }  // namespace
 
-TEST_F(Interpolation, aBodyAtSteadySpeedIsDrawnEvenlySpacedAt60And144Hz) {
+// The places a run of frames shows, each once: a display faster than the game's steps shows a
+// step for two or three frames.
+template <typename T>
+std::vector<T> shown(const std::vector<T>& frames) {
+  std::vector<T> out;
+  for (T v : frames) {
+    if (out.empty() || out.back() != v) out.push_back(v);
+  }
+  return out;
+}
+
+TEST_F(Interpolation, aBodyAtSteadySpeedIsDrawnEvenlySpacedAtEveryGameStepAt60And144Hz) {
+  const float perStep = kSpeed / 60.0f * 100.0f;  // pixels
   for (int fps : {60, 144}) {
     SCOPED_TRACE(fps);
-    const float perFrame = kSpeed / static_cast<float>(fps) * 100.0f;  // pixels
     std::vector<int> x = edges(fps, fps / 3, true);
     ASSERT_GT(x.back(), x.front());
     ASSERT_LT(x.back(), 400);
-    for (size_t i = 3; i < x.size(); ++i) {  // from the first step on
-      EXPECT_NEAR(static_cast<float>(x[i] - x[i - 1]), perFrame, 1.0f) << "frame " << i;
+    std::vector<int> steps = shown(x);
+    EXPECT_GE(steps.size(), 18u) << "a third of a second holds 20 game steps";
+    for (size_t i = 3; i < steps.size(); ++i) {  // from the first physics step on
+      EXPECT_NEAR(static_cast<float>(steps[i] - steps[i - 1]), perStep, 1.0f) << "step " << i;
     }
   }
   // Without it, frames between two steps repeat the last step: the judder it takes away.
@@ -60,7 +74,7 @@ TEST_F(Interpolation, aBodyAtSteadySpeedIsDrawnEvenlySpacedAt60And144Hz) {
   EXPECT_GE(still, 2);
 }
 
-TEST_F(Interpolation, theCameraRigFollowsABodyBetweenStepsToo) {
+TEST_F(Interpolation, theCameraRigFollowsABodyAtEveryGameStepAt144Hz) {
   GameObject& o = game.scene().createObject("corpo");
   auto& body = o.addComponent<Rigidbody2D>(BodyType2D::Kinematic);
   body.setVelocity({kSpeed, 0.0f});
@@ -71,12 +85,14 @@ TEST_F(Interpolation, theCameraRigFollowsABodyBetweenStepsToo) {
   std::vector<float> x;
   for (int f = 0; f < 30; ++f) {
     game.stepFrames(1, 1.0f / 144);
-    if (f == 0) {
+    if (game.engine().time().frameCount == 1) {  // the first game step starts the rig
       EXPECT_EQ(glm::vec2(rig.transform().position()), glm::vec2(2.0f, 1.0f));
     }
     x.push_back(rig.transform().position().x);
   }
-  // From the first step on (frame 3): before it, nothing has moved yet.
-  for (size_t i = 3; i < x.size(); ++i) EXPECT_NEAR(x[i] - x[i - 1], kSpeed / 144, 1e-4f) << "frame " << i;
+  // From the first physics step on: before it, nothing has moved yet.
+  std::vector<float> steps = shown(x);
+  ASSERT_GE(steps.size(), 10u) << "30 frames at 144 Hz hold 12 game steps";
+  for (size_t i = 3; i < steps.size(); ++i) EXPECT_NEAR(steps[i] - steps[i - 1], kSpeed / 60, 1e-4f) << "step " << i;
   EXPECT_NEAR(o.transform().position().x - x.back(), 0.0f, kSpeed * 0.02f + 1e-4f) << "at most a step behind";
 }

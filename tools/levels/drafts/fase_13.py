@@ -17,10 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rascunho  # noqa: E402
 from pista import Fase  # noqa: E402
 
-out, MAP, ROUTE, CACHE = rascunho.targets("Fase_13")
-if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(CACHE):
-    os.remove(CACHE)  # a first pass measures the shuttles on the new map
-os.environ["RASCUNHO_SEGUNDA"] = "1"
+out, MAP, ROUTE, CACHE = rascunho.comeca("Fase_13")
 
 W, H = 262, 44
 F, T, E = 3, 30, 4  # the hangar deck, the top deck, the engine hall's floor
@@ -37,43 +34,28 @@ f.ground(1, 36, F)
 f.fill(1, 36, 40, H)             # the hangar's roof
 f.fill(1, 25, F + 5, F + 9)      # the mezzanine deck: the beam lowers the astronaut through its hatch
 f.fill(7, 10, F + 5, F + 9, solid=False)
+f.fill(14, 24, F + 11, F + 13)   # a gantry over the mezzanine (the beam's crane)
 f.back_wall(1, 36, 0, 40)
 r.t = 1.2                        # set down by the beam
 f.walker_plateau("inimigoA", 22, F)  # under the mezzanine: single jumps
 f.star(21.9, F + 2.6, "estrela2")     # at the top of the jump over the first trough
 
 # --- Sho: the spine. Throw 1 onto a 5-u ledge, stairs of 3 u, throw 2, stairs, throw 3. ---
-def stairs_from_face(face, top, rise=3, apex_star=None):
-    """After a throw (which leaves the astronaut's x uncertain): run into the step's face, stand,
-    walk back 2.88 u to 3.3 u before it and double jump up from standing (against a face the
-    astronaut stands at face - 0.42)."""
-    r.go(max(r.x, face - 0.42) + 1.0).stop(f"against the {rise}-u step's face at x = {face}")
-    r.wait(0.3)
-    r._emit("hold     Horizontal  -1", "back 2.88 u")
-    r.t += 2.88 / 5.5
-    r._emit("release  Horizontal")
-    r.t += 0.25
-    r.x = face - 3.3
-    r.go(r.x).double(f"up the {rise}-u step from 3.3 u before it")
-    if apex_star:
-        f.star(face + 1.2, top + rise + 2.0, apex_star)
-
-
 f.ground(36, 46, F + 5)
 f.plant_up("pulaPlanta1", 36, F, cap_from=29, cap_to=40, star_name="estrela3")
 f.ground(46, 52, F + 8)
-stairs_from_face(46, F + 5, apex_star="estrela4")
+rascunho.stairs_from_face(f, 46, F + 5, apex_star="estrela4")
 f.ground(52, 62, F + 13)
 f.plant_up("pulaPlanta2", 52, F + 8, cap_from=45, cap_to=56, star_name="estrela5")
 f.ground(62, 68, F + 16)
-stairs_from_face(62, F + 13)
+rascunho.stairs_from_face(f, 62, F + 13)
 f.ground(68, 78, F + 21)
 f.back_wall(36, 84, F, 40)
 f.plant_up("pulaPlanta3", 68, F + 16, cap_from=61, cap_to=72)
 f.ground(78, 84, F + 24)
-stairs_from_face(78, F + 21)
+rascunho.stairs_from_face(f, 78, F + 21)
 f.ground(84, 132, T)
-stairs_from_face(84, F + 24, apex_star="estrela8")
+rascunho.stairs_from_face(f, 84, F + 24, apex_star="estrela8")
 
 # --- Ten: the top deck. Helmet 1, a walker, a low spitter shot from its left. ---
 f.fill(84, 132, T + 8, H)        # the top deck's ceiling

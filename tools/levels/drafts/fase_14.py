@@ -17,10 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import rascunho  # noqa: E402
 from pista import Fase  # noqa: E402
 
-out, MAP, ROUTE, CACHE = rascunho.targets("Fase_14")
-if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(CACHE):
-    os.remove(CACHE)  # a first pass measures the shuttles on the new map
-os.environ["RASCUNHO_SEGUNDA"] = "1"
+out, MAP, ROUTE, CACHE = rascunho.comeca("Fase_14")
 
 W, H = 298, 40
 U, D, C = 28, 12, 4  # the brig deck, the lower deck, the core chamber's floor
@@ -102,7 +99,9 @@ f.shuttle("nave2", 174, C, "estrela9")
 f.walker_plateau("inimigoB", 194, C)
 rascunho.spitter_awake_late(f, "monstro2", 206, 226.0, C, "estrela10")
 # A high line over the walkway from a slab: walk under it to behind the spitter.
-f.slab_spitter("monstro3", 240, C)
+# (its body stands flush with the slab's left end, so nothing lands in front of its mouth)
+f.fill(241, 249, C + 2, C + 3)
+m.add("spawnAtackMonstro", 241.0, C + 3, "monstro3", timeInterval=2.0)
 
 # --- The captain's cabin: a plant throw onto a shelf, the cabin behind a false wall. ---
 f.fill(252, 262, C + 3, C + 5)   # the shelf the plant throws onto; the floor runs on below

@@ -46,6 +46,23 @@ def spitter_awake_late(f, name, face, xs, top, star_name=None, stand_gap=3.5):
     r.wait(1.7)  # its body is gone 2 s after the last hit
 
 
+def stairs_from_face(f, face, top, rise=3, apex_star=None):
+    """After a throw (which leaves the astronaut's x uncertain): run into the step's face, stand,
+    walk back 2.88 u to 3.3 u before it and double jump up from standing (against a face the
+    astronaut stands at face - 0.42)."""
+    r = f.r
+    r.go(max(r.x, face - 0.42) + 1.0).stop(f"against the {rise}-u step's face at x = {face}")
+    r.wait(0.3)
+    r._emit("hold     Horizontal  -1", "back 2.88 u")
+    r.t += 2.88 / 5.5
+    r._emit("release  Horizontal")
+    r.t += 0.25
+    r.x = face - 3.3
+    r.go(r.x).double(f"up the {rise}-u step from 3.3 u before it")
+    if apex_star:
+        f.star(face + 1.2, top + rise + 2.0, apex_star)
+
+
 def targets(name):
     """The map and route paths from the command line; refuses paths that exist."""
     if len(sys.argv) != 3:
@@ -61,6 +78,17 @@ def targets(name):
         os.symlink(os.path.join(HERE, "..", "..", "..", "levels", "tilesets"), tilesets)
     return out, os.path.join(scratch, f"{name}.tmj"), os.path.join(scratch, f"{name}.txt"), \
         os.path.join(scratch, "turns.json")
+
+
+def comeca(name):
+    """targets() for this draft, and a fresh measure of its shuttles on the first pass (the
+    second pass, after the measure, runs with RASCUNHO_SEGUNDA set)."""
+    found = targets(name)
+    cache = found[3]
+    if not os.environ.get("RASCUNHO_SEGUNDA") and os.path.exists(cache):
+        os.remove(cache)
+    os.environ["RASCUNHO_SEGUNDA"] = "1"
+    return found
 
 
 def deliver(drafts, out):
