@@ -5,6 +5,9 @@ set(ASTRO_ASSETS_FROM "" CACHE PATH
     "Reuse the sprites, sounds and music of another build's assets folder instead of regenerating them")
 
 set(ASTRO_ART_DIR "${CMAKE_SOURCE_DIR}/art")
+if(EMSCRIPTEN)
+  return()  # the web build preloads a desktop build's assets, made smaller (cmake/web.cmake)
+endif()
 
 # The tests read the generated assets, so they are built first (astro_tests is made later).
 function(_astro_tests_need_assets)

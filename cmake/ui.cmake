@@ -8,7 +8,7 @@ set(ASTRO_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf Comfortaa-Regular.ttf Comfort
 file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/assets/fonts")
 foreach(font ${ASTRO_FONTS})
   string(MAKE_C_IDENTIFIER "ASTRO_FONT_${font}" var)
-  find_file(${var} NAMES ${font} PATHS ${ASTRO_FONT_DIRS} NO_DEFAULT_PATH)
+  find_file(${var} NAMES ${font} PATHS ${ASTRO_FONT_DIRS} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
     message(FATAL_ERROR "Font ${font} not found (looked in ${ASTRO_FONT_DIRS}); run tools/setup.sh to install fonts-dejavu-core and fonts-comfortaa")
   endif()

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                           [](int n, char** args) { return checkLevelCommand(n, args); }});
   astro::registerServiceOptions();
   astro::registerUiStateSections();
+  astro::registerOnScreenStateSection();
   registraRastroDoPlayer();
   astro::App::setGameSetup(registraCenas);
   astro::App::setDefaultScene(kPrimeiraCena);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game and its tests need on Debian 12, as root or through sudo.
-# Usage: tools/setup.sh [--tests]   (--tests adds what only the test suite uses)
+# Usage: tools/setup.sh [--tests | --web]   (--tests adds what only the test suite uses; --web what
+# tools/web.sh uses: emscripten, Debian's source packages' tools and headless Chromium)
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
   fonts-comfortaa fonts-dejavu-core
   librsvg2-bin python3 libvorbis-dev libpng-dev
 )
+if [[ "${1:-}" == "--web" ]]; then
+  packages+=(emscripten dpkg-dev chromium python3-websocket python3-fonttools)
+fi
 if [[ "${1:-}" == "--tests" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format-14
              mono-mcs mono-runtime tiled xvfb xauth

@@ -1,8 +1,7 @@
 // How each kind of translation argument is written into a text.
 #include "i18n/Argumento.h"
 
-#include <array>
-#include <charconv>
+#include "platform/base/NumberText.h"
 
 namespace Kovani {
 
@@ -10,12 +9,7 @@ namespace {
 struct EmTexto {
   std::string operator()(bool flag) const { return flag ? "True" : "False"; }
   std::string operator()(std::int64_t numero) const { return std::to_string(numero); }
-  std::string operator()(double numero) const {
-    std::array<char, 32> buffer{};
-    auto [fim, erro] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), numero);
-    if (erro != std::errc{}) return std::to_string(numero);
-    return std::string(buffer.data(), fim);
-  }
+  std::string operator()(double numero) const { return astro::doubleText(numero); }
   std::string operator()(const std::string& texto) const { return texto; }
 };
 }  // namespace

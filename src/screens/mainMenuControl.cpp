@@ -80,6 +80,15 @@ void mainMenuControl::start() {
   if (musicManager* musica = musicManager::mManager()) musica->playMusic(0);
 }
 
+namespace {
+// A web page cannot close itself: there Escape on the bare menu does nothing.
+#if defined(__EMSCRIPTEN__)
+constexpr bool kPaginaNaoFecha = true;
+#else
+constexpr bool kPaginaNaoFecha = false;
+#endif
+}  // namespace
+
 void mainMenuControl::update() {
   if (!engine().input().getKeyDown("Escape")) return;
   // Escape closes what is open first: the games-service screen (it closes itself), then the
@@ -92,7 +101,7 @@ void mainMenuControl::update() {
     closeCreditos();
   } else if (panelNiveis && panelNiveis->activeSelf()) {
     toggleNiveis();
-  } else {
+  } else if (!kPaginaNaoFecha) {
     engine().quit();
   }
 }

@@ -7,6 +7,7 @@
 
 #include "common/chavesDosAjustes.h"
 #include "common/controlesDoJogo.h"
+#include "platform/base/Browser.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -40,7 +41,8 @@ namespace telas {
 
 bool controlesLigados() {
   if (ajustes().hasKey(chaves::kControlesTela)) return ajustes().getInt(chaves::kControlesTela) == 1;
-  return toqueVisto() || SDL_GetNumTouchDevices() > 0;
+  // (A browser names its touch screen before the first touch; SDL learns of it at that touch.)
+  return toqueVisto() || SDL_GetNumTouchDevices() > 0 || astro::web::touchScreen();
 }
 
 int tamanhoDosControles() {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/NumberText.h"
 #include "platform/engine/App.h"
 #include "platform/engine/detail/AppRegistry.h"
 #include "platform/input/InputTimeline.h"
@@ -19,8 +20,10 @@ bool parseInt(const std::string& s, T& out) {
 }
 
 bool parsePositiveDouble(const std::string& s, double& out) {
-  auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && ptr == s.data() + s.size() && out >= 0 && std::isfinite(out);
+  const std::optional<double> value = readDouble(s);
+  if (!value || !(*value >= 0) || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 // The options that take a file, a folder or a name.

@@ -7,8 +7,12 @@
 #endif
 
 #include <fmt/format.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 #include <signal.h>
 
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <fstream>
@@ -16,11 +20,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/app/EachFrame.h"
 #include "platform/app/FirstScene.h"
 #include "platform/app/FrameLoop.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/GameWindow.h"
 #include "platform/app/HeadlessRun.h"
+#include "platform/base/Browser.h"
 #include "platform/base/Log.h"
 #include "platform/content/LevelWatch.h"
 #include "platform/engine/App.h"
@@ -121,10 +127,9 @@ int writeState(Engine& engine, const std::string& path) {
   return 1;
 }
 
-// The engine's life: the game's set-up, the first scene, the frames, the recording and the
-// state file. Returns the exit code.
-int play(const RunOptions& o, RunFiles& files) {
-  Engine engine;
+// The run before its frames: the game's set-up, the first scene, the window's subsystems, the
+// scripts. Returns -1 when the frames may begin, else the exit code.
+int prepare(Engine& engine, const RunOptions& o, RunFiles& files, std::optional<LevelWatch>& watch) {
   engine.setHeadless(o.headless);
   engine.seed(o.seed);
   engine.setRenderTarget(nullptr, {o.width, o.height});
@@ -137,7 +142,6 @@ int play(const RunOptions& o, RunFiles& files) {
 
   // The watch takes the files as they are before the first load, so a map saved while the
   // window opens is reloaded too.
-  std::optional<LevelWatch> watch;
   if (o.watch && !o.headless) watch.emplace(o.level);
   catchStopSignals();
   if (!loadFirstScene(engine, o)) {
@@ -148,11 +152,13 @@ int play(const RunOptions& o, RunFiles& files) {
     std::cerr << "astronauta: SDL cannot start: " << SDL_GetError() << "\n";
     return 1;
   }
-  InputTimeline* timeline = files.timeline ? &*files.timeline : nullptr;
   if (files.recorder) files.recorder->attach(engine.input());
-  driveScripts(engine, timeline, files.recorder.get());
-  const long frames = framesOfRun(o, timeline);
-  int code = o.headless ? runHeadless(engine, o, frames) : runWindow(engine, o, frames, watch ? &*watch : nullptr);
+  driveScripts(engine, files.timeline ? &*files.timeline : nullptr, files.recorder.get());
+  return -1;
+}
+
+// The run after its frames: the recording and the state file. Returns the exit code.
+int finish(Engine& engine, const RunOptions& o, RunFiles& files, int code) {
   if (stopSignal != 0) {
     const int signal = stopSignal;
     log::info(
@@ -169,6 +175,79 @@ int play(const RunOptions& o, RunFiles& files) {
   }
   return code;
 }
+
+// The engine's life: the game's set-up, the first scene, the frames, the recording and the
+// state file. Returns the exit code.
+int play(const RunOptions& o, RunFiles& files) {
+  Engine engine;
+  std::optional<LevelWatch> watch;
+  if (const int code = prepare(engine, o, files, watch); code >= 0) return code;
+  const long frames = framesOfRun(o, files.timeline ? &*files.timeline : nullptr);
+  const int code =
+      o.headless ? runHeadless(engine, o, frames) : runWindow(engine, o, frames, watch ? &*watch : nullptr);
+  return finish(engine, o, files, code);
+}
+
+#if defined(__EMSCRIPTEN__)
+// The web build's run. The browser's animation frame calls the frame loop's step after App::run
+// has returned, so the engine and all its frames use live on the heap; when a timed run ends,
+// the recording and the state file are written and the page is told (window.astronautaDone).
+// SDL and the engine stay: the page keeps showing the last frame.
+struct BrowserRun {
+  explicit BrowserRun(const RunOptions& options, RunFiles&& runFiles) : o(options), files(std::move(runFiles)) {}
+  RunOptions o;
+  RunFiles files;
+  Engine engine;
+  std::optional<LevelWatch> watch;
+  std::optional<GameWindow> window;
+  std::optional<FrameLoop> loop;
+};
+
+// The page's window.astronautaState(): the state file's object at this frame, as JSON text.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* astronauta_state() {
+  static std::string text;
+  text = Engine::exists() ? App::stateOf(Engine::current()).dump() : "{}";
+  return text.c_str();
+}
+
+int playInBrowser(const RunOptions& options, RunFiles&& runFiles) {
+  auto* run = new BrowserRun(options, std::move(runFiles));
+  const RunOptions& o = run->o;
+  if (const int code = prepare(run->engine, o, run->files, run->watch); code >= 0) {
+    delete run;
+    return code;
+  }
+  const bool timed = o.frames >= 0 || o.seconds >= 0;
+  if (o.fps != 60 && !o.headless) log::info(fmt::format("--fps {} IGNORED: the browser gives the frames", o.fps));
+  const long frames = framesOfRun(o, run->files.timeline ? &*run->files.timeline : nullptr);
+  if (o.headless) {
+    const int code = finish(run->engine, o, run->files, runHeadless(run->engine, o, frames));
+    if (timed) web::runEnded();
+    delete run;
+    return code;
+  }
+  run->window.emplace(run->engine);
+  if (!run->window->open(o)) return 1;
+  const int refresh = run->window->refreshRate();
+  // Frames come at the display's rate, whatever --fps says: a --seconds run ends by the clock.
+  run->loop.emplace(run->engine, *run->window, o, o.seconds >= 0 ? -1 : frames, 1.0 / refresh,
+                    run->watch ? &*run->watch : nullptr);
+  detail::runEachFrame(
+      [run] {
+        if (run->o.seconds >= 0 && run->engine.time().unscaledTime >= run->o.seconds - 1e-9) return false;
+        const auto start = std::chrono::steady_clock::now();
+        if (!run->loop->step()) return false;
+        web::frameDone(run->engine.time().unscaledTime,
+                       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return true;
+      },
+      [run, timed](bool failed) {
+        finish(run->engine, run->o, run->files, failed ? 1 : 0);
+        if (timed) web::runEnded();
+      });
+  return 0;
+}
+#endif
 
 }  // namespace
 
@@ -199,6 +278,9 @@ int App::run(int argc, char** argv) {
   if (!files.open(o)) return 2;
   if (!o.dataDir.empty()) setDataFolder(o.dataDir);
   if (!startSdl(o)) return 1;
+#if defined(__EMSCRIPTEN__)
+  return playInBrowser(o, std::move(files));  // the browser's frames play it from here
+#endif
   const int code = play(o, files);
   IMG_Quit();
   SDL_Quit();

@@ -11,7 +11,20 @@
 // object is hidden, or on stopSequence). A sequence never resumes in the frame it suspended.
 #pragma once
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace astro::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace astro::coro
+#else
+// The web build's libc++ (13) keeps the coroutine library under its experimental name.
+#include <experimental/coroutine>
+namespace astro::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace astro::coro
+#endif
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -43,7 +56,7 @@ inline WaitUntil until(std::function<bool()> condition) {
 class Sequence {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct promise_type {
     double resumeAt = 0;            // scaled time to resume at, when waiting seconds
@@ -53,15 +66,15 @@ class Sequence {
     bool failed = false;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
 
     struct Awaiter {
       bool ready;
       bool await_ready() const noexcept { return ready; }
-      void await_suspend(std::coroutine_handle<>) const noexcept {}
+      void await_suspend(coro::coroutine_handle<>) const noexcept {}
       void await_resume() const noexcept {}
     };
     Awaiter await_transform(WaitSeconds w);

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
 #include "platform/base/Log.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/OutsideFile.h"
 #include "platform/input/Input.h"
 
@@ -20,10 +20,8 @@ namespace {
 constexpr double kDueEpsilon = 1e-9;
 
 std::optional<double> parseNumber(const std::string& token) {
-  double value = 0;
-  const char* end = token.data() + token.size();
-  auto [ptr, ec] = std::from_chars(token.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = readDouble(token);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

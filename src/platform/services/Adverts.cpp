@@ -1,9 +1,15 @@
-// The local rewarded advert: a worker thread loads it after a delay and counts its showing down.
+// The local rewarded advert: a worker thread loads it after a delay and counts its showing down
+// (in the web build, the browser's timers do).
 #include "platform/services/Adverts.h"
 
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <utility>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/eventloop.h>
+#endif
 
 #include "platform/engine/Log.h"
 
@@ -64,6 +70,12 @@ Globals& g() {
   return globals;
 }
 
+// The mode a load starts in and how long it takes there.
+std::pair<Mode, std::chrono::milliseconds> loadPlan() {
+  std::lock_guard lock(g().mutex);
+  return {g().mode, g().mode == Mode::Normal ? g().loadDelay : std::chrono::milliseconds(0)};
+}
+
 class LocalRewardedAd : public RewardedAd, public std::enable_shared_from_this<LocalRewardedAd> {
  public:
   explicit LocalRewardedAd(std::string unitId) : RewardedAd(std::move(unitId)) {}
@@ -78,13 +90,9 @@ class LocalRewardedAd : public RewardedAd, public std::enable_shared_from_this<L
 
   void load() override {
     if (worker_.joinable()) return;  // one load per advert, as with a real client
-    Mode mode;
-    std::chrono::milliseconds delay;
-    {
-      std::lock_guard lock(g().mutex);
-      mode = g().mode;
-      delay = mode == Mode::Normal ? g().loadDelay : std::chrono::milliseconds(0);
-    }
+    const auto plan = loadPlan();
+    const Mode mode = plan.first;
+    const std::chrono::milliseconds delay = plan.second;
     if (mode == Mode::Off) return;
     worker_ = std::thread([this, mode, delay] { run(mode, delay); });
   }
@@ -145,6 +153,89 @@ class LocalRewardedAd : public RewardedAd, public std::enable_shared_from_this<L
   bool stopping_ = false;       // guarded by g().mutex
 };
 
+#if defined(__EMSCRIPTEN__)
+// The web build has no threads: the browser's timers load the advert and count its showing down.
+class TimedRewardedAd : public RewardedAd {
+ public:
+  explicit TimedRewardedAd(std::string unitId) : RewardedAd(std::move(unitId)) {}
+  ~TimedRewardedAd() override {
+    if (loadTimer_) emscripten_clear_timeout(loadTimer_);
+    if (showTimer_) {
+      emscripten_clear_interval(showTimer_);
+      std::lock_guard lock(g().mutex);
+      g().showing = {};
+      g().closeRequested = false;
+    }
+  }
+
+  void load() override {
+    if (asked_) return;  // one load per advert, as with a real client
+    const auto plan = loadPlan();
+    const Mode mode = plan.first;
+    const std::chrono::milliseconds delay = plan.second;
+    if (mode == Mode::Off) return;
+    asked_ = true;
+    mode_ = mode;
+    loadTimer_ = emscripten_set_timeout(&TimedRewardedAd::loadEnded, static_cast<double>(delay.count()), this);
+  }
+
+  bool isLoaded() const override { return loaded_; }
+
+  void show() override {
+    if (!loaded_ || showTimer_) return;
+    loaded_ = false;  // an advert is shown once
+    const auto showTime = mode_ == Mode::Instant ? std::chrono::milliseconds(0) : g().showTime;
+    end_ = std::chrono::steady_clock::now() + showTime;
+    {
+      std::lock_guard lock(g().mutex);
+      g().closeRequested = false;
+      g().showing = {true, std::chrono::duration<float>(showTime).count()};
+    }
+    showTimer_ = emscripten_set_interval(&TimedRewardedAd::tick, 50, this);
+  }
+
+ private:
+  static void loadEnded(void* self) {
+    auto* ad = static_cast<TimedRewardedAd*>(self);
+    ad->loadTimer_ = 0;
+    if (ad->mode_ == Mode::Fail) {
+      log::info("ADVERT FAILED TO LOAD " + ad->unitId());
+      ad->raise(Kind::Failed);
+      return;
+    }
+    ad->loaded_ = true;
+    ad->raise(Kind::Loaded);
+  }
+
+  static void tick(void* self) {
+    auto* ad = static_cast<TimedRewardedAd*>(self);
+    bool closed = false, rewarded = false;
+    {
+      std::lock_guard lock(g().mutex);
+      const auto now = std::chrono::steady_clock::now();
+      closed = g().closeRequested;
+      rewarded = !closed && now >= ad->end_;
+      if (!closed && !rewarded) {
+        g().showing.secondsLeft = std::chrono::duration<float>(ad->end_ - now).count();
+        return;
+      }
+      g().showing = {};
+      g().closeRequested = false;
+    }
+    emscripten_clear_interval(ad->showTimer_);
+    ad->showTimer_ = 0;
+    if (rewarded) ad->raise(Kind::Reward);
+  }
+
+  Mode mode_ = Mode::Normal;
+  bool asked_ = false;
+  bool loaded_ = false;
+  long loadTimer_ = 0;
+  long showTimer_ = 0;
+  std::chrono::steady_clock::time_point end_;
+};
+#endif
+
 }  // namespace
 
 void setMode(Mode m) {
@@ -187,7 +278,11 @@ const AdRequestConfiguration& requestConfiguration() {
 }
 
 std::shared_ptr<RewardedAd> createRewarded(const std::string& unitId) {
+#if defined(__EMSCRIPTEN__)
+  return std::make_shared<TimedRewardedAd>(unitId);
+#else
   return std::make_shared<LocalRewardedAd>(unitId);
+#endif
 }
 
 Showing showing() {

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/base/Browser.h"
 #include "platform/base/Descriptor.h"
 
 namespace astro {
@@ -26,6 +27,39 @@ bool fail(std::string* error, const std::string& where, const std::string& step,
 }
 
 }  // namespace
+
+namespace detail {
+
+int renameUnlessTaken(const std::string& from, const std::string& to) {
+  struct stat info {};
+  if (::lstat(to.c_str(), &info) == 0) return EEXIST;
+  if (errno != ENOENT) return errno;
+  return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+int renameNoReplace(const std::string& from, const std::string& to) {
+#if defined(__EMSCRIPTEN__)
+  // The page's file system has neither no-replace renames nor hard links; it lives in the page's
+  // memory and only the game's one thread uses it, so a look before the rename cannot race.
+  return renameUnlessTaken(from, to);
+#else
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  int err = errno;
+  if (err == EINVAL || err == ENOSYS) {
+    // A file system without no-replace renames: a hard link refuses an existing name too.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      if (::unlink(from.c_str()) == 0) return 0;
+      err = errno;
+      ::unlink(to.c_str());
+    } else {
+      err = errno;
+    }
+  }
+  return err;
+#endif
+}
+
+}  // namespace detail
 
 bool writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
   static std::atomic<unsigned> counter{0};
@@ -63,6 +97,7 @@ bool writeFileAtomically(const std::filesystem::path& path, std::string_view byt
   std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());
+  web::keepDataFolder();  // the web build's files live in the page until copied to the browser
   return true;
 }
 
@@ -76,18 +111,8 @@ std::filesystem::path moveAside(const std::filesystem::path& path, std::string* 
   }
   for (int n = 1; n <= 10000; ++n) {
     const std::string to = from + std::string(suffix) + std::to_string(n);
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return to;
-    int err = errno;
-    if (err == EINVAL || err == ENOSYS) {
-      // A file system without no-replace renames: a hard link refuses an existing name too.
-      if (::link(from.c_str(), to.c_str()) == 0) {
-        if (::unlink(from.c_str()) == 0) return to;
-        err = errno;
-        ::unlink(to.c_str());
-      } else {
-        err = errno;
-      }
-    }
+    const int err = detail::renameNoReplace(from, to);
+    if (err == 0) return to;
     if (err == ENOENT) return {};
     if (err != EEXIST) {
       fail(error, from, "cannot move aside to " + to, err);

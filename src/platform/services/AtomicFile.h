@@ -27,4 +27,13 @@ std::filesystem::path moveAside(const std::filesystem::path& path, std::string* 
 /// not other names, not links, not a live game's write in progress. Returns the paths removed.
 std::vector<std::filesystem::path> removeLeftoverTemporaries(const std::filesystem::path& path);
 
+namespace detail {
+/// Renames FROM to TO unless TO exists (a file, a folder or a link); 0, or the errno of the fault
+/// (EEXIST when TO is taken). The desktop's is one no-replace rename (or a hard link where the
+/// file system has none); the web build's looks first, then renames.
+int renameNoReplace(const std::string& from, const std::string& to);
+/// The web build's way, here on every build for its tests.
+int renameUnlessTaken(const std::string& from, const std::string& to);
+}  // namespace detail
+
 }  // namespace astro

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "platform/base/Browser.h"
+
 namespace astro {
 
 void GamepadVibrator::vibrate(std::int64_t milliseconds) {
   history_.push_back(milliseconds);
+  web::vibrate(milliseconds);  // a phone's own vibration in the web build
   if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
   Uint32 length = static_cast<Uint32>(std::clamp<std::int64_t>(milliseconds, 0, 10000));
   for (int i = 0; i < SDL_NumJoysticks(); ++i) {

@@ -6,8 +6,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/VirtualControls.h"
 
 namespace astro {
 
@@ -33,12 +36,53 @@ std::optional<nlohmann::json> panelsState(Scene& scene) {
   return out;
 }
 
+namespace {
+nlohmann::json onScreen(const std::string& name, const RectTransform& rect, int screenHeight) {
+  const Rect r = rect.worldRect();
+  return {{"name", name},
+          {"x", r.x},
+          {"y", static_cast<float>(screenHeight) - (r.y + r.height)},
+          {"width", r.width},
+          {"height", r.height}};
+}
+}  // namespace
+
+std::optional<nlohmann::json> controlsState(Engine& engine) {
+  const int screenHeight = engine.viewSize().y;
+  nlohmann::json out = nlohmann::json::array();
+  for (Selectable* s : engine.scene().findObjectsOfType<Selectable>()) {
+    if (!s->isActiveAndEnabled()) continue;
+    if (RectTransform* rect = s->gameObject().getComponent<RectTransform>()) {
+      nlohmann::json entry = onScreen(s->gameObject().name, *rect, screenHeight);
+      entry["interactable"] = s->isInteractable();
+      out.push_back(std::move(entry));
+    }
+  }
+  for (VirtualButton* b : engine.scene().findObjectsOfType<VirtualButton>()) {
+    if (!b->isActiveAndEnabled()) continue;
+    if (RectTransform* rect = b->gameObject().getComponent<RectTransform>()) {
+      nlohmann::json entry = onScreen(b->gameObject().name, *rect, screenHeight);
+      entry["control"] = b->control();
+      out.push_back(std::move(entry));
+    }
+  }
+  if (out.empty()) return std::nullopt;
+  return out;
+}
+
 void registerUiStateSections() {
   static bool registered = false;
   if (registered) return;
   registered = true;
   App::addStateSection("panels", [](Engine& e) { return panelsState(e.scene()); });
   App::addStateSection("labels", [](Engine& e) { return labelsState(e.scene()); });
+}
+
+void registerOnScreenStateSection() {
+  static bool registered = false;
+  if (registered) return;
+  registered = true;
+  App::addStateSection("onScreen", controlsState);
 }
 
 }  // namespace astro

@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Pressable.h"
 #include "platform/engine/Scene.h"
+#include "platform/render/Atlas.h"
 #include "platform/render/Pictures.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -339,6 +340,13 @@ std::filesystem::path UiSystem::pictureFile(const std::string& path) {
   if (auto found = foundPictures_.find(path); found != foundPictures_.end()) return found->second;
   if (missingPictures_.count(path)) return {};
   auto file = assetPath(path);
+  if (file.empty()) {
+    // An atlas's picture that the build ships only at half size (the web build's): the texture
+    // store draws it from that.
+    std::error_code ec;
+    const auto half = Atlas::halfImageOf(path);
+    if (!half.empty() && std::filesystem::is_regular_file(half, ec)) file = path;
+  }
   if (!file.empty()) {
     foundPictures_.emplace(path, file);
   } else {

@@ -25,10 +25,33 @@ void VirtualButton::onPointerDown(const UiPointer& p) {
 
 void VirtualButton::onPointerUp(const UiPointer& p) {
   pointers_.erase(p.pointer);
+  slid_.erase(p.pointer);
+  publish();
+  if (auto* controls = gameObject().getComponentInParent<VirtualControls>()) controls->releaseSlid(p.pointer);
+}
+
+void VirtualButton::onPointerEnter(const UiPointer& p) {
+  // Sliding never turns the run around: only buttons, not an axis, take a sliding pointer.
+  if (holds(p.pointer) || scene().engine().input().controls().isAxis(control_)) return;
+  auto* controls = gameObject().getComponentInParent<VirtualControls>();
+  if (!controls || !controls->holds(p.pointer)) return;
+  pointers_.insert(p.pointer);
+  slid_.insert(p.pointer);
+  publish();
+}
+
+void VirtualButton::onPointerExit(const UiPointer& p) {
+  releaseSlid(p.pointer);
+}
+
+void VirtualButton::releaseSlid(int pointer) {
+  if (!slid_.erase(pointer)) return;
+  pointers_.erase(pointer);
   publish();
 }
 
 void VirtualButton::onDisable() {
+  slid_.clear();
   if (pointers_.empty()) return;
   pointers_.clear();
   publish();
@@ -42,6 +65,17 @@ void VirtualButton::publish() {
   } else {
     input.setButton(Input::Source::Virtual, control_, held());
   }
+}
+
+bool VirtualControls::holds(int pointer) const {
+  for (VirtualButton* b : gameObject().getComponentsInChildren<VirtualButton>(true)) {
+    if (b->holds(pointer)) return true;
+  }
+  return false;
+}
+
+void VirtualControls::releaseSlid(int pointer) {
+  for (VirtualButton* b : gameObject().getComponentsInChildren<VirtualButton>(true)) b->releaseSlid(pointer);
 }
 
 void VirtualControls::publishAxis(const std::string& axis) {

@@ -17,8 +17,15 @@ namespace astro {
 class GameObject;
 class Scene;
 
-/// One on-screen button: held while at least one pointer that went down on it stays down.
-class VirtualButton : public Component, public PointerDownHandler, public PointerUpHandler {
+/// One on-screen button: held while at least one pointer that went down on it stays down. A
+/// button (not an axis) is also held by a pointer that slides onto it while it holds another of
+/// the controls, until it slides off or lets go: with one mouse, press the arrow and slide onto
+/// jump to make a running jump.
+class VirtualButton : public Component,
+                      public PointerDownHandler,
+                      public PointerUpHandler,
+                      public PointerEnterHandler,
+                      public PointerExitHandler {
  public:
   VirtualButton(std::string control, float value) : control_(std::move(control)), value_(value) {}
   const std::string& control() const { return control_; }
@@ -28,13 +35,20 @@ class VirtualButton : public Component, public PointerDownHandler, public Pointe
 
   void onPointerDown(const UiPointer& p) override;
   void onPointerUp(const UiPointer& p) override;
+  void onPointerEnter(const UiPointer& p) override;
+  void onPointerExit(const UiPointer& p) override;
   void onDisable() override;
+
+  bool holds(int pointer) const { return pointers_.count(pointer) != 0; }
+  /// Lets go of a pointer that slid onto this button (its up went to the one it pressed).
+  void releaseSlid(int pointer);
 
  private:
   void publish();
   std::string control_;
   float value_;
   std::set<int> pointers_;
+  std::set<int> slid_;  // the pointers among pointers_ that slid on rather than went down here
 };
 
 class VirtualControls : public Behaviour {
@@ -52,6 +66,10 @@ class VirtualControls : public Behaviour {
   void update() override { refreshVisibility(); }
   /// Sets a virtual axis from the buttons held on it.
   void publishAxis(const std::string& axis);
+  /// Whether any of the buttons is held by this pointer.
+  bool holds(int pointer) const;
+  /// Lets go of this pointer on every button it slid onto.
+  void releaseSlid(int pointer);
 
  private:
   void refreshVisibility();

@@ -90,6 +90,39 @@ TEST_F(VirtualControlsTest, onScreenButtonsHoldTheVirtualControlsWhilePressed) {
   EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f) << "hiding releases them";
 }
 
+TEST_F(VirtualControlsTest, aMouseHeldOnAnArrowSlidesOntoJumpForARunningJump) {
+  showWithProbe();
+  Input& in = game.input();
+  Scene& s = game.scene();
+  in.pointerDown(0, pixelOf(s, "virtualRight"));
+  game.stepFrames(1);
+  in.pointerMove(0, pixelOf(s, "virtualJump"));
+  game.stepFrames(1);
+  EXPECT_TRUE(probe->down) << "jumps as it slides on";
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 1.0f) << "and keeps running";
+  in.pointerMove(0, pixelOf(s, "virtualFire"));
+  game.stepFrames(1);
+  EXPECT_TRUE(probe->up) << "sliding off lets go of jump";
+  EXPECT_TRUE(in.getButton("Fire1", Input::View::Virtual));
+  in.pointerUp(0, pixelOf(s, "virtualFire"));
+  game.stepFrames(1);
+  EXPECT_FALSE(in.getButton("Fire1", Input::View::Virtual)) << "letting go anywhere releases all";
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f);
+
+  in.pointerDown(0, pixelOf(s, "virtualJump"));  // a press on jump, slid onto the arrows: no run
+  game.stepFrames(1);
+  in.pointerMove(0, pixelOf(s, "virtualLeft"));
+  game.stepFrames(1);
+  EXPECT_EQ(in.getAxis("Horizontal", Input::View::Virtual), 0.0f);
+  EXPECT_TRUE(in.getButton("Jump", Input::View::Virtual));
+  in.pointerMove(0, {5, 5});  // a mouse that merely passes over a control presses nothing
+  in.pointerUp(0, {5, 5});
+  game.stepFrames(1);
+  in.pointerMove(0, pixelOf(s, "virtualFire"));
+  game.stepFrames(1);
+  EXPECT_FALSE(in.getButton("Fire1", Input::View::Virtual));
+}
+
 TEST_F(VirtualControlsTest, hiddenOnADeviceWithoutATouchScreenUnlessForcedAndOnlyTheTablesNamesGetAButton) {
   game.loadScene("Fase_1", [&](Scene& s) { controls = &buildControls(s); });
   game.stepFrames(1);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace astro::audio {
 
@@ -9,6 +10,8 @@ namespace astro::audio {
 int buildEffects(const std::filesystem::path& book, const std::filesystem::path& outDir);
 
 /// Sequences one score into a looping Ogg Vorbis track; prints its peak and RMS.
-int buildMusic(const std::filesystem::path& score, const std::filesystem::path& out);
+/// quality, when given, replaces the score's own Vorbis quality.
+int buildMusic(const std::filesystem::path& score, const std::filesystem::path& out,
+               std::optional<float> quality = std::nullopt);
 
 }  // namespace astro::audio

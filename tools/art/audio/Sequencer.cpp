@@ -89,7 +89,7 @@ std::vector<Note> parseBar(const std::string& bar, int stepsPerBar, const std::s
 
 }  // namespace
 
-int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::path& out) {
+int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::path& out, std::optional<float> quality) {
   const auto score = readJson(scorePath);
   const std::string file = scorePath.filename().string();
   const auto instruments = loadInstruments(scorePath.parent_path() / "instrumentos.json");
@@ -159,7 +159,7 @@ int buildMusic(const std::filesystem::path& scorePath, const std::filesystem::pa
     stereo[2 * i + 1] = right[i];
   }
   Level lv = normalise(stereo, score.value("rmsTarget", -18.0), score.value("ceiling", -1.0));
-  writeOgg(out, stereo, score.value("quality", 0.4f), score.value("title", out.stem().string()));
+  writeOgg(out, stereo, quality.value_or(score.value("quality", 0.4f)), score.value("title", out.stem().string()));
   std::printf("%-22s %9.1f %9.1f %6.1fs  (%zu bars at %.0f bpm)\n", out.filename().string().c_str(), lv.peakDb,
               lv.rmsDb, seconds, bars, tempo);
   return 0;

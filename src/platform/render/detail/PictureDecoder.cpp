@@ -94,6 +94,14 @@ class Pool {
     discardStale();
     if (jobs_.count(file)) return;
     jobs_[file].asBlocks = asBlocks;
+#if defined(__EMSCRIPTEN__)
+    // The web build has no threads: the picture is decoded now, where the desktop queues it.
+    Job& job = jobs_[file];
+    job.picture = decode(file, asBlocks, job.error);
+    job.done = true;
+    job.finished = std::chrono::steady_clock::now();
+    return;
+#endif
     queue_.push_back(file);
     unsigned wanted = std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers);
     if (workers_.size() < std::min<size_t>(wanted, queue_.size() + busy_)) {

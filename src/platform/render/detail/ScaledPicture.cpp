@@ -21,6 +21,11 @@ namespace astro::detail {
 
 namespace {
 constexpr std::size_t kSplitPixels = 512 * 512;  // pictures this large are scaled by two threads
+#if defined(__EMSCRIPTEN__)
+constexpr bool kThreads = false;  // the web build runs on the page's one thread
+#else
+constexpr bool kThreads = true;
+#endif
 
 std::uint32_t premultiply(std::uint32_t p) {
   std::uint32_t a = p >> 24;
@@ -515,7 +520,7 @@ std::unique_ptr<ScaledPicture> ScaledPicture::make(const SourcePixels& source, c
   bool opaque = true, opaqueBelow = true;
   std::size_t bytes = 0, bytesBelow = 0;
   const int half = out->rows_ / 2;
-  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kSplitPixels && half > 0 &&
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) >= kSplitPixels && half > 0 && kThreads &&
       std::thread::hardware_concurrency() > 1) {
     std::exception_ptr failed;
     std::thread below;

@@ -96,7 +96,14 @@ std::size_t TextureStore::KeyHash::operator()(const Key& k) const noexcept {
 }
 
 float TextureStore::artScaleFor(glm::ivec2 targetSize) {
+#if defined(__EMSCRIPTEN__)
+  // The web build ships only the half-size art of the atlases that have it, to keep the
+  // download small: every window draws from it.
+  (void)targetSize;
+  return 0.5f;
+#else
   return targetSize.y <= kHalfSizeUpTo ? 0.5f : 1.0f;
+#endif
 }
 
 TextureStore& TextureStore::of(SDL_Renderer* renderer) {
