@@ -40,7 +40,9 @@ def fase_3():
         m.fill(140 + 6 * i, 146 + 6 * i, top, H, False)
     m.fill(170, W - 1, 18, H, False)         # the surface, the portal on it
     m.parede(12, 66, 9, 14)
-    m.parede(52, 90, 4, 7)
+    m.parede(44, 90, 4, 7)                   # the sealed room's timbers too
+    m.parede(70, 90, 7, 9)
+    m.parede(140, 170, 4, 18)                # the exit shaft's walls, up to daylight
     m.parede(90, 140, 1, 13, PAREDE_DO_LUGAR)  # ore veins glowing in the cavern
 
     m.add("astronauta", 8.5, 18.76)
