@@ -11,6 +11,8 @@ overwrites every edit made in Tiled since.
 """
 
 import json
+import os
+import sys
 
 TILE_PX = 64
 
@@ -186,3 +188,15 @@ class Mapa:
         with open(path, "w", encoding="utf-8") as f:
             json.dump(doc, f, indent=1, ensure_ascii=False)
             f.write("\n")
+
+
+def escreve_rascunho(desenha, usage, argv, **write_args):
+    """The command line of a one-time draft: `usage` unless one new map path is given, a refusal
+    when that path exists (a draft never overwrites a map), else the map `desenha()` returns,
+    written there with `write_args`."""
+    if len(argv) != 2:
+        sys.exit(usage)
+    if os.path.exists(argv[1]):
+        sys.exit(f"{argv[1]}: exists; a draft never overwrites a map")
+    desenha().write(argv[1], **write_args)
+

@@ -1,6 +1,6 @@
 """Drafts a level and its route together, beat by beat, from left to right.
 
-A one-time draft helper of levels 12 to 14 (tools/levels/fase_12.py, fase_13.py, fase_14.py):
+A one-time draft helper of levels 12 to 14 (tools/levels/fase_12.py and tools/levels/drafts/):
 each beat puts its ground and objects into a `Mapa` and writes the route's events for it, with
 times from the astronaut's running speed (x = x0 + 5.5 (t - t_hold) while Horizontal is held;
 a jump press costs no running). The route re-anchors against rock faces and lift shafts' walls,

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from mapa import Mapa  # noqa: E402
+from mapa import Mapa, escreve_rascunho  # noqa: E402
 
 W, H = 141, 24
 
@@ -56,8 +56,4 @@ def fase_1():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__.splitlines()[-1])
-    if os.path.exists(sys.argv[1]):
-        sys.exit(f"{sys.argv[1]}: exists; a draft never overwrites a map")
-    fase_1().write(sys.argv[1], nivel=1, luz_global=1.1)
+    escreve_rascunho(fase_1, __doc__.splitlines()[-1], sys.argv, nivel=1, luz_global=1.1)

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from mapa import PAREDE_DO_LUGAR, Cor, Mapa  # noqa: E402
+from mapa import escreve_rascunho, PAREDE_DO_LUGAR, Cor, Mapa  # noqa: E402
 
 W, H = 180, 26
 LAMPADA = {"atlas": "sprites/enfeites_asteroide", "frame": "enfeite/lampada", "ordem": -25}
@@ -69,8 +69,4 @@ def fase_3():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        sys.exit(__doc__.splitlines()[-1])
-    if os.path.exists(sys.argv[1]):
-        sys.exit(f"{sys.argv[1]}: exists; a draft never overwrites a map")
-    fase_3().write(sys.argv[1], nivel=3, luz_global=0.7)
+    escreve_rascunho(fase_3, __doc__.splitlines()[-1], sys.argv, nivel=3, luz_global=0.7)
